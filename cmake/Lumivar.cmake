@@ -1,0 +1,41 @@
+# Shared compile settings and helpers for every target of the project.
+
+add_library(lumivar_options INTERFACE)
+target_compile_options(lumivar_options INTERFACE -Wall -Wextra)
+target_include_directories(lumivar_options INTERFACE ${PROJECT_SOURCE_DIR})
+if(LUMIVAR_SANITIZE)
+  target_compile_options(lumivar_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                   -fno-sanitize-recover=undefined)
+  target_link_options(lumivar_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# A library that is loaded and unloaded at run time: no unique symbols, so dlclose really unloads.
+function(lumivar_unloadable target)
+  target_compile_options(${target} PRIVATE -fno-gnu-unique)
+endfunction()
+
+# The environment every test runs in: headless drivers, a private home, the program folder.
+set(LUMIVAR_TEST_ENV
+    LUMIVAR_HEADLESS=1
+    SDL_VIDEODRIVER=offscreen
+    SDL_AUDIODRIVER=dummy
+    QT_QPA_PLATFORM=offscreen
+    LUMIVAR_PROGRAM_DIR=${LUMIVAR_PROGRAM_DIR}
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
+
+# lumivar_add_test(<name> SOURCES ... [LIBS ...])
+# One GoogleTest executable, its cases registered with CTest. Each test gets its own
+# LUMIVAR_HOME under the build folder so no test touches the user's real state.
+function(lumivar_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${name} PRIVATE lumivar_options ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  set(home ${CMAKE_BINARY_DIR}/testhome/${name})
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+    PROPERTIES ENVIRONMENT "${LUMIVAR_TEST_ENV};LUMIVAR_HOME=${home}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
