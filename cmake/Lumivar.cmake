@@ -25,17 +25,15 @@ set(LUMIVAR_TEST_ENV
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
 
 # lumivar_add_test(<name> SOURCES ... [LIBS ...])
-# One GoogleTest executable, its cases registered with CTest. Each test gets its own
-# LUMIVAR_HOME under the build folder so no test touches the user's real state.
+# One GoogleTest executable, registered with CTest as one test: its cases run one after another
+# in one process, so cases that share the test's files never race. Each executable gets its own
+# LUMIVAR_HOME under the build folder, so no test touches the user's real state.
 function(lumivar_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE lumivar_options ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   set(home ${CMAKE_BINARY_DIR}/testhome/${name})
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-    PROPERTIES ENVIRONMENT "${LUMIVAR_TEST_ENV};LUMIVAR_HOME=${home}"
-    DISCOVERY_TIMEOUT 60)
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${LUMIVAR_TEST_ENV};LUMIVAR_HOME=${home}")
 endfunction()
