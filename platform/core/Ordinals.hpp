@@ -24,7 +24,7 @@ inline constexpr const char* kOrdinalCountSymbol = "lumivar_ordinal_count";
 
 // Use once, at namespace scope, in one source file of the library.
 #define LUMIVAR_ORDINAL_TABLE(...)                                                          \
-    extern "C" __attribute__((visibility("default")))                                       \
+    extern "C" __attribute__((visibility("protected")))                                       \
     const ::platform::library::OrdinalEntry lumivar_ordinals[] = {__VA_ARGS__};             \
-    extern "C" __attribute__((visibility("default"))) const int32_t lumivar_ordinal_count = \
+    extern "C" __attribute__((visibility("protected"))) const int32_t lumivar_ordinal_count = \
         static_cast<int32_t>(sizeof(lumivar_ordinals) / sizeof(lumivar_ordinals[0]));

@@ -1,0 +1,102 @@
+// The one engine object: scene state, frame counters, the quality words, the display with its
+// surfaces and palette, the camera and the data paths.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/camera/Camera.hpp"
+#include "engine/settings/DataPaths.hpp"
+#include "platform/media/Display.hpp"
+#include "platform/media/Surface.hpp"
+
+namespace engine {
+
+using platform::display::Palette;
+using platform::display::Surface;
+
+inline constexpr int32_t kScreenWidth = 640;
+inline constexpr int32_t kScreenHeight = 480;
+// The palette index every frame clears to; the first entry of the background's colours.
+inline constexpr uint8_t kClearIndex = 127;
+// The window class of the engine window; a window of this class refuses a second engine.
+inline constexpr const char* kWindowClass = "Dudidar Ver 1.0";
+inline constexpr const char* kWindowTitle = "Zentora Series\u3000Lumivar";
+inline constexpr int kStarPaletteCount = 8;  // palette_kiku 0-3, then palette_saki 0-3
+
+class Engine {
+  public:
+    Engine() = default;
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Reads "sys\dudidar.hsn" into the engine's settings and takes FrameNum from it. False when
+    // the file cannot be opened.
+    [[nodiscard]] bool LoadParameterFile();
+
+    // Opens the engine window with its display, surfaces and palettes. False on failure, which is
+    // then already reported and cleaned up (also when a second engine window is refused).
+    [[nodiscard]] bool InitWindowAndDirectDraw();
+    // Releases the display and every surface; nothing happens when no display exists.
+    void ReleaseDirectDraw();
+
+    // An off-screen surface of that size (all off-screen surfaces live in memory here).
+    [[nodiscard]] static std::unique_ptr<Surface> CreateSurface(int32_t width, int32_t height);
+
+    void FrameStep();
+    void ChangeScene(int32_t newScene);
+    void ReturnToPreviousScene() { ChangeScene(previousScene); }
+    [[nodiscard]] int32_t CurrentScene() const { return scene; }
+    void UpdateSceneTiming();
+    void LimitFrameRate();
+    void Present();
+
+    // Fills the whole surface with one palette index; nothing for a null surface.
+    static void FillSurface(Surface* surface, uint8_t index);
+    // Writes all 256 paletteEntries to the display's palette.
+    void ApplyPaletteEntries();
+
+    // The back buffer every scene draws into; null while no display exists.
+    [[nodiscard]] Surface* backBuffer() const;
+
+    int32_t scene = 0;
+    int32_t previousScene = 0;
+    std::array<uint32_t, 4> neededSprites{};  // which star sprite sets to load
+    int32_t showEnded = 0;
+    uint16_t framesInScene = 0;
+    int32_t framesInShow = 0;
+    int32_t drawSuspended = 0;
+    int32_t FrameNum = 0;
+    uint32_t sceneStartTime = 0;  // EngineElapsed() ms of the last scene change
+    uint16_t FireworksQuality = 0;
+    uint16_t SoundQuality = 1;
+    uint16_t RivalWon = 0;
+    int32_t soundSetLoaded = 0;
+    int32_t saverMouseCount = 0;
+    int32_t saverFirstMouseX = 0;
+    int32_t saverFirstMouseY = 0;
+    int32_t framesCounted = 0;
+    uint32_t lastFrameTime = 0;
+    uint32_t accumulatedMs = 0;
+    int32_t measuredFps = -1;  // -1 until the first measurement
+    int32_t active = 0;
+    int32_t ClearMode = 0;
+
+    // The display stands for the DirectDraw object, the primary surface with its back buffer, the
+    // clipper and the palette.
+    std::unique_ptr<platform::display::Display> display;
+    std::unique_ptr<Surface> workSurface;   // 640 × 480: lamp sprites and panel work area
+    std::unique_ptr<Surface> stripSurface;  // 640 × 120: palette-lamp erasing
+    std::unique_ptr<Surface> textSurface;   // 320 × 24: text drawing
+    std::unique_ptr<Surface> digitSurface;  // 16 × 16 digit cells
+    Palette paletteEntries{};               // entries 127-255 belong to the background
+    std::array<Palette, kStarPaletteCount> starPalettes{};
+
+    Camera camera;
+    settings::DataPaths dataPaths;  // reads the settings store when the engine is built
+};
+
+}  // namespace engine

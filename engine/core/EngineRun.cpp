@@ -1,0 +1,168 @@
+#include "engine/core/EngineRun.hpp"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "engine/core/EngineGlobals.hpp"
+#include "engine/core/EngineMessages.hpp"
+#include "engine/core/RunModes.hpp"
+#include "engine/core/SceneId.hpp"
+#include "model/records/ShowRecords.hpp"
+#include "platform/core/Dialog.hpp"
+#include "platform/core/Library.hpp"
+#include "platform/media/Input.hpp"
+#include "platform/media/Window.hpp"
+
+namespace engine {
+
+namespace input = platform::input;
+
+int32_t SetConfiguration(int32_t fireworksQuality, int32_t soundQuality, int32_t gameDisc) {
+    Engine& e = TheEngine();
+    e.FireworksQuality = static_cast<uint16_t>(fireworksQuality & 0xFFFF);
+    e.SoundQuality = static_cast<uint16_t>(soundQuality & 0xFFFF);
+    Values().discKind = gameDisc != 0 ? 1 : 32;
+    return 0;
+}
+
+int32_t SetProgram(ShowRequest* request) {
+    Values().showRequest = request;
+    return 0;
+}
+
+int32_t SorbelMain(int32_t runMode) {
+    EngineValues& v = Values();
+    v.RunMode = runMode;
+    v.ShowKind = ShowKindForRunMode(runMode, v.showRequest);
+    // With a request, run mode 0 scores every entry here, before anything is shown; the show
+    // scoring joins the engine with the simulation.
+    if (runMode == run_mode::kKeyGames && TheEngine().FireworksQuality == 0) {
+        TheEngine().FireworksQuality = 1;
+    }
+    if (runMode == run_mode::kOpening) {
+        PlayOpening();
+    } else {
+        EngineMain();
+    }
+    return Values().RunMode;
+}
+
+void PlayOpening() {
+    platform::library::Library opening = platform::library::Library::Load("Opening.dll");
+    if (!opening.loaded()) return;
+    if (void* symbol = opening.Ordinal(1)) {
+        using OpeningDemo = int32_t (*)();
+        (void)reinterpret_cast<OpeningDemo>(symbol)();
+    }
+    opening.Unload();
+}
+
+namespace {
+
+std::string CurrentDirectoryText() {
+    std::error_code error;
+    const std::filesystem::path current = std::filesystem::current_path(error);
+    return error ? std::string() : current.string();
+}
+
+// The first scene by the run mode the caller gave.
+void EnterFirstScene(int32_t givenRunMode) {
+    Engine& e = TheEngine();
+    EngineValues& v = Values();
+    settings::EngineSettings& s = Settings();
+    // Music track selection and queueing, the background for the show kind, the key-mode manager,
+    // the looping launcher, the saver rotation and the saver message join here with their parts.
+    switch (givenRunMode) {
+        case run_mode::kShow:
+            e.ChangeScene(v.ShowKind >= 0 && v.ShowKind <= 4 ? scene::kControlPanel : scene::kShow);
+            s.SetInt("bPosRandom", 0);
+            break;
+        case run_mode::kStoryMessage:
+            e.ChangeScene(scene::kStoryMessage);
+            break;
+        case run_mode::kFreeShow:
+            e.ChangeScene(scene::kShow);
+            s.SetInt("bPosRandom", 0);
+            break;
+        case run_mode::kKeyGames:
+            s.SetInt("bPosRandom", 0);
+            break;
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+            e.ChangeScene(scene::kShow);
+            break;
+        case 16:
+        case 17:
+        case 18:
+        case 19:
+            e.ChangeScene(scene::kShow);
+            s.SetInt("bPosRandom", givenRunMode & run_mode::kSaverRandomBit);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+int32_t EngineMain() {
+    EngineValues& v = Values();
+    Engine& e = TheEngine();
+    const int32_t given = v.RunMode;
+    if (given == run_mode::kOpening) return 0;
+
+    v.RunMode = StoredRunMode(given);
+    if (given >= 9 && given <= 12) v.SpriteLoadFlag = 1;
+    // The star sprite sets a show needs are marked here once the sprite sets exist.
+
+    if (!e.LoadParameterFile()) {
+        std::string text = messages::kParameterFileFailed;
+        text += "\n";
+        text += messages::kCurrentPathPrefix;
+        text += CurrentDirectoryText();
+        platform::dialog::MessageBox(text, messages::kErrorCaption, platform::dialog::Buttons::Ok,
+                                     platform::dialog::Icon::Error);
+        return 0;
+    }
+    if (LoadsSpritesAtStart(given)) v.SpriteLoadFlag = 1;
+
+    // The built-in fireworks are built here, before the window seeds the random generator.
+    v.SkyLevel = 1;
+    e.camera.ApplyBackgroundPreset(v.SkyLevel, v.BackgroundIndex);
+
+    if (!e.InitWindowAndDirectDraw()) return 0;
+
+    EnterFirstScene(given);
+    if (input::IsKeyDown(input::VK_CONTROL)) e.ChangeScene(scene::kEnding);
+
+    if (!v.paletteAttached) {
+        e.ApplyPaletteEntries();
+        v.paletteAttached = true;
+    }
+    if (e.display && e.display->mode() == platform::display::WindowMode::FullScreen) e.active = 1;
+
+    return RunMessageLoop();
+}
+
+int32_t RunMessageLoop() {
+    input::Message msg;
+    for (;;) {
+        if (input::PeekMessage(msg, input::PeekMode::NoRemove)) {
+            if (!input::GetMessage(msg)) return static_cast<int32_t>(msg.wParam);
+            input::TranslateMessage(msg);
+            input::DispatchMessage(msg);
+        } else if (TheEngine().active != 0) {
+            TheEngine().FrameStep();
+        } else {
+            // Inactive: no frame; wait for the next message instead of looking again at once.
+            if (!input::GetMessage(msg)) return static_cast<int32_t>(msg.wParam);
+            input::TranslateMessage(msg);
+            input::DispatchMessage(msg);
+        }
+    }
+}
+
+}  // namespace engine

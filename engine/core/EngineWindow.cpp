@@ -1,0 +1,127 @@
+#include <cstdio>
+#include <string>
+
+#include "engine/core/EngineGlobals.hpp"
+#include "engine/core/EngineMessages.hpp"
+#include "engine/core/EngineRun.hpp"
+#include "engine/core/StartupPictures.hpp"
+#include "engine/math/ReleaseObject.hpp"
+#include "platform/core/Clock.hpp"
+#include "platform/core/Dialog.hpp"
+#include "platform/media/Window.hpp"
+
+namespace engine {
+
+namespace input = platform::input;
+namespace dialog = platform::dialog;
+using platform::display::Display;
+using platform::display::WindowMode;
+
+namespace {
+
+// The code the display failure box shows; the display reports its reason as text on stderr.
+constexpr unsigned long kDisplayFailureCode = 0x80004005ul;
+
+void ReportDisplayFailure() {
+    char text[512];
+    std::snprintf(text, sizeof text, messages::kDisplayInitFailedFormat, kDisplayFailureCode);
+    dialog::MessageBox(text, messages::kDisplayInitFailedCaption, dialog::Buttons::Ok,
+                       dialog::Icon::None);
+}
+
+// The display palette and the eight star palettes. A palette picture that does not load ends the
+// run with the file message, like every other picture of the engine.
+void LoadPalettes(Engine& e) {
+    const settings::EngineSettings& s = Settings();
+    const std::string& systemName = s.File("palette_system");
+    if (auto palette = startup::ReadBitmapPalette(systemName)) {
+        e.paletteEntries = *palette;
+    } else {
+        CheckSurfaceLoaded(nullptr, systemName);
+    }
+    for (int i = 0; i < kStarPaletteCount; ++i) {
+        const std::string& name = s.File(i < 4 ? "palette_kiku" : "palette_saki", i % 4);
+        if (auto palette = startup::ReadBitmapPalette(name)) {
+            e.starPalettes[static_cast<size_t>(i)] = *palette;
+        } else {
+            CheckSurfaceLoaded(nullptr, name);
+        }
+    }
+    e.ApplyPaletteEntries();
+}
+
+}  // namespace
+
+bool Engine::InitWindowAndDirectDraw() {
+    EngineValues& v = Values();
+    const settings::EngineSettings& s = Settings();
+    const bool fullScreen = s.Int("bFullscreen") != 0;
+
+    if (!fullScreen && platform::display::DesktopBitsPerPixel() != 8) {
+        dialog::MessageBox(messages::kNeeds256Colours, messages::kErrorCaption, dialog::Buttons::Ok,
+                           dialog::Icon::Error);
+    }
+    if (input::FindWindowByClass(kWindowClass) != input::Hwnd::None) return false;
+
+    // The screen-saver run modes get their own procedure once the screen-saver shows exist.
+    const input::Hwnd hwnd = input::CreateWindow(kWindowClass, kWindowTitle, MainWindowProc);
+    if (hwnd == input::Hwnd::None) return false;
+    v.mainWindow = hwnd;
+    input::ShowWindow(hwnd);
+    v.random.Seed(platform::clock::Milliseconds());
+
+    ClearMode = 0;
+    // Every palette-lamp slot is freed here once the palette effects exist.
+
+    if (display) ReleaseDirectDraw();
+    std::string error;
+    display =
+        Display::Open(hwnd, fullScreen ? WindowMode::FullScreen : WindowMode::Windowed, &error);
+    if (!display) {
+        std::fprintf(stderr, "lumivar: the engine display cannot open: %s\n", error.c_str());
+        ReportDisplayFailure();
+        ReleaseDirectDraw();
+        input::DestroyWindow(hwnd);
+        return false;
+    }
+
+    workSurface = CreateSurface(kScreenWidth, kScreenHeight);
+    stripSurface = CreateSurface(kScreenWidth, 120);
+    textSurface = CreateSurface(320, 24);
+    textSurface->SetColorKey(0);
+
+    LoadPalettes(*this);
+
+    // The sound device, the sound set and the star sprite sets are set up here with their parts;
+    // until then nothing is loaded, and the flag tells the demo scene to load them.
+    v.SpriteLoadFlag = v.SpriteLoadFlag != 0 ? 0 : 1;
+
+    workSurface->SetColorKey(0);
+    backBuffer()->SetColorKey(0);
+    const std::string& digitName = s.File("number");
+    digitSurface = startup::ReadBitmapSurface(digitName);
+    if (CheckSurfaceLoaded(digitSurface.get(), digitName)) digitSurface->SetColorKey(0);
+
+    FillSurface(backBuffer(), kClearIndex);
+    FillSurface(workSurface.get(), 0);
+
+    // With bBGM the music player opens the CD device and detects the disc here; the sky flash
+    // and the set-piece show are set up here as well once they exist.
+    ApplyPaletteEntries();
+    return true;
+}
+
+void Engine::ReleaseDirectDraw() {
+    if (!display) return;
+    // Set-piece and control-panel images, the key-mode manager, the sprite sets, the burst-glow
+    // surfaces and the scenery are released here with their parts.
+    Globals().cursorSprite.Release();
+    ReleaseComObject(digitSurface);
+    ReleaseComObject(textSurface);
+    ReleaseComObject(stripSurface);
+    ReleaseComObject(workSurface);
+    platform::clock::Sleep(100);
+    ReleaseComObject(display);
+}
+
+}  // namespace engine

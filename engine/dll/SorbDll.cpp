@@ -1,0 +1,33 @@
+#include "engine/dll/SorbDll.hpp"
+
+#include "engine/core/EngineGlobals.hpp"
+#include "engine/core/EngineProbe.hpp"
+#include "engine/core/EngineRun.hpp"
+#include "platform/core/Ordinals.hpp"
+
+LUMIVAR_ORDINAL_TABLE({1, "SorbelMain"}, {2, "SetConfiguration"}, {3, "SetProgram"})
+
+namespace {
+
+// Loading the library builds every global object of the engine; unloading destroys them, so
+// every show starts from load-time state.
+__attribute__((constructor)) void LoadEngineLibrary() { engine::CreateEngineGlobals(); }
+__attribute__((destructor)) void UnloadEngineLibrary() { engine::DestroyEngineGlobals(); }
+
+}  // namespace
+
+extern "C" {
+
+int32_t SorbelMain(int32_t runMode) { return engine::SorbelMain(runMode); }
+
+int32_t SetConfiguration(int32_t fireworksQuality, int32_t soundQuality, int32_t gameDisc) {
+    return engine::SetConfiguration(fireworksQuality, soundQuality, gameDisc);
+}
+
+int32_t SetProgram(ShowRequest* request) { return engine::SetProgram(request); }
+
+int32_t LumivarEngineProbe(int32_t what) {
+    return engine::ProbeEngine(static_cast<engine::EngineProbe>(what));
+}
+
+}  // extern "C"

@@ -1,0 +1,15 @@
+// Forced release of an engine-owned object (off-screen surfaces and the like).
+#pragma once
+
+namespace engine {
+
+// Empties an owning reference (std::unique_ptr or any owner with reset()), destroying the object;
+// nothing happens when it is already empty. Engine objects are never shared - each has exactly
+// one owner - so the single release always destroys the object, just as the engine's forced
+// release (repeated until the count reached zero) always did.
+template <class Owner>
+void ReleaseComObject(Owner& reference) {
+    if (reference) reference.reset();
+}
+
+}  // namespace engine

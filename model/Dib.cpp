@@ -1,0 +1,173 @@
+#include "model/Dib.hpp"
+
+#include <cstdlib>
+
+#include "platform/core/BinIo.hpp"
+
+namespace model {
+namespace binio = platform::binio;
+
+uint32_t DibColourCount(uint16_t bitCount, uint32_t colorsUsed) {
+    if (bitCount > 8) return 0;
+    return colorsUsed != 0 ? colorsUsed : (1u << bitCount);
+}
+
+namespace {
+
+constexpr size_t kInfoHeaderSize = 40;
+
+// Reads the header and colour table; the pixels are taken by the caller.
+std::optional<Dib> ParseHeader(binio::Reader& in) {
+    Dib dib;
+    if (in.U32("header size") != kInfoHeaderSize) return std::nullopt;
+    dib.width = in.I32();
+    const int32_t height = in.I32();
+    (void)in.U16();  // planes
+    dib.bitCount = in.U16();
+    dib.compression = in.U32();
+    (void)in.Skip(12);  // image size, resolution
+    dib.colorsUsed = in.U32();
+    (void)in.U32();  // colours important
+    if (!in.ok() || dib.width <= 0 || height == 0 || height == INT32_MIN) return std::nullopt;
+    if (dib.width > 16384 || std::abs(height) > 16384) return std::nullopt;
+    if (dib.compression != 0) return std::nullopt;
+    switch (dib.bitCount) {
+        case 1:
+        case 4:
+        case 8:
+        case 24:
+        case 32:
+            break;
+        default:
+            return std::nullopt;
+    }
+    dib.topDown = height < 0;
+    dib.height = std::abs(height);
+    const uint32_t colours = DibColourCount(dib.bitCount, dib.colorsUsed);
+    if (colours > 256 || !in.Need(colours, 4, "colour table")) return std::nullopt;
+    dib.colours.reserve(colours);
+    for (uint32_t i = 0; i < colours; ++i) {
+        const uint8_t b = in.U8(), g = in.U8(), r = in.U8();
+        (void)in.U8();
+        dib.colours.push_back(qRgb(r, g, b));
+    }
+    return dib;
+}
+
+bool TakePixels(binio::Reader& in, Dib& dib) {
+    const size_t length = static_cast<size_t>(dib.rowLength()) * static_cast<size_t>(dib.height);
+    if (!in.Need(length, "pixels")) return false;
+    dib.pixels = in.Bytes(length);
+    return in.ok();
+}
+
+}  // namespace
+
+std::optional<Dib> ParseDib(std::span<const uint8_t> bytes) {
+    binio::Reader in(bytes);
+    std::optional<Dib> dib = ParseHeader(in);
+    if (!dib || !TakePixels(in, *dib)) return std::nullopt;
+    return dib;
+}
+
+std::optional<Dib> ParseBmpImage(std::span<const uint8_t> file) {
+    binio::Reader in(file);
+    if (in.U8() != 'B' || in.U8() != 'M') return std::nullopt;
+    (void)in.U32();  // file size
+    (void)in.U32();  // reserved
+    const uint32_t offset = in.U32();
+    if (!in.ok()) return std::nullopt;
+    std::optional<Dib> dib = ParseHeader(in);
+    if (!dib) return std::nullopt;
+    const size_t tableEnd = in.offset();
+    // Pixels start at the header's offset when it lies after the table, else right after it.
+    if (offset >= tableEnd && offset <= file.size()) (void)in.Skip(offset - tableEnd);
+    if (!TakePixels(in, *dib)) return std::nullopt;
+    return dib;
+}
+
+QImage DibToImage(const Dib& dib) {
+    const bool indexed = dib.bitCount <= 8;
+    QImage image(dib.width, dib.height, indexed ? QImage::Format_Indexed8 : QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    if (indexed) {
+        QList<QRgb> table(dib.colours.begin(), dib.colours.end());
+        if (table.isEmpty()) table.push_back(qRgb(0, 0, 0));
+        image.setColorTable(table);
+    }
+    const int32_t rowLength = dib.rowLength();
+    const int32_t colourCount = static_cast<int32_t>(dib.colours.size());
+    for (int32_t y = 0; y < dib.height; ++y) {
+        const int32_t fileRow = dib.topDown ? y : dib.height - 1 - y;
+        const uint8_t* src = dib.pixels.data() + static_cast<size_t>(fileRow) * rowLength;
+        uchar* dst = image.scanLine(y);
+        for (int32_t x = 0; x < dib.width; ++x) {
+            if (indexed) {
+                int32_t index = 0;
+                if (dib.bitCount == 8) {
+                    index = src[x];
+                } else if (dib.bitCount == 4) {
+                    index = (x & 1) ? (src[x / 2] & 0x0F) : (src[x / 2] >> 4);
+                } else {
+                    index = (src[x / 8] >> (7 - (x & 7))) & 1;
+                }
+                // An index beyond the table shows its first colour.
+                dst[x] = static_cast<uchar>(index < colourCount ? index : 0);
+            } else {
+                const int32_t step = dib.bitCount / 8;
+                const uint8_t* p = src + x * step;
+                reinterpret_cast<QRgb*>(dst)[x] = qRgb(p[2], p[1], p[0]);
+            }
+        }
+    }
+    return image;
+}
+
+std::vector<uint8_t> EncodeBmp8(const QImage& picture, const QList<QRgb>& palette) {
+    QImage image = picture;
+    if (image.format() != QImage::Format_Indexed8) {
+        image = palette.isEmpty() ? picture.convertToFormat(QImage::Format_Indexed8,
+                                                            Qt::ThresholdDither | Qt::AvoidDither)
+                                  : picture.convertToFormat(QImage::Format_Indexed8, palette,
+                                                            Qt::ThresholdDither | Qt::AvoidDither);
+    }
+    QList<QRgb> table = image.colorTable();
+    while (table.size() < 256) table.push_back(qRgb(0, 0, 0));
+    const int32_t width = image.width();
+    const int32_t height = image.height();
+    const int32_t rowLength = (width + 3) / 4 * 4;
+    const uint32_t pixelOffset = 14 + 40 + 256 * 4;
+    const uint32_t imageSize = static_cast<uint32_t>(rowLength) * static_cast<uint32_t>(height);
+
+    binio::Writer out;
+    out.U8('B');
+    out.U8('M');
+    out.U32(pixelOffset + imageSize);
+    out.U32(0);
+    out.U32(pixelOffset);
+    out.U32(40);
+    out.I32(width);
+    out.I32(height);
+    out.U16(1);
+    out.U16(8);
+    out.U32(0);
+    out.U32(imageSize);
+    out.I32(2835);
+    out.I32(2835);
+    out.U32(256);
+    out.U32(0);
+    for (int i = 0; i < 256; ++i) {
+        const QRgb c = table[i];
+        out.U8(static_cast<uint8_t>(qBlue(c)));
+        out.U8(static_cast<uint8_t>(qGreen(c)));
+        out.U8(static_cast<uint8_t>(qRed(c)));
+        out.U8(0);
+    }
+    for (int32_t y = height - 1; y >= 0; --y) {
+        out.Bytes(std::span<const uint8_t>(image.constScanLine(y), static_cast<size_t>(width)));
+        out.Zeros(static_cast<size_t>(rowLength - width));
+    }
+    return out.take();
+}
+
+}  // namespace model

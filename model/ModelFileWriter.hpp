@@ -1,0 +1,18 @@
+// The one way the model writes its files: a read-only target is reported and left alone, any
+// other target is replaced whole through a temporary file.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+namespace model {
+
+enum class WriteResult { Written, ReadOnly, Failed };
+
+// A read-only target gets the message box path + "は読取専用ファイルです。" (caption
+// "書き込みエラー") and nothing is written.
+[[nodiscard]] WriteResult WriteModelFile(const std::filesystem::path& target,
+                                         std::span<const uint8_t> bytes);
+
+}  // namespace model

@@ -1,0 +1,44 @@
+// Star kinds with their display names, layer counts and layer position names, and the size index
+// shared by stars and shells.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace model {
+
+enum class TStarType : uint8_t {
+    STAR_NONE = 0,
+    STAR_KAKEBOSHI = 1,  // 掛星
+    STAR_SAKIWARI = 2,   // 先割
+    STAR_UCHIBOSHI = 3,  // 打ち星
+    STAR_KOWARI = 4,     // 小割
+    STAR_HACHI = 5,      // 蜂
+    STAR_RYU = 6,        // 竜
+    STAR_BUNPO = 7,      // 分砲
+    STAR_YORAKU = 8,     // 葉落
+    STAR_RAI = 9,        // 雷
+    STAR_FUE = 10,       // 笛
+    STAR_LANCE = 11,     // ランス
+    STAR_TAKI = 12,      // 滝ランス
+    STAR_ERROR = 13,
+};
+
+// Display names by kind, entries 1 to 12 filled (entry 0 empty); at most 10 Shift-JIS bytes each.
+extern const std::array<std::string, 13> StarKindNames;
+
+// Number of gunpowder layers a stored star of the kind carries; 0 for kinds outside 1-12.
+[[nodiscard]] int32_t StarLayerCount(int32_t kind);
+
+// The name of layer n (1-based) of a kind ("1層", "外側", ...). For a kind without layer names
+// `name` stays as it was and the result is false.
+bool LayerPositionName(int32_t kind, int32_t n, std::string& name);
+
+// The sizes a star or shell may have (号).
+inline constexpr std::array<int32_t, 13> kSizes = {3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 30, 40, 50};
+
+// 3 -> 1, 4 -> 2, ... 50 -> 13; 8 and every size outside the list -> 6.
+[[nodiscard]] int32_t SizeIndex(int32_t size);
+
+}  // namespace model

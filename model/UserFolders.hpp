@@ -1,0 +1,83 @@
+// The places of the user's data: the program folder, the users' folders and the free-mode
+// warehouses, the mode byte and the programme format flag. Every folder is an absolute OS path;
+// names become path components only after IsUsableName accepts them.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace model {
+
+// The main program's mode byte.
+enum class TGameMode : uint8_t {
+    Unloaded = 0,  // at load and at exit
+    ApprenticeTest = 1,
+    Game = 2,  // story mode
+    Free = 3,
+};
+
+// Process-wide: the current user's name (UTF-8) and the folders built from it.
+extern std::string UserName;
+extern std::filesystem::path ExeFolder;
+extern std::filesystem::path UserDataFolder;
+extern std::filesystem::path GameUsersFolder;
+extern std::filesystem::path FreeWarehouseRoot;
+extern std::filesystem::path FreeProgramRoot;
+extern std::filesystem::path FreeStarRoot;
+extern std::filesystem::path UserFolder;
+extern std::filesystem::path UserDataPath;
+extern std::filesystem::path GameWarehouseFolder;
+extern std::filesystem::path MarketFolder;
+extern std::filesystem::path GameProgramFolder;
+extern std::filesystem::path GameStarFolder;
+extern std::filesystem::path StarSokoPath;
+extern std::filesystem::path StarShopPath;
+extern std::filesystem::path GameStarPictureFolder;
+extern std::filesystem::path FreeWarehouseFolder;
+extern std::filesystem::path FreeProgramFolder;
+extern std::filesystem::path FreeStarPath;
+extern std::filesystem::path FreeStarPictureFolder;
+extern TGameMode GameMode;
+// 1 for the current programme format, 0 while an older programme file is read.
+extern uint8_t FileFormatFlag;
+
+// The unit's initial state: every path and the user name empty, FileFormatFlag 1, GameMode 0.
+void ResetUserFolders();
+
+void SetGameMode(TGameMode mode);
+
+// The folders of the current mode: the game-mode ones in GameMode 2, the free-mode ones otherwise.
+[[nodiscard]] const std::filesystem::path& ModeWarehouseFolder();
+[[nodiscard]] const std::filesystem::path& ModeProgramFolder();
+[[nodiscard]] const std::filesystem::path& ModeStarPath();
+[[nodiscard]] const std::filesystem::path& ModeStarPictureFolder();
+
+// True when a name (user, star, shell, programme) may become one file or folder name: not empty,
+// not "." or "..", no path separator or NUL after conversion to UTF-8.
+[[nodiscard]] bool IsUsableName(std::string_view utf8Name);
+
+// A Windows-style relative path ("DATA\\BMP\\x.bmp", UTF-8) below `folder`, its components
+// matched case-insensitively against the disk.
+[[nodiscard]] std::filesystem::path PathIn(const std::filesystem::path& folder,
+                                           std::string_view windowsPathUtf8);
+
+// The program folder and the common folders below it ("UserData" with "Game", "Sorbel",
+// "Program" and "Star"), each created when missing. False when a folder cannot be made.
+// The first overload takes the program folder from the platform.
+[[nodiscard]] bool SetupDataFolders();
+[[nodiscard]] bool SetupDataFolders(const std::filesystem::path& programFolder);
+
+// The folders of UserName. A user without a folder is asked whether to add the name; Cancel
+// creates nothing and gives false. An unusable name gives false without a question.
+[[nodiscard]] bool SetupUserFolders();
+
+// Deletes a folder and everything in it; symbolic links are removed, never followed.
+bool DeleteFolderTree(const std::filesystem::path& folder);
+
+// Deletes the folder of the user `name`, which must be a direct child of GameUsersFolder.
+// The current directory is never changed. False when the name is unusable or nothing was deleted.
+bool DeleteUser(std::string_view name);
+
+}  // namespace model

@@ -1,0 +1,7 @@
+#include "model/WorkshopLink.hpp"
+
+namespace model {
+
+std::optional<int32_t> WorkTamaSize;
+
+}  // namespace model

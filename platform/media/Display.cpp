@@ -1,0 +1,199 @@
+#include "platform/media/Display.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "platform/core/Clock.hpp"
+#include "platform/media/Blit.hpp"
+#include "platform/media/Capture.hpp"
+#include "platform/media/DisplayEvents.hpp"
+#include "platform/media/PaletteConvert.hpp"
+#include "platform/media/SdlSubsystem.hpp"
+#include "platform/media/Window.hpp"
+
+namespace platform::display {
+namespace {
+
+struct WindowDeleter {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct RendererDeleter {
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+struct TextureDeleter {
+    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+
+std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+}  // namespace
+
+struct Display::Impl {
+    input::Hwnd window = input::Hwnd::None;
+    WindowMode mode = WindowMode::Windowed;
+    std::unique_ptr<media::SdlSubsystem> video;
+    std::unique_ptr<SDL_Window, WindowDeleter> sdlWindow;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
+    std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+    uint32_t sdlWindowId = 0;
+    uint32_t pumpSource = 0;
+
+    Surface back{kScreenWidth, kScreenHeight};
+    Surface shown{kScreenWidth, kScreenHeight};
+    Palette palette{};
+    ArgbTable table = MakeArgbTable(Palette{});
+    bool tableStale = false;
+    uint64_t frames = 0;
+
+    std::optional<CaptureConfig> capture;
+    bool captureFailed = false;
+    std::optional<input::InputScriptPlayer> script;
+
+    ~Impl() {
+        if (pumpSource != 0) input::RemovePumpSource(pumpSource);
+        if (sdlWindow) SDL_ShowCursor(SDL_ENABLE);
+    }
+
+    void Pump() {
+        SDL_Event event;
+        bool redraw = false;
+        while (SDL_PollEvent(&event) != 0) {
+            redraw = detail::TranslateSdlEvent(event, window, sdlWindowId) || redraw;
+        }
+        if (redraw) Render();
+        if (script) script->Deliver(window, frames, clock::Milliseconds());
+    }
+
+    void Render() {
+        SDL_RenderClear(renderer.get());
+        SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
+        SDL_RenderPresent(renderer.get());
+    }
+
+    void Show() {
+        ++frames;
+        if (tableStale) {
+            table = MakeArgbTable(palette);
+            tableStale = false;
+        }
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) == 0) {
+            ConvertToArgb(shown.view(), table, static_cast<uint32_t*>(pixels), pitch);
+            SDL_UnlockTexture(texture.get());
+        }
+        Render();
+        if (capture && !CaptureFrameIfListed(*capture, frames, shown.view(), palette) &&
+            !captureFailed) {
+            captureFailed = true;
+            std::fprintf(stderr, "lumivar: cannot write frame capture to %s\n",
+                         capture->folder.string().c_str());
+        }
+    }
+
+    std::string Open(WindowMode windowMode) {
+        mode = windowMode;
+        std::string error;
+        capture = CaptureConfigFromEnvironment(&error);
+        if (!error.empty()) return error;
+        if (const char* file = std::getenv("LUMIVAR_INPUT_SCRIPT"); file != nullptr && *file) {
+            input::ScriptParseResult parsed = input::LoadInputScript(file);
+            if (!parsed.ok()) return "LUMIVAR_INPUT_SCRIPT: " + parsed.error;
+            script.emplace(std::move(parsed.events), clock::Milliseconds());
+        }
+
+        video = std::make_unique<media::SdlSubsystem>(SDL_INIT_VIDEO);
+        if (!video->ok()) return "video: " + video->error();
+        SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest pixel: keep pixels sharp
+        SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        // Headless there is nothing to accelerate; the software renderer also keeps the GL
+        // drivers (and their start-up time) out of test runs.
+        if (media::IsHeadless()) {
+            SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+            SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+        }
+
+        const std::string title = input::WindowTitle(window);
+        const bool full = mode == WindowMode::FullScreen;
+        // A full-screen window is made with the screen's place and size, so it covers the screen
+        // even where no window manager resizes it.
+        SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight};
+        if (SDL_Rect bounds; full && SDL_GetDisplayBounds(0, &bounds) == 0) place = bounds;
+        sdlWindow.reset(SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h,
+                                         full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+        if (!sdlWindow) return SdlError("window");
+        sdlWindowId = SDL_GetWindowID(sdlWindow.get());
+        renderer.reset(SDL_CreateRenderer(sdlWindow.get(), -1, 0));
+        if (!renderer)
+            renderer.reset(SDL_CreateRenderer(sdlWindow.get(), -1, SDL_RENDERER_SOFTWARE));
+        if (!renderer) return SdlError("renderer");
+        SDL_RenderSetLogicalSize(renderer.get(), kScreenWidth, kScreenHeight);
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+        texture.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight));
+        if (!texture) return SdlError("texture");
+        SDL_ShowCursor(SDL_DISABLE);
+        pumpSource = input::AddPumpSource([this] { Pump(); });
+        return {};
+    }
+};
+
+Display::Display(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Display::~Display() = default;
+
+std::unique_ptr<Display> Display::Open(input::Hwnd window, WindowMode mode, std::string* error) {
+    auto impl = std::make_unique<Impl>();
+    impl->window = window;
+    const std::string problem = impl->Open(mode);
+    if (!problem.empty()) {
+        if (error != nullptr) *error = problem;
+        return nullptr;
+    }
+    return std::unique_ptr<Display>(new Display(std::move(impl)));
+}
+
+Surface& Display::backBuffer() { return impl_->back; }
+const Surface& Display::screen() const { return impl_->shown; }
+const Palette& Display::palette() const { return impl_->palette; }
+
+void Display::SetPalette(const Palette& palette) {
+    impl_->palette = palette;
+    impl_->tableStale = true;
+}
+
+void Display::SetPaletteEntries(int32_t first, std::span<const Rgb> colours) {
+    for (size_t i = 0; i < colours.size(); ++i) {
+        const int64_t index = first + static_cast<int64_t>(i);
+        if (index < 0) continue;
+        if (index > 255) break;
+        impl_->palette[static_cast<size_t>(index)] = colours[i];
+    }
+    impl_->tableStale = true;
+}
+
+void Display::Present() {
+    const SurfaceView back = impl_->back.view();
+    std::copy_n(back.pixels(), static_cast<size_t>(kScreenWidth) * kScreenHeight,
+                impl_->shown.pixels());
+    impl_->Show();
+}
+
+void Display::PresentRegion(const Rect& srcRect, int32_t x, int32_t y) {
+    BlitCopy(impl_->shown.view(), x, y, impl_->back.view(), srcRect);
+    impl_->Show();
+}
+
+uint64_t Display::presentedFrames() const { return impl_->frames; }
+WindowMode Display::mode() const { return impl_->mode; }
+input::Hwnd Display::window() const { return impl_->window; }
+
+void Display::SetInputScript(std::vector<input::ScriptEvent> events) {
+    impl_->script.emplace(std::move(events), clock::Milliseconds());
+}
+
+}  // namespace platform::display

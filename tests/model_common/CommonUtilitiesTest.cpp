@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "model/FileNames.hpp"
+#include "model/Geometry.hpp"
+#include "model/MainRandom.hpp"
+#include "model/SoundEffects.hpp"
+#include "model/UserFolders.hpp"
+#include "platform/core/Fs.hpp"
+
+using model::TRect;
+
+TEST(FileNames, ExtensionsAndNames) {
+    std::string a = "dir\\a.b.c";
+    EXPECT_EQ(model::StripExt(a), "dir\\a.b");
+    EXPECT_EQ(a, "dir\\a.b");
+    std::string plain = "name";
+    EXPECT_EQ(model::StripExt(plain), "name");
+
+    std::string b = "x.prg", c = "x.prg", d = "x";
+    EXPECT_EQ(model::ChangeExt(b, "srb"), "x.srb");
+    EXPECT_EQ(model::ChangeExt(c, ".srb"), "x.srb");
+    EXPECT_EQ(model::ChangeExt(d, "srb"), "x.srb");
+
+    EXPECT_EQ(model::ExtractExt("C:\\花火.d\\file"), "");  // the only dot is in a folder
+    EXPECT_EQ(model::ExtractExt("a/花火.str"), ".str");
+    EXPECT_EQ(model::ExtractExt("noext"), "");
+
+    EXPECT_EQ(model::FileNameOf("name.srb"), "");  // no separator at all
+    EXPECT_EQ(model::FileNameOf("a\\b\\星.srb"), "星.srb");
+    EXPECT_EQ(model::FileNameOf("a/b/"), "b/");
+    std::string path = "old\\star.str";
+    EXPECT_EQ(model::ReplaceFolder(path, "/new"), "/new/star.str");
+    EXPECT_EQ(path, "/new/star.str");
+}
+
+TEST(Geometry, RectHelpers) {
+    EXPECT_EQ(model::ScaleRect({10, 10, 15, 13}, 0.5f), (TRect{10, 10, 12, 12}));  // 2.5, 1.5
+    EXPECT_EQ(model::MapRectScale({10, 10, 20, 20}, {0, 0, 100, 100}, {0, 0, 30, 50}),
+              (TRect{3, 5, 6, 10}));
+    EXPECT_EQ(model::MapRectScale({1, 1, 2, 2}, {0, 0, 0, 0}, {0, 0, 30, 50}), TRect{});
+    EXPECT_EQ(model::RectArea({5, 0, 0, 4}), 20);
+    EXPECT_TRUE(model::RectLarger({0, 0, 3, 3}, {0, 0, 2, 4}));
+    EXPECT_EQ(model::RectAtPoint({7, 7, 10, 12}, {1, 2}), (TRect{1, 2, 4, 7}));
+    // Moved inside; a rect taller than its container takes the container's height.
+    EXPECT_EQ(model::FitRectInto({-5, 90, 5, 110}, {0, 0, 100, 100}), (TRect{0, 80, 10, 100}));
+    EXPECT_EQ(model::FitRectInto({10, -20, 20, 200}, {0, 0, 100, 100}), (TRect{10, 0, 20, 100}));
+    EXPECT_DOUBLE_EQ(model::PointDistance({0, 0}, {3, 4}), 5.0);
+    EXPECT_DOUBLE_EQ(model::VectorLength({2, 3, 6}), 7.0);
+}
+
+TEST(MainRandom, SeededDrawsRepeatAndStayInRange) {
+    model::MainRandom::SetSeed(42);
+    std::vector<int32_t> first;
+    for (int i = 0; i < 20; ++i) first.push_back(model::MainRandom::Next(1000));
+    model::MainRandom::SetSeed(42);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(model::MainRandom::Next(1000), first[i]);
+    for (const int32_t v : first) EXPECT_TRUE(v >= 0 && v < 1000);
+    model::MainRandom::SetSourceForTest([] { return 0x80000000u; });
+    EXPECT_EQ(model::MainRandom::Next(1000), 500);
+    model::MainRandom::SetSourceForTest({});
+}
+
+TEST(SoundEffects, NumbersOutsideTheTableAndMissingFilesPlayNothing) {
+    const auto folder = platform::fs::HomeFolder() / "program";
+    std::filesystem::create_directories(folder / "data" / "Se");
+    std::ofstream(folder / "data" / "Se" / "click.wav") << "RIFF";  // sound 7 only
+    model::ResetUserFolders();
+    model::ExeFolder = folder;
+    model::LoadSoundEffects();
+
+    std::vector<size_t> played;
+    model::SetSoundEffectPlayer(
+        [&](std::span<const uint8_t> image) { played.push_back(image.size()); });
+    for (const int32_t n : {0, 13, -1, 1, 12}) model::PlaySoundEffect(n);
+    EXPECT_TRUE(played.empty());
+    model::PlaySoundEffect(7);
+    EXPECT_EQ(played, std::vector<size_t>{4});
+
+    model::SetSoundEffectsSwitch([] { return false; });  // the user switched sounds off
+    model::PlaySoundEffect(7);
+    EXPECT_EQ(played.size(), 1u);
+    model::SetSoundEffectsSwitch({});
+    model::FreeSoundEffects();
+    model::PlaySoundEffect(7);
+    EXPECT_EQ(played.size(), 1u);
+    model::SetSoundEffectPlayer({});
+    model::ResetUserFolders();
+}

@@ -1,0 +1,196 @@
+// Generates the display palette picture and the eight star palette pictures of the engine.
+#include "tools/assetgen/EnginePalettes.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/media/Bmp.hpp"
+#include "tools/assetgen/AssetRegistry.hpp"
+#include "tools/assetgen/EngineAssetNames.hpp"
+
+namespace assetgen::engine_assets {
+
+using platform::display::Palette;
+using platform::display::Rgb;
+
+namespace {
+
+uint8_t Channel(double v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
+
+Rgb Mix(Rgb a, Rgb b, double t) {
+    return {Channel(a.r + (b.r - a.r) * t), Channel(a.g + (b.g - a.g) * t),
+            Channel(a.b + (b.b - a.b) * t)};
+}
+
+// Black → colour over the first 60 %, colour → white heat over the rest.
+Rgb GlowRamp(Rgb colour, double t, double heat) {
+    const double knee = 0.6;
+    if (t < knee) return Mix(Rgb{}, colour, std::pow(t / knee, 0.8));
+    return Mix(colour, Rgb{255, 255, 240}, (t - knee) / (1.0 - knee) * heat);
+}
+
+// Ramp colours of each star palette, hues of the gunpowder families.
+constexpr Rgb kStarHues[4][8] = {
+    // golden chrysanthemum
+    {{255, 170, 40},
+     {255, 200, 80},
+     {255, 130, 30},
+     {255, 220, 140},
+     {230, 150, 60},
+     {255, 190, 100},
+     {255, 110, 20},
+     {250, 235, 180}},
+    // reds and pinks
+    {{255, 40, 40},
+     {255, 90, 140},
+     {230, 30, 80},
+     {255, 130, 170},
+     {255, 60, 20},
+     {220, 70, 200},
+     {255, 160, 160},
+     {200, 20, 40}},
+    // greens and cyans
+    {{60, 255, 80},
+     {40, 230, 200},
+     {150, 255, 60},
+     {80, 220, 255},
+     {30, 200, 120},
+     {190, 255, 170},
+     {0, 180, 220},
+     {120, 255, 230}},
+    // blues and violets
+    {{70, 110, 255},
+     {150, 80, 255},
+     {40, 160, 255},
+     {200, 120, 255},
+     {90, 60, 230},
+     {120, 200, 255},
+     {180, 60, 220},
+     {160, 170, 255}},
+};
+
+Palette SkyOnly() {
+    Palette p{};
+    p[kIndexWhite] = {255, 255, 255};
+    p[kIndexOutline] = {12, 12, 16};
+    p[kIndexLightGrey] = {200, 200, 208};
+    p[kIndexGrey] = {128, 128, 136};
+    p[kIndexGold] = {255, 210, 70};
+    p[kIndexCyan] = {0, 255, 255};
+    p[7] = {255, 64, 48};
+    p[8] = {64, 224, 96};
+    p[kIndexShadow] = {48, 48, 56};
+    for (int slot = 0; slot < 19; ++slot) {
+        for (int k = 0; k < 6; ++k) {
+            p[static_cast<size_t>(10 + slot * 6 + k)] =
+                GlowRamp(Rgb{255, 180, 60}, (k + 1) / 6.0, 0.8);
+        }
+    }
+    p[124] = {96, 96, 104};
+    p[125] = {160, 160, 168};
+    p[126] = {224, 224, 232};
+    const Rgb zenith{4, 6, 22};
+    const Rgb middle{14, 22, 64};
+    const Rgb horizon{58, 40, 88};
+    p[127] = {8, 12, 40};
+    for (int i = 128; i < 256; ++i) {
+        const double t = (i - 128) / 127.0;
+        p[static_cast<size_t>(i)] =
+            t < 0.65 ? Mix(zenith, middle, t / 0.65) : Mix(middle, horizon, (t - 0.65) / 0.35);
+    }
+    return p;
+}
+
+bool Save(const std::filesystem::path& file, const platform::gdi::Bitmap8& bitmap) {
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (!platform::gdi::SaveBmp8(file, bitmap)) {
+        std::fprintf(stderr, "assetgen: cannot write %s\n", file.string().c_str());
+        return false;
+    }
+    return true;
+}
+
+// The display palette's picture: a night sky over the horizon, drawn in the sky's own entries,
+// with a row of interface swatches along the bottom.
+platform::gdi::Bitmap8 SkyPicture() {
+    platform::gdi::Bitmap8 b;
+    b.width = 256;
+    b.height = 160;
+    b.palette = EngineDisplayPalette();
+    b.pixels.assign(static_cast<size_t>(b.width * b.height), 127);
+    for (int y = 0; y < 128; ++y) {
+        for (int x = 0; x < b.width; ++x) {
+            b.pixels[static_cast<size_t>(y * b.width + x)] = static_cast<uint8_t>(128 + y);
+        }
+    }
+    // A few fixed stars in the upper sky.
+    for (int k = 0; k < 40; ++k) {
+        const int x = (k * 97 + 13) % b.width;
+        const int y = (k * 53 + 7) % 80;
+        b.pixels[static_cast<size_t>(y * b.width + x)] = k % 5 == 0 ? kIndexGold : kIndexWhite;
+    }
+    for (int y = 128; y < b.height; ++y) {
+        for (int x = 0; x < b.width; ++x) {
+            b.pixels[static_cast<size_t>(y * b.width + x)] = static_cast<uint8_t>(x / 2 % 128);
+        }
+    }
+    return b;
+}
+
+// A star palette's picture: one glowing star per ramp, bright core fading to black.
+platform::gdi::Bitmap8 GlowPicture(const Palette& palette) {
+    platform::gdi::Bitmap8 b;
+    b.width = 256;
+    b.height = 64;
+    b.palette = palette;
+    b.pixels.assign(static_cast<size_t>(b.width * b.height), 0);
+    for (int ramp = 0; ramp < 8; ++ramp) {
+        const double cx = ramp * 32 + 15.5;
+        const double cy = 31.5;
+        for (int y = 0; y < b.height; ++y) {
+            for (int x = ramp * 32; x < ramp * 32 + 32; ++x) {
+                const double d = std::hypot(x - cx, y - cy) / 16.0;
+                const double level = std::clamp(1.0 - d, 0.0, 1.0);
+                const int entry = static_cast<int>(std::lround(level * level * 31));
+                if (entry > 0) {
+                    b.pixels[static_cast<size_t>(y * b.width + x)] =
+                        static_cast<uint8_t>(ramp * 32 + entry);
+                }
+            }
+        }
+    }
+    return b;
+}
+
+}  // namespace
+
+Palette EngineDisplayPalette() { return SkyOnly(); }
+
+Palette EngineStarPalette(int n) {
+    const int family = ((n % 4) + 4) % 4;
+    const double heat = n >= 4 ? 1.0 : 0.75;
+    Palette p{};
+    for (int ramp = 0; ramp < 8; ++ramp) {
+        for (int k = 0; k < 32; ++k) {
+            p[static_cast<size_t>(ramp * 32 + k)] =
+                k == 0 ? Rgb{} : GlowRamp(kStarHues[family][ramp], k / 31.0, heat);
+        }
+    }
+    return p;
+}
+
+}  // namespace assetgen::engine_assets
+
+using namespace assetgen::engine_assets;
+
+ASSETGEN_GENERATOR(engine_palettes) {
+    bool ok = Save(EnginePicturePath(programFolder, kPaletteSystem), SkyPicture());
+    for (int n = 0; n < 8; ++n) {
+        const std::string_view name =
+            n < 4 ? kPaletteKiku[static_cast<size_t>(n)] : kPaletteSaki[static_cast<size_t>(n - 4)];
+        ok = Save(EnginePicturePath(programFolder, name), GlowPicture(EngineStarPalette(n))) && ok;
+    }
+    return ok;
+}

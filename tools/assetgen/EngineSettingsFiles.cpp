@@ -1,0 +1,111 @@
+// Generates the engine's two settings files in their stored form: the parameter file
+// "sys\dudidar.hsn" and the key file "sys\sorbel.hsn".
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/settings/SettingsCodec.hpp"
+#include "platform/core/Fs.hpp"
+#include "tools/assetgen/AssetRegistry.hpp"
+#include "tools/assetgen/EngineAssetNames.hpp"
+
+namespace {
+
+using namespace assetgen::engine_assets;
+
+struct IntParameter {
+    const char* key;
+    int value;
+};
+
+// Section "prm". The display and loop switches first; then the firework simulation's tuning
+// (units: 1/100 scene unit for positions, per cent of a star's life for the colour change).
+constexpr IntParameter kParameters[] = {
+    {"FrameNum", 30},
+    {"bUseEmulation", 0},
+    {"bFullscreen", 0},
+    {"bBGM", 1},
+    {"bKakudai", 0},
+    {"bFrame", 0},
+    {"bPalam", 0},
+    {"bPosRandom", 0},
+    {"bProgram", 0},
+    {"speed", 2000},
+    {"gravity", 30},
+    {"fMyu", 30},
+    {"position_x_uchiage", 0},
+    {"position_y_uchiage", 0},
+    {"position_z_uchiage", 0},
+    {"rndposition_x_uchiage", 20000},
+    {"rndposition_y_uchiage", 0},
+    {"rndposition_z_uchiage", 10000},
+    {"sampling_time_kiku0", 100},
+    {"kikupalstartcount0", 50},
+    {"kikupalendcount0", 90},
+    {"sakipalstartcount", 40},
+    {"sakipalendcount", 90},
+    {"num_palettechange", 4},
+    {"interval_palettechange", 4},
+    {"num_kikuhoshi0", 64},
+    {"num_shinkiku", 32},
+    {"rnd_hachi", 8},
+    {"acc_hachi", 20},
+    {"dash_hachi", 40},
+    {"acc_ryu", 20},
+    {"acc_yoraku", 10},
+    {"dash_yoraku", 20},
+    {"botanlife", 32},
+};
+
+std::vector<std::string> ParameterLines() {
+    std::vector<std::string> lines{"// Lumivar show engine parameters"};
+    for (const IntParameter& p : kParameters) {
+        lines.push_back(std::string("prm ") + p.key + "=" + std::to_string(p.value));
+    }
+    // The prefix comes first, so that every picture name below takes it.
+    lines.push_back("fil path_sorbel=" + std::string(kPathSorbel));
+    lines.push_back("fil palette_system=" + std::string(kPaletteSystem));
+    for (size_t i = 0; i < kPaletteKiku.size(); ++i) {
+        lines.push_back("fil palette_kiku" + std::to_string(i) + "=" +
+                        std::string(kPaletteKiku[i]));
+    }
+    for (size_t i = 0; i < kPaletteSaki.size(); ++i) {
+        lines.push_back("fil palette_saki" + std::to_string(i) + "=" +
+                        std::string(kPaletteSaki[i]));
+    }
+    lines.push_back("fil number=" + std::string(kDigitFont));
+    // Sky-flash palettes: the night sky and the six flash colours.
+    lines.push_back("fil sora=sora.bmp");
+    for (int i = 0; i < 6; ++i)
+        lines.push_back("fil color_sora" + std::to_string(i) + "=csora" + std::to_string(i) + ".bmp");
+    lines.push_back("str name_sorbel=Lumivar");
+    lines.push_back("str title_sorbel=Zentora Series Lumivar");
+    return lines;
+}
+
+std::vector<std::string> KeyFileLines() {
+    std::vector<std::string> lines{"// Lumivar picture names"};
+    for (size_t i = 0; i < kCursors.size(); ++i) {
+        lines.push_back("fn2_MouseCursor" + std::to_string(i) + "=" + std::string(kPathSorbel) +
+                        std::string(kCursors[i]));
+    }
+    return lines;
+}
+
+bool Write(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    const std::vector<uint8_t> bytes = settings::EncodeSettingsFile(lines);
+    if (platform::fs::WriteFileAtomic(file, bytes)) return true;
+    std::fprintf(stderr, "assetgen: cannot write %s\n", file.string().c_str());
+    return false;
+}
+
+}  // namespace
+
+ASSETGEN_GENERATOR(engine_settings_files) {
+    const bool parameters = Write(programFolder / "sys" / "dudidar.hsn", ParameterLines());
+    const bool keys = Write(programFolder / "sys" / "sorbel.hsn", KeyFileLines());
+    return parameters && keys;
+}
