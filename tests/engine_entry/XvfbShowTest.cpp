@@ -3,12 +3,15 @@
 // and it must not be black. Skipped when no X display is available.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Fs.hpp"
@@ -79,14 +82,32 @@ TEST(XvfbShow, FirstSceneReachesTheScreen) {
     const fs::path shotFile = scratch / "screen.xwd";
 
     // While the engine runs, the host pump takes the screenshot once frame 10 was shown, then
-    // closes the engine window.
+    // closes the engine window. The X server draws asynchronously, so a busy machine may not have
+    // shown the last present yet: the screenshot is retaken for up to two seconds until it shows
+    // the captured frame.
     bool taken = false;
+    int differing = -1;
+    std::optional<Screenshot> shot;
     platform::input::SetHostPump([&] {
         if (taken || !fs::exists(platform::display::CaptureFilePath(scratch / "frames", 10)))
             return;
         taken = true;
+        auto frame =
+            platform::gdi::LoadBmp8(platform::display::CaptureFilePath(scratch / "frames", 5));
+        ASSERT_TRUE(frame.ok());
         const std::string command = "xwd -root -silent -out '" + shotFile.string() + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0);
+        for (int attempt = 0; attempt < 20 && differing != 0; ++attempt) {
+            if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            ASSERT_EQ(std::system(command.c_str()), 0);
+            shot = ReadXwd(shotFile);
+            ASSERT_TRUE(shot.has_value());
+            ASSERT_EQ(shot->width, 640);  // the screen is exactly the engine's window
+            ASSERT_EQ(shot->height, 480);
+            differing = 0;
+            for (size_t i = 0; i < shot->pixels.size(); ++i) {
+                if (shot->pixels[i] != frame.value.palette[frame.value.pixels[i]]) ++differing;
+            }
+        }
         platform::input::InjectClose(platform::input::FindWindowByClass("Dudidar Ver 1.0"));
     });
 
@@ -99,17 +120,7 @@ TEST(XvfbShow, FirstSceneReachesTheScreen) {
     }
     platform::input::SetHostPump({});
     ASSERT_TRUE(taken);
-
-    auto frame = platform::gdi::LoadBmp8(platform::display::CaptureFilePath(scratch / "frames", 5));
-    ASSERT_TRUE(frame.ok());
-    const auto shot = ReadXwd(shotFile);
     ASSERT_TRUE(shot.has_value());
-    ASSERT_EQ(shot->width, 640);  // the screen is exactly the engine's window
-    ASSERT_EQ(shot->height, 480);
-    int differing = 0;
-    for (size_t i = 0; i < shot->pixels.size(); ++i) {
-        if (shot->pixels[i] != frame.value.palette[frame.value.pixels[i]]) ++differing;
-    }
     EXPECT_EQ(differing, 0);
     const platform::display::Rgb centre = shot->pixels[240 * 640 + 320];
     EXPECT_GT(centre.r + centre.g + centre.b, 0) << "the screen is black";
