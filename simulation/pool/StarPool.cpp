@@ -1,0 +1,269 @@
+#include "simulation/pool/StarPool.hpp"
+
+#include "engine/math/Truncate.hpp"
+#include "simulation/pool/StarProperties.hpp"
+#include "simulation/tables/StarTables.hpp"
+
+namespace simulation {
+
+namespace {
+
+constexpr int32_t kStageEmpty = kNoStage;
+constexpr int32_t kStageSpark = 0;
+constexpr int32_t kStageFlame = 1;
+
+bool FirstStageIs(const StarParticle& r, int32_t syurui) {
+    return r.stages != nullptr && r.stages[0].syurui == syurui;
+}
+
+}  // namespace
+
+StarPool::StarPool(const StarPoolContext& context)
+    : context_(context), records_(std::make_unique<StarParticle[]>(kRecordCount)) {}
+
+int32_t StarPool::Probe() {
+    while (probeBudget_ > 0) {
+        if (records_[nextIndex_].lifeLeft == 0) return nextIndex_;
+        nextIndex_ = static_cast<uint16_t>((nextIndex_ + 1) % kRecordCount);
+        --probeBudget_;
+    }
+    return kNoRecord;
+}
+
+void StarPool::AdvanceNext(int32_t index) {
+    nextIndex_ = static_cast<uint16_t>((index + 1) % kRecordCount);
+}
+
+int32_t StarPool::SpawnStar(const StarSpawn& spawn) {
+    const int32_t index = Probe();
+    if (index == kNoRecord) return kNoRecord;
+    StarParticle& r = records_[index];
+
+    r.generation = static_cast<uint16_t>(spawn.parentGeneration + 1);
+    r.displayLeft = static_cast<int16_t>(spawn.life);
+    r.lifeAtSpawn = static_cast<int16_t>(spawn.life);
+    r.sizeClass = static_cast<uint16_t>(spawn.sizeClass);
+    r.prevScreenPos = spawn.projected;
+    r.screenPos = spawn.projected;
+    r.pos = spawn.pos;
+    r.vel = {engine::SaturateToInt32(int64_t{spawn.vel.x} * 2),
+             engine::SaturateToInt32(int64_t{spawn.vel.y} * 2),
+             engine::SaturateToInt32(int64_t{spawn.vel.z} * 2)};
+    r.acc = spawn.acc;
+    r.box = spawn.box;
+
+    r.flags = spawn.explicitDrag ? (r.flags | star_flag::kExplicitDrag)
+                                 : (r.flags & ~star_flag::kExplicitDrag);
+    r.flags = spawn.burstAtEnd ? (r.flags | star_flag::kBurstsAtEnd)
+                               : (r.flags & ~star_flag::kBurstsAtEnd);
+    r.lampSlot = static_cast<uint16_t>(spawn.lampChoices[0]);
+    r.lampChoices = spawn.lampChoices;
+    r.colour = static_cast<uint16_t>(spawn.colour);
+    r.dt = static_cast<int16_t>(spawn.dt);
+    r.stages = spawn.stages;
+    r.stage = 0;
+    r.stageFrames = 0;
+    r.stageMode = spawn.stageMode;
+    r.spawnKind = static_cast<uint16_t>(spawn.spawnKind);
+    r.firstSparkColour = kNoSparkColour;
+    r.randomWord = static_cast<uint32_t>(Rand());
+
+    // The kind and demo row are in place before the stage and sprite picks read them, so no pick
+    // sees a value left by the record's previous star.
+    const int16_t kind = static_cast<int16_t>(spawn.kind);
+    r.kind = kind;
+    r.demoRow = static_cast<uint8_t>(spawn.demoRow);
+    switch (kind) {
+        case 9:
+        case 10:
+        case 11:
+        case 16:
+        case 17:
+        case 1041:
+            EnterStage(index, 0);
+            break;
+        case 2:
+            if (FirstStageIs(r, kStageFlame)) r.kind = 21;
+            break;
+        case 13:
+            if (FirstStageIs(r, kStageEmpty)) r.kind = 1000;
+            break;
+        case 19:
+            if (FirstStageIs(r, kStageEmpty)) r.kind = 1001;
+            break;
+        case 22:
+            if (FirstStageIs(r, kStageSpark)) r.kind = 25;
+            break;
+        default:
+            break;
+    }
+
+    r.brightnessRow = static_cast<int16_t>(PickBrightnessRow(index));
+    r.frameBase = static_cast<int16_t>(PickFrameBase(index, r.sizeClass, spawn.parentIndex));
+
+    r.drag = spawn.explicitDrag ? spawn.drag
+                                : StarDrag(r, context_.settings->Int("fMyu"),
+                                           context_.scene.runMode, *context_.random);
+    r.glowFlag = spawn.glowFlag;
+    r.flags |= star_flag::kSpawnedNow;
+
+    if (kind == 13 || kind == 19) {
+        SetSplitStarLife(index, r.sizeClass);
+    } else {
+        r.lifeLeft = static_cast<int16_t>(spawn.life);
+    }
+    r.sourceBox = spawn.sourceBox;
+    AdvanceNext(index);
+    return index;
+}
+
+int32_t StarPool::SpawnSpark(const SparkSpawn& spawn) {
+    const int32_t index = Probe();
+    if (index == kNoRecord) return kNoRecord;
+    StarParticle& r = records_[index];
+    r = StarParticle{};
+    r.lampSlot = 0;  // cleared whole
+    r.firstSparkColour = 0;
+    r.stages = spawn.stages;
+    r.displayLeft = static_cast<int16_t>(spawn.life);
+    r.lifeAtSpawn = static_cast<int16_t>(spawn.life);
+    r.lifeLeft = static_cast<int16_t>(spawn.life);
+    r.sizeClass = static_cast<uint16_t>(spawn.sizeClass);
+    r.screenPos = spawn.projected;
+    r.prevScreenPos = spawn.projected;
+    r.pos = spawn.pos;
+    r.colour = static_cast<uint16_t>(spawn.colour);
+    r.dt = static_cast<int16_t>(spawn.dt);
+    r.randomWord = static_cast<uint32_t>(Rand());
+    r.kind = static_cast<int16_t>(spawn.kind);
+    r.drag = 0;
+    r.stageMode = r.kind == 1041 ? 2 : 0;
+    r.flags = star_flag::kSpawnedNow;
+    AdvanceNext(index);
+    return index;
+}
+
+void StarPool::KillAll() {
+    for (int32_t i = 0; i < kRecordCount; ++i) {
+        records_[i].lifeLeft = 0;
+        records_[i].displayLeft = 0;
+        records_[i].flags = 0;
+    }
+}
+
+void StarPool::EnterStage(int32_t index, int32_t stage) {
+    StarParticle& r = records_[index];
+    r.stage = static_cast<int16_t>(stage);
+    if (r.stages == nullptr) return;  // nothing to enter
+    r.brightnessRow = static_cast<int16_t>(PickBrightnessRow(index));
+
+    const Kayaku& s = r.stages[stage];
+    const int32_t t = s.syurui;
+    if (r.stageMode == 1) {
+        r.kind = static_cast<int16_t>(t == kStageFlame ? r.spawnKind : t);
+    } else {
+        r.kind = static_cast<int16_t>(t == kStageSpark ? 1040 : t == kStageFlame ? 1041 : t);
+    }
+
+    const int32_t runMode = context_.scene.runMode;
+    if (t == kStageFlame) {
+        const bool ownColours = runMode == 0 || runMode == 8 || (runMode & 0x10) != 0;
+        if (ownColours && r.box != context_.letterStarBox) {
+            r.colour = static_cast<uint16_t>(s.color);
+        } else {
+            r.colour = static_cast<uint16_t>((int32_t{r.colour} + s.color) % 6);
+        }
+    } else if (t == kStageSpark || t == 3) {
+        if (r.firstSparkColour == kNoSparkColour) {
+            r.firstSparkColour = static_cast<uint16_t>(s.color);
+        } else {
+            const int32_t choice = s.color == r.firstSparkColour ? 0 : 1;
+            r.lampSlot = static_cast<uint16_t>(r.lampChoices[choice]);
+        }
+    }
+
+    r.frameBase = static_cast<int16_t>(PickFrameBase(index, r.sizeClass, -2));
+
+    const int32_t stageBurn = r.kind == 1041
+                                  ? SetPieceStageBurnFrames(r.sizeClass, s.jumyou, runMode)
+                                  : StageBurnFrames(r.sizeClass, s.jumyou, runMode);
+    const int32_t total = r.box != nullptr
+                              ? StarBurnFrames(*r.box, r.stages, r.sizeClass, runMode)
+                              : StarBurnFramesOfKind(r.kind, r.stages, r.sizeClass, runMode);
+    // A star without burn time has no time for its stages either.
+    r.stageLength =
+        static_cast<int16_t>(total > 0 ? int64_t{stageBurn} * r.lifeAtSpawn / total : 0);
+    r.stageFrames = 0;
+}
+
+void StarPool::UpdateStages(StarParticle& r, int32_t index) {
+    if (r.stages == nullptr) return;
+    // With a time step of 0 time stands still and the stage never runs out.
+    const bool due = r.dt != 0 && int32_t{r.stageLength} * 100 / r.dt <= r.stageFrames;
+    if (due && r.stage < 6 - 2 * r.stageMode) {
+        EnterStage(index, r.stage + 1);
+    } else {
+        ++r.stageFrames;
+    }
+}
+
+void StarPool::ApplyBlink(int32_t index) {
+    StarParticle& r = records_[index];
+    if (r.stages == nullptr) return;
+    const Kayaku& s = r.stages[r.stage];
+    if (!(s.syurui == kStageFlame || r.kind == 18 || r.kind == 8 || r.kind == 2)) return;
+    const int32_t b = s.tenmetu;
+    if (b < 1) return;
+    const int64_t n = int64_t{r.displayLeft} + r.randomWord;
+    const bool hidden = b >= 5 ? n % (b - 3) != 0 : n % (7 - b) == 0;
+    if (!hidden) return;
+    if (r.kind == 2) {
+        r.flags &= ~star_flag::kBeeTrail;
+    } else {
+        r.flags &= ~star_flag::kVisible;
+    }
+}
+
+void StarPool::Integrate(StarParticle& r) {
+    const int64_t dt = r.dt;
+    const int64_t drag = r.drag;
+    auto axis = [&](int32_t& v, int32_t& p, int32_t a) {
+        v = engine::SaturateToInt32(v + dt * (a - drag * v / 1000) / 100);
+        p = engine::SaturateToInt32(p + dt * v / 100);
+    };
+    axis(r.vel.x, r.pos.x, r.acc.x);
+    axis(r.vel.y, r.pos.y, r.acc.y);
+    axis(r.vel.z, r.pos.z, r.acc.z);
+}
+
+void StarPool::Update() {
+    empty_ = true;
+    const int32_t focal = context_.projection->FocalLength;
+    for (int32_t i = 0; i < kRecordCount; ++i) {
+        StarParticle& r = records_[i];
+        if (r.lifeLeft == 0) continue;
+        empty_ = false;
+        if ((r.flags & star_flag::kSpawnedNow) != 0) continue;
+
+        r.flags |= star_flag::kVisible;
+        if (r.kind == 2) r.flags |= star_flag::kBeeTrail;
+        if (r.stageMode == 1 || r.stageMode == 2) UpdateStages(r, i);
+        ApplyBlink(i);
+        if (context_.hooks != nullptr) context_.hooks->StepKind(*this, i);
+        Integrate(r);
+
+        r.prevScreenPos = r.screenPos;
+        r.screenPos = context_.projection->ProjectPerspective(r.pos);
+        if (r.screenPos.x < -kVisibleX || r.screenPos.x > kVisibleX || r.screenPos.y < -kVisibleY ||
+            r.screenPos.y > kVisibleY || r.screenPos.z < focal) {
+            r.flags &= ~star_flag::kVisible;
+        }
+
+        if (r.lifeLeft == 1 && (r.flags & star_flag::kBurstsAtEnd) != 0 &&
+            context_.hooks != nullptr) {
+            context_.hooks->Burst(*this, i);
+        }
+    }
+}
+
+}  // namespace simulation

@@ -1,0 +1,264 @@
+// The update and draw passes: integration with truncating division, a record's life frame by
+// frame, visibility, colour stages, blinking, and the draws an update makes.
+#include "PoolFixture.hpp"
+
+using simulation::StarParticle;
+using simulation::StarPool;
+using simulation::StarSpawn;
+namespace flag = simulation::star_flag;
+
+TEST(StarPoolIntegrate, TruncatesTowardZero) {
+    struct Case {
+        int32_t dt, drag, vel, acc, pos;
+        int32_t newVel, newPos;
+    };
+    const Case cases[] = {
+        {100, 30, 1000, 0, 0, 970, 970},  // drag of 3 % per step
+        {100, 30, -7, 0, 0, -7, -7},   // 30 × −7 / 1000 is 0, not −1 (floor would give −6)
+        {50, 0, -7, 0, 0, -7, -3},     // 50 × −7 / 100 = −3, not −4
+        {30, 0, 0, -5, 0, -1, 0},      // 30 × −5 / 100 = −1; then 30 × −1 / 100 = 0
+        {100, 1000, 5, 0, 10, 0, 10},  // full drag stops the record
+        {20, 30, 1000, 30, 0, 1000, 200},  // 20 × (30 − 30) / 100 = 0
+    };
+    for (const Case& c : cases) {
+        StarParticle r;
+        r.dt = static_cast<int16_t>(c.dt);
+        r.drag = c.drag;
+        r.vel = {c.vel, c.vel, c.vel};
+        r.acc = {c.acc, c.acc, c.acc};
+        r.pos = {c.pos, c.pos, c.pos};
+        StarPool::Integrate(r);
+        EXPECT_EQ(r.vel, (engine::Vec3i{c.newVel, c.newVel, c.newVel})) << c.dt << " " << c.vel;
+        EXPECT_EQ(r.pos, (engine::Vec3i{c.newPos, c.newPos, c.newPos})) << c.dt << " " << c.vel;
+    }
+}
+
+TEST_F(PoolTest, LifeCycleFrameByFrame) {
+    pool->ResetProbeBudget();
+    const int32_t i = SpawnFuseSpark(3);
+    pool->Update();  // spawned in this frame: skipped
+    EXPECT_FALSE(pool->TestFlags(i, flag::kVisible));
+    pool->Draw();
+    EXPECT_TRUE(hooks.fuseDraws.empty());
+    EXPECT_EQ(pool->record(i).lifeLeft, 3);
+
+    const int16_t expectedDisplay[] = {2, 1, 0};
+    for (int frame = 0; frame < 3; ++frame) {
+        Frame();
+        ASSERT_EQ(hooks.fuseDraws.size(), size_t(frame + 1));
+        EXPECT_EQ(hooks.fuseDraws.back(), expectedDisplay[frame]);
+        EXPECT_EQ(pool->record(i).lifeLeft, 2 - frame);
+    }
+    EXPECT_TRUE(pool->record(i).IsFree());
+    EXPECT_FALSE(pool->IsEmpty());  // the last update still saw it
+    Frame();
+    EXPECT_EQ(hooks.fuseDraws.size(), 3u);
+    EXPECT_TRUE(pool->IsEmpty());
+    EXPECT_FALSE(pool->IsFull());
+}
+
+TEST_F(PoolTest, ABurstingRecordBurstsInTheUpdateWhereItsLifeIsOne) {
+    StarSpawn s;
+    s.pos = {0, 0, 200000};
+    s.life = 4;
+    s.kind = 34;
+    s.dt = 100;
+    s.burstAtEnd = true;
+    s.explicitDrag = true;
+    pool->ResetProbeBudget();
+    const int32_t i = pool->SpawnStar(s);
+    pool->Update();
+    pool->Draw();
+    for (int frame = 1; frame <= 4; ++frame) {
+        pool->ResetProbeBudget();
+        pool->Update();
+        EXPECT_EQ(hooks.bursts.size(), frame == 4 ? 1u : 0u) << "frame " << frame;
+        pool->Draw();
+    }
+    EXPECT_EQ(hooks.bursts.front(), i);
+    EXPECT_TRUE(pool->record(i).IsFree());
+}
+
+TEST_F(PoolTest, OffScreenRecordsMoveAndAgeUndrawn) {
+    // At z = 2f the projection halves x: 64002 → 32001 (outside), 64000 → 32000 (inside).
+    const int32_t z = 2 * projection.FocalLength;
+    pool->ResetProbeBudget();
+    const int32_t outside = SpawnFuseSpark(5, {64002, 0, z});
+    const int32_t inside = SpawnFuseSpark(5, {64000, 0, z});
+    pool->record(outside).vel = {0, 0, 0};
+    pool->Draw();
+    Frame();
+    EXPECT_EQ(pool->record(outside).screenPos.x, 32001);
+    EXPECT_FALSE(pool->TestFlags(outside, flag::kVisible));
+    EXPECT_TRUE(pool->TestFlags(inside, flag::kVisible));
+    EXPECT_EQ(hooks.fuseDraws.size(), 1u);
+    EXPECT_EQ(pool->record(outside).lifeLeft, 4);
+
+    // Moving: a record behind the focal plane (depth below f) is hidden too.
+    pool->record(outside).vel = {-100, 0, 0};
+    Frame();
+    EXPECT_EQ(pool->record(outside).pos.x, 64002 - 100);
+    pool->record(inside).pos.z = projection.FocalLength;
+    Frame();
+    EXPECT_FALSE(pool->TestFlags(inside, flag::kVisible));
+}
+
+TEST_F(PoolTest, PlainStarWalksItsStagesAndPicksLampsBySparkColour) {
+    // Stage 0 flame, 1 spark colour 2, 2 flame, 3 spark colour 2 (lamp 0), 4 spark colour 3
+    // (lamp 1). Burn code 5 at size 0: 77 / 5 = 15 frames per stage of 75.
+    std::array<Kayaku, 5> stages{
+        {{1, 1, 4, 0, 0}, {2, 0, 4, 0, 0}, {3, 1, 4, 0, 0}, {2, 0, 4, 0, 0}, {3, 0, 4, 0, 0}}};
+    Hoshibako box{};
+    box.syurui = 9;
+    box.kayaku = stages.data();
+    StarSpawn s;
+    s.lampChoices = {7, 8, 9};
+    s.pos = {0, 0, 300000};
+    s.life = 75;
+    s.kind = 9;
+    s.dt = 100;
+    s.box = &box;
+    s.stages = stages.data();
+    s.stageMode = 1;
+    s.spawnKind = 4;
+    s.explicitDrag = true;
+    pool->ResetProbeBudget();
+    const int32_t i = pool->SpawnStar(s);
+    const StarParticle& r = pool->record(i);
+    ASSERT_EQ(StarPool::StarBurnFrames(box, stages.data(), 0, 0), 75);
+    EXPECT_EQ(r.stageLength, 15);  // 15 × 75 / 75
+    EXPECT_EQ(r.kind, 4);
+    EXPECT_EQ(r.colour, 1);
+    pool->Draw();
+
+    std::vector<std::pair<int16_t, int16_t>> seen;  // (stage, kind) after each update
+    for (int frame = 0; frame < 70; ++frame) {
+        Frame();
+        if (seen.empty() || seen.back().first != r.stage) seen.emplace_back(r.stage, r.kind);
+        if (r.stage == 3) {
+            EXPECT_EQ(r.lampSlot, 7);
+        }
+    }
+    const std::vector<std::pair<int16_t, int16_t>> expected{{0, 4}, {1, 0}, {2, 4}, {3, 0}, {4, 0}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(r.firstSparkColour, 2);
+    EXPECT_EQ(r.lampSlot, 8);  // stage 4 is a spark of another colour
+    EXPECT_EQ(r.colour, 3);    // the last flame stage's colour
+}
+
+TEST_F(PoolTest, StageAdvancesWhenItsLengthInStepsIsReached) {
+    // dt 50: a stage of 3 frames lasts 3 × 100 / 50 = 6 update steps.
+    auto stages = Stages(1, 0, 0);  // slider 0 → column 9: 215 / 5 = 43 per stage
+    Hoshibako box{};
+    box.syurui = 9;
+    StarSpawn s;
+    s.life = 15;  // stage length 43 × 15 / 215 = 3
+    s.kind = 9;
+    s.dt = 50;
+    s.box = &box;
+    s.stages = stages.data();
+    s.stageMode = 1;
+    s.spawnKind = 1;
+    s.explicitDrag = true;
+    s.pos = {0, 0, 300000};
+    pool->ResetProbeBudget();
+    const int32_t i = pool->SpawnStar(s);
+    pool->Draw();
+    ASSERT_EQ(pool->record(i).stageLength, 3);
+    for (int step = 0; step < 7; ++step) {
+        Frame();
+        EXPECT_EQ(pool->record(i).stage, step < 6 ? 0 : 1) << "step " << step;
+    }
+}
+
+TEST_F(PoolTest, ZeroTimeStepStandsStill) {
+    auto stages = Stages(1, 0, 4);
+    Hoshibako box{};
+    box.syurui = 9;
+    StarSpawn s;
+    s.life = 30;
+    s.kind = 9;
+    s.dt = 0;
+    s.box = &box;
+    s.stages = stages.data();
+    s.stageMode = 1;
+    s.spawnKind = 1;
+    s.vel = {5, 5, 5};
+    s.explicitDrag = true;
+    pool->ResetProbeBudget();
+    const int32_t i = pool->SpawnStar(s);
+    pool->Draw();
+    for (int f = 0; f < 5; ++f) Frame();
+    EXPECT_EQ(pool->record(i).stage, 0);
+    EXPECT_EQ(pool->record(i).stageFrames, 5);
+    EXPECT_EQ(pool->record(i).pos, (engine::Vec3i{}));
+}
+
+TEST_F(PoolTest, BlinkHidesByDisplayLeftAndRandomWord) {
+    // b = 2: hidden when (displayLeft + randomWord) % 5 = 0. b = 6: shown only when % 3 = 0.
+    for (int32_t b : {2, 6}) {
+        auto stages = Stages(1, 0, 4, b);
+        pool->KillAll();
+        pool->ResetProbeBudget();
+        random.Script({0});
+        StarSpawn s;
+        s.life = 30;
+        s.kind = 1;
+        s.dt = 100;
+        s.stages = stages.data();
+        s.explicitDrag = true;
+        s.pos = {0, 0, 300000};
+        const int32_t i = pool->SpawnStar(s);
+        pool->Draw();
+        for (int f = 0; f < 12; ++f) {
+            const int32_t n = pool->record(i).displayLeft;  // randomWord is 0
+            pool->ResetProbeBudget();
+            pool->Update();
+            const bool shown = b == 2 ? n % 5 != 0 : n % 3 == 0;
+            EXPECT_EQ(pool->TestFlags(i, flag::kVisible), shown) << "b " << b << " n " << n;
+            pool->Draw();
+        }
+    }
+}
+
+// An update that changes a plain star into a spark stage draws once (the spark's frame base);
+// its brightness row is picked under the old kind, which draws nothing.
+TEST_F(PoolTest, RandomDrawsOfAStageChangeInTheUpdate) {
+    std::array<Kayaku, 5> stages{
+        {{1, 1, 4, 0, 0}, {1, 0, 4, 0, 0}, {1, 1, 4, 0, 0}, {1, 1, 4, 0, 0}, {1, 1, 4, 0, 0}}};
+    Hoshibako box{};
+    box.syurui = 9;
+    StarSpawn s;
+    s.life = 75;
+    s.kind = 9;
+    s.dt = 100;
+    s.box = &box;
+    s.stages = stages.data();
+    s.stageMode = 1;
+    s.spawnKind = 4;
+    s.explicitDrag = true;
+    s.sizeClass = 12;
+    s.pos = {0, 0, 300000};
+    pool->ResetProbeBudget();
+    const int32_t i = pool->SpawnStar(s);
+    pool->Draw();
+    for (int f = 0; f < 15; ++f) Frame();  // stage 0 lasts 15 steps
+    random.ClearLog();
+    random.Script({6});
+    Frame();
+    EXPECT_EQ(pool->record(i).stage, 1);
+    EXPECT_EQ(random.count(), 1u);
+    EXPECT_EQ(pool->record(i).frameBase, 2);  // spark[0][12][6]
+    Frame();
+    EXPECT_EQ(random.count(), 1u);  // a quiet frame draws nothing
+}
+
+TEST_F(PoolTest, KillAllFreesEverything) {
+    pool->ResetProbeBudget();
+    for (int k = 0; k < 100; ++k) SpawnFuseSpark(50);
+    pool->Draw();
+    pool->KillAll();
+    Frame();
+    EXPECT_TRUE(pool->IsEmpty());
+    EXPECT_TRUE(hooks.fuseDraws.empty());
+}
