@@ -3,6 +3,7 @@
 // and it must not be black. Skipped when no X display is available.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -122,8 +123,10 @@ TEST(XvfbShow, FirstSceneReachesTheScreen) {
     ASSERT_TRUE(taken);
     ASSERT_TRUE(shot.has_value());
     EXPECT_EQ(differing, 0);
-    const platform::display::Rgb centre = shot->pixels[240 * 640 + 320];
-    EXPECT_GT(centre.r + centre.g + centre.b, 0) << "the screen is black";
+    // Most of the screen shows the scene (the mouse cursor may sit anywhere on it).
+    const auto lit = std::count_if(shot->pixels.begin(), shot->pixels.end(),
+                                   [](const platform::display::Rgb& p) { return p.r + p.g + p.b > 0; });
+    EXPECT_GT(lit, static_cast<std::ptrdiff_t>(shot->pixels.size() / 2)) << "the screen is black";
     fs::remove_all(scratch);
 }
 
