@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/camera/Camera.hpp"
+#include "engine/camera/Projection.hpp"
+#include "engine/core/FrameLog.hpp"
 #include "engine/settings/DataPaths.hpp"
 #include "platform/media/Display.hpp"
 #include "platform/media/Surface.hpp"
@@ -25,6 +28,8 @@ inline constexpr uint8_t kClearIndex = 127;
 inline constexpr const char* kWindowClass = "Dudidar Ver 1.0";
 inline constexpr const char* kWindowTitle = "Zentora Series\u3000Lumivar";
 inline constexpr int kStarPaletteCount = 8;  // palette_kiku 0-3, then palette_saki 0-3
+
+class ShowSimulation;
 
 class Engine {
   public:
@@ -46,13 +51,36 @@ class Engine {
     // An off-screen surface of that size (all off-screen surfaces live in memory here).
     [[nodiscard]] static std::unique_ptr<Surface> CreateSurface(int32_t width, int32_t height);
 
+    // One frame: scene timing, the updates and the drawing of the scene, the frame limiter, the
+    // cursor and the present.
     void FrameStep();
+    // Leaves the current scene (its exit action) and enters newScene (its entry action); -1 asks
+    // the engine window to close.
     void ChangeScene(int32_t newScene);
     void ReturnToPreviousScene() { ChangeScene(previousScene); }
     [[nodiscard]] int32_t CurrentScene() const { return scene; }
+    // The show-end rule and the scenes' timers; nothing in run mode 8.
     void UpdateSceneTiming();
+    // Waits until 1000 / FrameNum ms (FrameNum below 1 counts as 1) have passed since the last
+    // frame, erasing lamp strips while it waits, and measures the frame rate.
     void LimitFrameRate();
     void Present();
+    void PresentWindowed();
+    // The staff roll: back-buffer columns 91-547 to the left 457 columns of the screen.
+    void PresentStrip();
+
+    // Digit font on the back buffer: 16 × 16 cells, digit d at source x 16 × d, minus at x 160.
+    void DrawDigits(int32_t x, int32_t y, std::string_view digits);
+    // Tens and units (DrawNumber2) or thousands to units (DrawNumber4) of |n|; a negative n also
+    // gets the minus cell 16 pixels left of x.
+    void DrawNumber2(int32_t x, int32_t y, int32_t n);
+    void DrawNumber4(int32_t x, int32_t y, int32_t n);
+    void DrawMinus(int32_t x, int32_t y);
+
+    // Marks a step in the attached frame log (tests); nothing when none is attached.
+    void MarkStep(FrameStepId id) const {
+        if (frameLog != nullptr) frameLog->Mark(id);
+    }
 
     // Fills the whole surface with one palette index; nothing for a null surface.
     static void FillSurface(Surface* surface, uint8_t index);
@@ -96,7 +124,13 @@ class Engine {
     std::array<Palette, kStarPaletteCount> starPalettes{};
 
     Camera camera;
+    Projection projection;  // FocalLength, 87900 at load
     settings::DataPaths dataPaths;  // reads the settings store when the engine is built
+
+    // The firework simulation, handed over by whoever builds it; null: no stars, flash or glows.
+    ShowSimulation* simulation = nullptr;
+    // Where the frame's steps are recorded; null in a show.
+    FrameLog* frameLog = nullptr;
 };
 
 }  // namespace engine

@@ -1,36 +1,165 @@
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/EngineGlobals.hpp"
 #include "engine/core/SceneId.hpp"
+#include "engine/core/ShowPalette.hpp"
+#include "engine/core/ShowSimulation.hpp"
+#include "engine/surfaces/Blits.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/media/Input.hpp"
 
 namespace engine {
 
 namespace {
+
+using platform::display::Rect;
+using platform::display::WindowMode;
+
 constexpr uint32_t kMeasureMs = 1000;  // frames per second are measured over this span
 constexpr int32_t kMaxShownFps = 99;
+// Where bFrame shows the measured rate and FrameNum.
+constexpr int32_t kFpsX = 295;
+constexpr int32_t kFrameNumX = 335;
+constexpr int32_t kFpsY = 10;
+// Digit font: 16 × 16 cells, digit d at x 16 × d, the minus sign at x 160.
+constexpr int32_t kDigitCell = 16;
+constexpr int32_t kMinusCellX = 160;
+// The staff roll shows back-buffer columns 91-547.
+constexpr Rect kStaffStrip{91, 0, 548, 480};
+
+void RestoreSurfaces(Engine& e) {
+    if (Surface* back = e.backBuffer()) RestoreIfLost(*back);
+    if (e.workSurface) RestoreIfLost(*e.workSurface);
+    if (e.stripSurface) RestoreIfLost(*e.stripSurface);
+}
+
+// The per-frame updates of every scene but the ending and the key-launch menus.
+void UpdateShow(Engine& e) {
+    ShowSimulation* sim = e.simulation;
+    PaletteEffects& fx = Palettes();
+    if (sim != nullptr) {
+        e.MarkStep(FrameStepId::ResetProbeBudget);
+        sim->ResetProbeBudget();
+    }
+    // The key-mode manager moves here when one exists (run modes 8-12).
+    if (Settings().Int("bProgram") != 0) {
+        // The launcher runs here, followed by the screen-saver message when one exists.
+    }
+    if (sim != nullptr) {
+        e.MarkStep(FrameStepId::StarsUpdate);
+        sim->UpdateStars();
+        e.MarkStep(FrameStepId::SkyFlashUpdate);
+        sim->UpdateSkyFlash();
+    }
+    e.MarkStep(FrameStepId::FadeStep);
+    fx.FadeStep();
+    e.MarkStep(FrameStepId::LampsUpdate);
+    fx.Update(e.starPalettes, SkyColour(e));
+    e.MarkStep(FrameStepId::LatchLampFlag);
+    fx.LatchLampFlag();
+    // The letter cursor, the scenery's frame count, the set-piece show, the screen-saver rotation
+    // and the burst sounds step here as they join the engine, in this order.
+}
+
+// The drawing passes; skipped while drawing is suspended.
+void DrawShow(Engine& e, Surface& back) {
+    ShowSimulation* sim = e.simulation;
+    PaletteEffects& fx = Palettes();
+    if (e.ClearMode == 0) {
+        e.MarkStep(FrameStepId::Clear);
+        Engine::FillSurface(&back, kClearIndex);
+    }
+    // The scenery's back layer is drawn here once the scenery exists.
+    if (sim != nullptr) {
+        e.MarkStep(FrameStepId::StarsDraw);
+        sim->DrawStars();
+    }
+    if (e.workSurface) {
+        e.MarkStep(FrameStepId::DrawLampImages);
+        fx.DrawLampImages(*e.workSurface, back);
+    }
+    e.MarkStep(FrameStepId::BlitQueueFlush);
+    Globals().blitQueue.Flush(back);
+    e.MarkStep(FrameStepId::FrontBlitQueueFlush);
+    Globals().frontBlitQueue.Flush(back);
+    if (sim != nullptr) {
+        e.MarkStep(FrameStepId::BurstGlowDraw);
+        sim->DrawBurstGlows(back);
+    }
+    if (e.workSurface && e.stripSurface) {
+        e.MarkStep(FrameStepId::EraseStep);
+        fx.EraseStep(1, *e.workSurface, *e.stripSurface);
+    }
+    if (e.display && e.display->mode() == WindowMode::FullScreen) {
+        e.MarkStep(FrameStepId::WaitVerticalBlank);
+        e.display->WaitForVerticalBlank();
+    }
+    EditShownPalette(e, [&](platform::display::Palette& shown) {
+        if (fx.IsFading()) {
+            e.MarkStep(FrameStepId::ApplyFade);
+            fx.ApplyFade(shown);
+            return;
+        }
+        const EngineValues& v = Values();
+        e.MarkStep(FrameStepId::ApplyLamps);
+        fx.ApplyLamps(shown, SkyColour(e), v.PaletteAnimationEnabled != 0);
+        if (sim != nullptr) {
+            e.MarkStep(FrameStepId::SkyFlashApplyPalette);
+            sim->ApplySkyFlashPalette(shown, v.PaletteAnimationEnabled != 0, v.BackgroundIndex);
+        }
+    });
+    // The set-piece show and the scenery's front layers draw here as they join the engine.
+}
+
 }  // namespace
 
-// One frame. The star pool, launcher, palette effects, sky flash, scenery, set pieces, glows,
-// scene overlays, key-mode screens and score panel take their places in this order as they join
-// the engine; the frame already clears, flushes the sprite queues, paces, draws the cursor and
-// presents.
 void Engine::FrameStep() {
+    MarkStep(FrameStepId::RestoreSurfaces);
+    RestoreSurfaces(*this);
+    MarkStep(FrameStepId::UpdateSceneTiming);
     UpdateSceneTiming();
+
     Surface* back = backBuffer();
-    if (scene != scene::kEnding && scene != scene::kKeyMenus && back != nullptr &&
-        drawSuspended == 0) {
-        if (ClearMode == 0) FillSurface(back, kClearIndex);
-        Globals().blitQueue.Flush(*back);
-        Globals().frontBlitQueue.Flush(*back);
+    PaletteEffects& fx = Palettes();
+    switch (scene) {
+        case scene::kEnding:
+            // The ending's pictures are drawn here once the event scenes exist.
+            if (fx.IsFading()) {
+                MarkStep(FrameStepId::FadeStep);
+                fx.FadeStep();
+                MarkStep(FrameStepId::ApplyFade);
+                EditShownPalette(*this, [&](platform::display::Palette& p) { fx.ApplyFade(p); });
+            }
+            break;
+        case scene::kKeyMenus:
+            // Only under the key-mode manager: it moves, the palette fade steps and it draws.
+            break;
+        default:
+            UpdateShow(*this);
+            if (drawSuspended == 0 && back != nullptr) DrawShow(*this, *back);
+            // The scene's overlay (control panel, story message, demo, staff roll), the key-mode
+            // screen and, with bPalam, the score panel are drawn here, also while drawing is
+            // suspended, as they join the engine.
+            break;
     }
+
+    MarkStep(FrameStepId::LimitFrameRate);
     LimitFrameRate();
     if (back != nullptr) {
+        MarkStep(FrameStepId::CursorDraw);
         const platform::input::Point mouse = platform::input::CursorPosition();
         Globals().cursorSprite.Draw(*back, mouse.x, mouse.y);
     }
-    Present();
+    MarkStep(FrameStepId::Present);
+    if (scene == scene::kStaffRoll) {
+        PresentStrip();
+        // The staff roll presents its own strip after this once the event scenes exist.
+    } else {
+        Present();
+    }
+    // The music player's tick follows the present once it exists.
+    MarkStep(FrameStepId::CountFrame);
     ++framesInScene;  // 16 bits, wrapping
     ++framesInShow;
 }
@@ -38,27 +167,90 @@ void Engine::FrameStep() {
 void Engine::LimitFrameRate() {
     ++framesCounted;
     const uint32_t frameMs = 1000u / static_cast<uint32_t>(std::max(FrameNum, 1));
+    PaletteEffects& fx = Palettes();
     uint32_t now = EngineElapsed();
     while (now - lastFrameTime < frameMs) {
-        // The palette lamps erase their strips here while the frame waits. The wait gives the
-        // processor back between its looks at the clock.
+        // The lamps erase their strips while the frame waits; between looks at the clock the
+        // wait gives the processor back for at most a millisecond.
+        if (workSurface && stripSurface) {
+            MarkStep(FrameStepId::LimiterEraseStep);
+            fx.EraseStep(1, *workSurface, *stripSurface);
+        }
         platform::clock::Sleep(1);
         now = EngineElapsed();
     }
     accumulatedMs += now - lastFrameTime;
     if (accumulatedMs > kMeasureMs) {
         measuredFps =
-            static_cast<int32_t>(static_cast<uint32_t>(framesCounted) * 1000u / accumulatedMs);
+            static_cast<int32_t>(static_cast<uint64_t>(framesCounted) * 1000u / accumulatedMs);
         framesCounted = 0;
         accumulatedMs = 0;
     }
     lastFrameTime = now;
-    if (measuredFps >= 0) measuredFps = std::min(measuredFps, kMaxShownFps);
-    // With bFrame the measured rate and FrameNum are drawn in the digit font here.
+    if (measuredFps >= 0) {
+        measuredFps = std::min(measuredFps, kMaxShownFps);
+        if (Settings().Int("bFrame") != 0) {
+            MarkStep(FrameStepId::ShowFrameRate);
+            DrawNumber2(kFpsX, kFpsY, measuredFps);
+            DrawNumber2(kFrameNumX, kFpsY, FrameNum);
+        }
+    }
 }
 
 void Engine::Present() {
+    // The display shows a window's picture centred (or stretched with bKakudai) and flips in
+    // full screen; it never loses its surfaces.
     if (display) display->Present();
+}
+
+void Engine::PresentWindowed() { Present(); }
+
+void Engine::PresentStrip() {
+    if (display) display->PresentRegion(kStaffStrip, 0, 0);
+}
+
+void Engine::DrawDigits(int32_t x, int32_t y, std::string_view digits) {
+    Surface* back = backBuffer();
+    if (back == nullptr || !digitSurface) return;
+    for (const char c : digits) {
+        if (c >= '0' && c <= '9') {
+            const int32_t sx = kDigitCell * (c - '0');
+            BltFastWait(*back, x, y, *digitSurface, Rect{sx, 0, sx + kDigitCell, kDigitCell});
+        }
+        x += kDigitCell;
+    }
+}
+
+void Engine::DrawMinus(int32_t x, int32_t y) {
+    Surface* back = backBuffer();
+    if (back == nullptr || !digitSurface) return;
+    BltFastWait(*back, x, y, *digitSurface,
+                Rect{kMinusCellX, 0, kMinusCellX + kDigitCell, kDigitCell});
+}
+
+namespace {
+// The last `count` decimal digits of |n|, most significant first.
+template <size_t N>
+std::string_view LastDigits(int32_t n, char (&out)[N], int count) {
+    int64_t magnitude = std::llabs(static_cast<int64_t>(n));
+    for (int i = count - 1; i >= 0; --i) {
+        out[i] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    }
+    return std::string_view(out, static_cast<size_t>(count));
+}
+}  // namespace
+
+void Engine::DrawNumber2(int32_t x, int32_t y, int32_t n) {
+    char digits[2];
+    DrawDigits(x, y, LastDigits(n, digits, 2));
+    if (n < 0) DrawMinus(x - kDigitCell, y);
+}
+
+void Engine::DrawNumber4(int32_t x, int32_t y, int32_t n) {
+    char digits[4];
+    DrawDigits(x, y, LastDigits(n, digits, 4));
+    if (n < 0) DrawMinus(x - kDigitCell, y);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/clock/EngineClock.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/EngineRandom.hpp"
+#include "engine/palette/PaletteEffects.hpp"
 #include "engine/pictures/SurfaceLoadReporter.hpp"
 #include "engine/settings/EngineSettings.hpp"
 #include "engine/surfaces/BlitQueue.hpp"
@@ -40,6 +41,8 @@ struct EngineValues {
     platform::input::Hwnd mainWindow = platform::input::Hwnd::None;
     bool paletteAttached = false;  // the palette was handed to the display once this load
     bool shutdownDone = false;     // EngineShutdown runs at most once per load
+    int32_t keyLock = 0;           // Pause toggles it; while 1 the show keys use their other set
+    int32_t showKeysTrack = 6;     // the music track N and B step through
     EngineRandom random;
     settings::EngineSettings settings;   // what "sys\dudidar.hsn" sets
     platform::library::Library crateon;  // kept loaded while the engine window exists
@@ -52,12 +55,13 @@ class EngineLoadReporter final : public SurfaceLoadReporter {
 };
 
 // Global objects in their order. The parts that join the engine later take their places in this
-// order: the 15 sound banks before the engine; the palette effects after it; the sound manager,
+// order: the 15 sound banks before the engine; the sound manager,
 // sky flash, launcher, scenery, sprite drawer, CD audio and music player and control panel after
 // the blit queues; the saver rotation after the cursor sprite.
 struct EngineGlobals {
     EngineValues values;
     Engine engine;  // g_engine
+    PaletteEffects paletteEffects;
     BlitQueue blitQueue;
     FrontBlitQueue frontBlitQueue;
     CursorSprite cursorSprite;
@@ -73,6 +77,7 @@ void DestroyEngineGlobals();
 // The globals of this load; built on first use when the load did not build them.
 [[nodiscard]] EngineGlobals& Globals();
 [[nodiscard]] inline Engine& TheEngine() { return Globals().engine; }
+[[nodiscard]] inline PaletteEffects& Palettes() { return Globals().paletteEffects; }
 [[nodiscard]] inline EngineValues& Values() { return Globals().values; }
 [[nodiscard]] inline settings::EngineSettings& Settings() { return Globals().values.settings; }
 [[nodiscard]] inline SurfaceLoadReporter& LoadReporter() { return Globals().loadReporter; }

@@ -28,6 +28,10 @@ int32_t ProbeEngine(EngineProbe what) {
             return e.FrameNum;
         case EngineProbe::LoadError:
             return static_cast<int32_t>(v.LoadErrorCode);
+        case EngineProbe::PreviousScene:
+            return e.previousScene;
+        case EngineProbe::FramesInShow:
+            return e.framesInShow;
     }
     return 0;
 }

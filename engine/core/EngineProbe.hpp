@@ -16,6 +16,8 @@ enum class EngineProbe : int32_t {
     Scene = 8,
     FrameNum = 9,
     LoadError = 10,
+    PreviousScene = 11,
+    FramesInShow = 12,
 };
 
 // The probed value; 0 for an unknown probe.

@@ -1,7 +1,10 @@
 #include <algorithm>
 
 #include "engine/core/EngineGlobals.hpp"
+#include "engine/core/RunModes.hpp"
 #include "engine/core/SceneId.hpp"
+#include "engine/core/ShowPalette.hpp"
+#include "engine/core/ShowSimulation.hpp"
 #include "platform/media/Messages.hpp"
 
 namespace engine {
@@ -14,32 +17,70 @@ void BlackenSceneEntries(Engine& e) {
               platform::display::Rgb{});
 }
 
+void KillAllStars(Engine& e) {
+    if (e.simulation == nullptr) return;
+    e.MarkStep(FrameStepId::KillAllStars);
+    e.simulation->KillAllStars();
+}
+
+// PaletteEffects::Reset: every lamp free, their entries black, work and strip surfaces cleared.
+void ResetLamps(Engine& e) {
+    e.MarkStep(FrameStepId::ResetLamps);
+    EditShownPalette(e, [&](Palette& shown) {
+        Palettes().Reset(shown, e.workSurface.get(), e.stripSurface.get());
+    });
+}
+
+void ResetSkyFlash(Engine& e) {
+    if (e.simulation == nullptr) return;
+    e.MarkStep(FrameStepId::ResetSkyFlash);
+    EditShownPalette(e, [&](Palette& shown) { e.simulation->ResetSkyFlash(shown); });
+}
+
+// Fill the back buffer with 127, present it, fill it again.
+void ClearAndPresent(Engine& e) {
+    Engine::FillSurface(e.backBuffer(), kClearIndex);
+    e.Present();
+    Engine::FillSurface(e.backBuffer(), kClearIndex);
+}
+
 void ExitScene(Engine& e, int32_t oldScene) {
+    e.MarkStep(FrameStepId::ExitScene);
     switch (oldScene) {
         case scene::kShow:
-            // The music of the entry that was playing stops here.
+            // The music player stops the playing entry's track here once it exists.
             break;
         case scene::kControlPanel:
-        case scene::kEnding:
-        case scene::kDemo:
+            // The set-piece show is enabled again here once it exists.
             BlackenSceneEntries(e);
             break;
         case scene::kStoryMessage:
             Engine::FillSurface(e.backBuffer(), 255);
             e.Present();
+            // The story message ends and its music stops here once the event scenes exist.
+            break;
+        case scene::kEnding:
+        case scene::kDemo:
+            BlackenSceneEntries(e);
+            // The event scene ends here once the event scenes exist.
             break;
         default:
             break;
     }
 }
 
+// The sound manager's scheduled sounds are cleared, the launcher started or stopped, the scenery
+// switched, the event scenes started and the music played in these entry actions as those parts
+// join the engine; the rest runs here in the order of each scene's entry.
 void EnterScene(Engine& e, int32_t newScene) {
     EngineValues& v = Values();
     settings::EngineSettings& s = Settings();
+    e.MarkStep(FrameStepId::EnterScene);
     switch (newScene) {
         case scene::kShow:
             Globals().cursorSprite.Hide();
             e.framesInShow = 0;
+            KillAllStars(e);
             Engine::FillSurface(e.backBuffer(), kClearIndex);
             Engine::FillSurface(e.workSurface.get(), 0);
             s.SetInt("bProgram", 1);
@@ -47,6 +88,9 @@ void EnterScene(Engine& e, int32_t newScene) {
             break;
         case scene::kControlPanel:
             Globals().cursorSprite.Show();
+            KillAllStars(e);
+            ResetLamps(e);
+            ResetSkyFlash(e);
             s.SetInt("bProgram", 0);
             v.PaletteAnimationEnabled = 0;
             break;
@@ -54,6 +98,7 @@ void EnterScene(Engine& e, int32_t newScene) {
             e.framesInScene = 0;
             Globals().cursorSprite.Hide();
             Engine::FillSurface(e.backBuffer(), kClearIndex);
+            KillAllStars(e);
             v.SkyLevel = 1;
             e.camera.ApplyBackgroundPreset(v.SkyLevel, v.BackgroundIndex);
             v.BackgroundIndex = 24;
@@ -70,19 +115,46 @@ void EnterScene(Engine& e, int32_t newScene) {
             v.PaletteAnimationEnabled = 0;
             Globals().cursorSprite.Hide();
             s.SetInt("bPosRandom", 1);
+            ClearAndPresent(e);
+            // With SpriteLoadFlag the sound set and the star sprite sets are loaded here (and the
+            // flag cleared) once the sound manager and the sprite-set loading join the engine.
             v.SkyLevel = 1;
             e.camera.ApplyBackgroundPreset(v.SkyLevel, v.BackgroundIndex);
             v.BackgroundIndex = 9;
+            KillAllStars(e);
+            ResetLamps(e);
+            ResetSkyFlash(e);
             s.SetInt("bProgram", 1);
             break;
-        case scene::kStaffRoll:
+        case scene::kStaffRoll: {
             e.framesInScene = 0;
             v.RunMode = 0;
             v.PaletteAnimationEnabled = 0;
             Globals().cursorSprite.Hide();
             s.SetInt("bPosRandom", 0);
+            ClearAndPresent(e);
             v.BackgroundIndex = 6;
+            // Every entry but the staff roll's text colours 118-126 goes black.
+            PaletteMask mask{};
+            std::fill(mask.begin(), mask.end(), uint8_t{1});
+            std::fill(mask.begin() + 118, mask.begin() + 127, uint8_t{0});
+            EditShownPalette(e,
+                             [&](Palette& shown) { PaletteEffects::BlackenEntries(mask, shown); });
+            KillAllStars(e);
+            ResetLamps(e);
+            ResetSkyFlash(e);
+            Palettes().SetSlotCount(18);
             s.SetInt("bProgram", 1);
+            break;
+        }
+        case scene::kKeyMenus:
+            KillAllStars(e);
+            ResetLamps(e);
+            ResetSkyFlash(e);
+            if (e.simulation != nullptr) {
+                e.MarkStep(FrameStepId::DisableSkyFlash);
+                e.simulation->DisableSkyFlash();
+            }
             break;
         case scene::kQuit:
             platform::input::PostMessage(v.mainWindow, platform::input::WM_CLOSE);
@@ -92,22 +164,61 @@ void EnterScene(Engine& e, int32_t newScene) {
     }
 }
 
+// The show-end rule's condition: nothing alive, no lamp running or waiting, no launch left or set
+// piece burning, no burst sound pending, and the music's length + 2 s passed since the scene
+// began. Without the launcher, the sound manager and the music player there is no launch, no
+// pending sound and no track (length 0).
+bool ShowIsOver(const Engine& e) {
+    const bool starsEmpty = e.simulation == nullptr || e.simulation->StarsEmpty();
+    const bool lampsIdle = Palettes().HasActiveLamps() == 0;
+    constexpr uint32_t kTrackLengthSeconds = 0;
+    const uint32_t minimumMs = (kTrackLengthSeconds + 2) * 1000u;
+    return starsEmpty && lampsIdle && EngineElapsed() - e.sceneStartTime > minimumMs;
+}
+
+// Frames the show-end rule waits after it first held.
+constexpr uint16_t kEndWaitFrames = 15;
+
 }  // namespace
 
-// The scenes' own parts (star pool, sound manager, launcher, control panel, event scenes,
-// palette effects, sky flash, cursor sprite, music player) add their exit and entry actions to
-// these tables as they join the engine.
 void Engine::ChangeScene(int32_t newScene) {
     previousScene = scene;
     ExitScene(*this, scene);
     scene = newScene;
     Values().PaletteAnimationEnabled = 1;
     EnterScene(*this, newScene);
+    // The music player's tick runs here once it exists.
     sceneStartTime = EngineElapsed();
 }
 
-// The show-end rule and the music replays need the star pool, the palette lamps, the launcher,
-// the sound manager and the music player; they run here once those exist.
-void Engine::UpdateSceneTiming() {}
+void Engine::UpdateSceneTiming() {
+    const EngineValues& v = Values();
+    if (v.RunMode == run_mode::kKeyGames) return;
+    switch (scene) {
+        case scene::kShow:
+            // A looping launcher (the screen-saver shows) restarts here and the music replays,
+            // once the launcher and the music player exist; such shows never end by themselves.
+            if (v.ShowKind == show_kind::kRandomLaunch || v.ShowKind == show_kind::kKeyLaunch) {
+                // Random and key launches only replay their music; they never end by themselves.
+                return;
+            }
+            if (!ShowIsOver(*this)) return;
+            if (showEnded == 0) {
+                showEnded = 1;
+                framesInScene = 0;
+            } else if (framesInScene > kEndWaitFrames) {
+                ChangeScene(scene::kControlPanel);
+            }
+            return;
+        case scene::kControlPanel:
+            // The music replays here once the music player exists.
+            return;
+        case scene::kStoryMessage:
+            // The story message's timer runs here once the event scenes exist.
+            return;
+        default:
+            return;
+    }
+}
 
 }  // namespace engine

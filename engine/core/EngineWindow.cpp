@@ -71,7 +71,7 @@ bool Engine::InitWindowAndDirectDraw() {
     v.random.Seed(platform::clock::Milliseconds());
 
     ClearMode = 0;
-    // Every palette-lamp slot is freed here once the palette effects exist.
+    Palettes().ClearSlots();
 
     if (display) ReleaseDirectDraw();
     std::string error;

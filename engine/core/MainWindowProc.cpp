@@ -1,6 +1,8 @@
 #include "engine/core/EngineGlobals.hpp"
 #include "engine/core/EngineRun.hpp"
+#include "engine/core/RunModes.hpp"
 #include "engine/core/SceneId.hpp"
+#include "engine/core/ShowKeys.hpp"
 #include "platform/media/Input.hpp"
 #include "platform/media/Timers.hpp"
 #include "platform/media/Window.hpp"
@@ -12,10 +14,41 @@ namespace input = platform::input;
 namespace {
 constexpr uintptr_t kMenuClose = 40001;  // the menu's "終了"
 constexpr uintptr_t kStaffRollTimer = 1;
+
+// A scene left by a key (Enter) in the original's table; nothing enters it any more.
+constexpr int32_t kEnterToShowScene = 101;
+
+void KeyDown(Engine& e, uint32_t key, intptr_t keyData) {
+    if (key == input::VK_ESCAPE) e.ChangeScene(scene::kQuit);
+    switch (e.scene) {
+        case scene::kStaffRoll:
+            // Any key ends the staff roll once it has reached its last state; that joins with the
+            // event scenes.
+            break;
+        case scene::kShow:
+            // The key-mode manager takes the keys when one exists, and the key launcher those of
+            // show kind 12; both join with the key-launch games.
+            if (Values().ShowKind != show_kind::kKeyLaunch) FreeModeKeys(key, keyData);
+            break;
+        case kEnterToShowScene:
+            if (key == input::VK_RETURN) e.ChangeScene(scene::kShow);
+            break;
+        default:
+            break;
+    }
+}
+
+void LeftButtonDown(Engine& e) {
+    // Run mode 8 hands the click to the key-mode manager, and the control panel hit-tests it
+    // (x shifted by 7), once those exist.
+    if (Values().RunMode == run_mode::kKeyGames) return;
+    if (e.scene == scene::kShow) e.ChangeScene(scene::kControlPanel);
+}
+
 }  // namespace
 
-// The show keys, the mouse in the show and the control panel, and the screen-saver procedure of
-// run modes 16-19 join this procedure with the scenes that use them.
+// The mouse in the control panel and the screen-saver procedure of run modes 16-19 join this
+// procedure with the scenes that use them.
 intptr_t MainWindowProc(input::Hwnd hwnd, uint32_t message, uintptr_t wParam, intptr_t lParam) {
     Engine& e = TheEngine();
     switch (message) {
@@ -43,7 +76,13 @@ intptr_t MainWindowProc(input::Hwnd hwnd, uint32_t message, uintptr_t wParam, in
             return 0;
         }
         case input::WM_KEYDOWN:
-            if (wParam == input::VK_ESCAPE) e.ChangeScene(scene::kQuit);
+            KeyDown(e, static_cast<uint32_t>(wParam), lParam);
+            return 0;
+        case input::WM_LBUTTONDOWN:
+            LeftButtonDown(e);
+            return 0;
+        case input::WM_LBUTTONUP:
+            // The control panel's button release joins with the control panel.
             return 0;
         case input::WM_COMMAND:
             if ((wParam & 0xFFFF) == kMenuClose) input::SendMessage(hwnd, input::WM_CLOSE);

@@ -1,0 +1,47 @@
+#include "engine/core/FrameLog.hpp"
+
+namespace engine {
+
+namespace {
+// One name for each FrameStepId, in its order.
+constexpr std::array<std::string_view, static_cast<size_t>(FrameStepId::Count)> kNames{
+    "RestoreSurfaces",
+    "UpdateSceneTiming",
+    "ResetProbeBudget",
+    "StarsUpdate",
+    "SkyFlashUpdate",
+    "FadeStep",
+    "LampsUpdate",
+    "LatchLampFlag",
+    "Clear",
+    "StarsDraw",
+    "DrawLampImages",
+    "BlitQueueFlush",
+    "FrontBlitQueueFlush",
+    "BurstGlowDraw",
+    "EraseStep",
+    "WaitVerticalBlank",
+    "ApplyFade",
+    "ApplyLamps",
+    "SkyFlashApplyPalette",
+    "LimitFrameRate",
+    "LimiterEraseStep",
+    "ShowFrameRate",
+    "CursorDraw",
+    "Present",
+    "CountFrame",
+    "ExitScene",
+    "EnterScene",
+    "KillAllStars",
+    "ResetLamps",
+    "ResetSkyFlash",
+    "DisableSkyFlash",
+};
+}  // namespace
+
+std::string_view FrameStepName(FrameStepId id) {
+    const auto i = static_cast<size_t>(id);
+    return i < kNames.size() ? kNames[i] : std::string_view("?");
+}
+
+}  // namespace engine

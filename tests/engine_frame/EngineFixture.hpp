@@ -1,0 +1,105 @@
+// The engine's globals of one load, under the virtual clock, with an engine window on a headless
+// display and its surfaces, as the window set-up leaves them (palettes and pictures aside).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineGlobals.hpp"
+#include "engine/core/EngineRun.hpp"
+#include "engine/core/FrameLog.hpp"
+#include "engine/core/SceneId.hpp"
+#include "engine/core/ShowSimulation.hpp"
+#include "platform/core/Clock.hpp"
+#include "platform/media/Display.hpp"
+#include "platform/media/Messages.hpp"
+#include "platform/media/Window.hpp"
+
+namespace engine::test {
+
+// The simulation as far as the frame sees it: a pool that is empty unless told otherwise.
+class StubSimulation final : public ShowSimulation {
+  public:
+    void ResetProbeBudget() override {}
+    void UpdateStars() override {}
+    void DrawStars() override {}
+    void KillAllStars() override {
+        ++kills;
+        starsAlive = false;
+    }
+    [[nodiscard]] bool StarsEmpty() const override { return !starsAlive; }
+    void UpdateSkyFlash() override {}
+    void ApplySkyFlashPalette(Palette&, bool, int32_t) override {}
+    void ResetSkyFlash(Palette&) override { ++skyResets; }
+    void DisableSkyFlash() override { skyDisabled = true; }
+    [[nodiscard]] platform::display::Rgb SkyColour() const override { return {}; }
+    void DrawBurstGlows(Surface&) override {}
+
+    bool starsAlive = false;
+    int kills = 0;
+    int skyResets = 0;
+    bool skyDisabled = false;
+};
+
+class EngineFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        platform::input::ResetMessagesForTest();
+        platform::clock::SetVirtual(true);
+        CreateEngineGlobals();
+        e().FrameNum = 30;
+    }
+    void TearDown() override {
+        if (EngineGlobalsExist()) e().display.reset();
+        DestroyEngineGlobals();
+        platform::input::ResetMessagesForTest();
+    }
+
+    static Engine& e() { return TheEngine(); }
+
+    // The engine window with MainWindowProc, a windowed headless display and the work surfaces.
+    void OpenWindow() {
+        hwnd = platform::input::CreateWindow(kWindowClass, kWindowTitle, MainWindowProc);
+        ASSERT_NE(hwnd, platform::input::Hwnd::None);
+        Values().mainWindow = hwnd;
+        std::string error;
+        e().display =
+            platform::display::Display::Open(hwnd, platform::display::WindowMode::Windowed, &error);
+        ASSERT_NE(e().display, nullptr) << error;
+        e().workSurface = Engine::CreateSurface(kScreenWidth, kScreenHeight);
+        e().stripSurface = Engine::CreateSurface(kScreenWidth, 120);
+        platform::input::ShowWindow(hwnd);
+        Pump();
+    }
+
+    // Delivers every waiting message to its window.
+    static void Pump() {
+        platform::input::Message msg;
+        while (platform::input::PeekMessage(msg, platform::input::PeekMode::Remove)) {
+            if (msg.message == platform::input::WM_QUIT) {
+                quitSeen = true;
+                continue;
+            }
+            platform::input::DispatchMessage(msg);
+        }
+    }
+
+    // The frame's log as names, a run of the same step written once.
+    [[nodiscard]] std::vector<std::string> LoggedSteps() const {
+        std::vector<std::string> names;
+        for (size_t i = 0; i < log.size(); ++i) {
+            const std::string name(FrameStepName(log.at(i)));
+            if (names.empty() || names.back() != name) names.push_back(name);
+        }
+        return names;
+    }
+
+    platform::input::Hwnd hwnd = platform::input::Hwnd::None;
+    FrameLog log;
+    StubSimulation sim;
+    static inline bool quitSeen = false;
+};
+
+}  // namespace engine::test

@@ -1,0 +1,72 @@
+// The real engine library, loaded through the platform loader and run headless on the generated
+// assets under the virtual clock: an empty programme ends by the show-end rule and the result
+// screen opens in the frame the rule predicts (FrameNum 30: frame 77, the 78th presented).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "model/records/ShowRecords.hpp"
+#include "platform/core/Clock.hpp"
+#include "platform/core/Dialog.hpp"
+#include "platform/core/Fs.hpp"
+#include "platform/core/Library.hpp"
+#include "platform/media/Messages.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int32_t kProbeScene = 8;
+constexpr int32_t kProbePreviousScene = 11;
+constexpr int32_t kProbeFramesInShow = 12;
+
+class ShowEndLibraryTest : public ::testing::TestWithParam<int> {
+  protected:
+    void SetUp() override {
+        platform::input::ResetMessagesForTest();
+        platform::dialog::ClearRecordedForTest();
+        platform::clock::SetVirtual(true);
+        script =
+            fs::temp_directory_path() / ("lumivar_show_end_" + std::to_string(::getpid()) + ".txt");
+    }
+    void TearDown() override {
+        unsetenv("LUMIVAR_INPUT_SCRIPT");
+        platform::input::ResetMessagesForTest();
+        std::error_code ignored;
+        fs::remove(script, ignored);
+    }
+    fs::path script;
+};
+
+// Esc after `presented` frames: after 77 the show is still on, after 78 the result screen is.
+TEST_P(ShowEndLibraryTest, EmptyProgrammeEndsInThePredictedFrame) {
+    const int presented = GetParam();
+    std::ofstream(script) << "frame " << presented << " key press VK_ESCAPE\n";
+    setenv("LUMIVAR_INPUT_SCRIPT", script.c_str(), 1);
+    const platform::fs::ScopedCurrentDirectory inProgram(platform::fs::ProgramFolder());
+    ASSERT_TRUE(inProgram.ok());
+
+    platform::library::Library engine = platform::library::Library::Load("Sorb_Dll.dll");
+    ASSERT_TRUE(engine.loaded());
+    auto sorbelMain = reinterpret_cast<int32_t (*)(int32_t)>(engine.Symbol("SorbelMain"));
+    auto setProgram = reinterpret_cast<int32_t (*)(ShowRequest*)>(engine.Symbol("SetProgram"));
+    auto probe = reinterpret_cast<int32_t (*)(int32_t)>(engine.Symbol("LumivarEngineProbe"));
+    ASSERT_TRUE(sorbelMain && setProgram && probe);
+
+    ShowRequest request;
+    request.kind = 8;
+    EXPECT_EQ(setProgram(&request), 0);
+    EXPECT_EQ(sorbelMain(0), 0);
+    EXPECT_EQ(probe(kProbeScene), -1);
+    EXPECT_EQ(probe(kProbePreviousScene), presented >= 78 ? 110 : 100);
+    EXPECT_EQ(probe(kProbeFramesInShow), presented);
+    EXPECT_TRUE(platform::dialog::RecordedForTest().empty());
+    engine.Unload();
+}
+
+INSTANTIATE_TEST_SUITE_P(EscAfter, ShowEndLibraryTest, ::testing::Values(77, 78, 120));
+
+}  // namespace
