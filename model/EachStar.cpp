@@ -43,19 +43,23 @@ std::unique_ptr<TStar> TEachStar::TakeCounted() {
 }
 
 TStar* AddToList(std::unique_ptr<TStar>& star, TEachStarList* list) {
+    return AddToListShared(star, list).get();
+}
+
+std::shared_ptr<TStar> AddToListShared(std::unique_ptr<TStar>& star, TEachStarList* list) {
     if (!list || !star) return nullptr;
     for (const auto& entry : *list) {
         if (entry->star && entry->star->IsSame(*star)) {
             entry->IncCount();
             star.reset();
-            return entry->star.get();
+            return entry->star;
         }
     }
     auto entry = std::make_unique<TEachStar>();
     entry->star = std::move(star);
     entry->count = 1;
     entry->committedCount = 1;
-    TStar* result = entry->star.get();
+    std::shared_ptr<TStar> result = entry->star;
     list->push_back(std::move(entry));
     return result;
 }
@@ -67,7 +71,8 @@ std::unique_ptr<TStar> TakeFromList(const TStar& star, TEachStarList* list) {
         if (!entry.star || !entry.star->IsSame(star)) continue;
         (void)entry.star->GetPicture(0);
         std::unique_ptr<TStar> taken = entry.TakeCounted();
-        // `star` may be the entry's own star: it is not used after the entry goes.
+        // `star` may be the entry's own star: it is not used after the entry goes (and a placed
+        // star that shares it keeps it alive).
         if (entry.count == 0) list->erase(it);
         return taken;
     }

@@ -12,7 +12,9 @@ namespace model {
 
 class TEachStar {
   public:
-    std::unique_ptr<TStar> star;
+    // Shared with the placed stars of a shell that use this entry, so that a placed star's star
+    // stays alive even after its entry leaves the list.
+    std::shared_ptr<TStar> star;
     int32_t count = 0;
     int32_t committedCount = 0;
 
@@ -48,6 +50,8 @@ using TEachStarList = std::vector<std::unique_ptr<TEachStar>>;
 // star is freed and the entry's star returned; otherwise a new entry takes this very star (count
 // and committed count 1) and it is returned. A null list returns null and leaves the star alone.
 TStar* AddToList(std::unique_ptr<TStar>& star, TEachStarList* list);
+// The same, giving the entry's star as a shared handle (null for a null list or star).
+std::shared_ptr<TStar> AddToListShared(std::unique_ptr<TStar>& star, TEachStarList* list);
 
 // A counted copy from the first entry holding the same star; the entry goes when it is used up.
 // Null for a null list, no such entry or a used-up entry.

@@ -12,6 +12,10 @@ enum class WriteResult { Written, ReadOnly, Failed };
 
 // A read-only target gets the message box path + "は読取専用ファイルです。" (caption
 // "書き込みエラー") and nothing is written.
+// True, after the message box above, when the target exists and is read-only; a writer that
+// does more than write one file (a shell also writes its thumbnail) asks this first.
+[[nodiscard]] bool RefuseReadOnly(const std::filesystem::path& target);
+
 [[nodiscard]] WriteResult WriteModelFile(const std::filesystem::path& target,
                                          std::span<const uint8_t> bytes);
 
