@@ -84,7 +84,7 @@ TEST(XvfbShow, FirstSceneReachesTheScreen) {
 
     // While the engine runs, the host pump takes the screenshot once frame 10 was shown, then
     // closes the engine window. The X server draws asynchronously, so a busy machine may not have
-    // shown the last present yet: the screenshot is retaken for up to two seconds until it shows
+    // shown the last present yet: the screenshot is retaken for up to ten seconds until it shows
     // the captured frame.
     bool taken = false;
     int differing = -1;
@@ -97,7 +97,7 @@ TEST(XvfbShow, FirstSceneReachesTheScreen) {
             platform::gdi::LoadBmp8(platform::display::CaptureFilePath(scratch / "frames", 5));
         ASSERT_TRUE(frame.ok());
         const std::string command = "xwd -root -silent -out '" + shotFile.string() + "'";
-        for (int attempt = 0; attempt < 20 && differing != 0; ++attempt) {
+        for (int attempt = 0; attempt < 100 && differing != 0; ++attempt) {
             if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
             ASSERT_EQ(std::system(command.c_str()), 0);
             shot = ReadXwd(shotFile);
