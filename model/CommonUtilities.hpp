@@ -16,7 +16,8 @@ namespace model {
 // The private temporary folder (ending with a separator).
 [[nodiscard]] std::filesystem::path GetTempDir();
 
-// True when the game disc's marker file "SorbelDx.1" lies in the root of the disc folder.
+// True when a CD-ROM drive (the disc folder) holds the game disc's marker file "\\SorbelDx.1"
+// in its root.
 [[nodiscard]] bool IsGameDiscPresent();
 
 // The whole file, or (with the message path + "は開けません") nullopt when it cannot be opened.

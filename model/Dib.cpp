@@ -1,8 +1,11 @@
 #include "model/Dib.hpp"
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/core/BinIo.hpp"
+#include "platform/media/Bmp.hpp"
 
 namespace model {
 namespace binio = platform::binio;
@@ -15,6 +18,8 @@ uint32_t DibColourCount(uint16_t bitCount, uint32_t colorsUsed) {
 namespace {
 
 constexpr size_t kInfoHeaderSize = 40;
+constexpr uint32_t kBiRgb = 0;
+constexpr uint32_t kBiRle8 = 1;
 
 // Reads the header and colour table; the pixels are taken by the caller.
 std::optional<Dib> ParseHeader(binio::Reader& in) {
@@ -30,7 +35,8 @@ std::optional<Dib> ParseHeader(binio::Reader& in) {
     (void)in.U32();  // colours important
     if (!in.ok() || dib.width <= 0 || height == 0 || height == INT32_MIN) return std::nullopt;
     if (dib.width > 16384 || std::abs(height) > 16384) return std::nullopt;
-    if (dib.compression != 0) return std::nullopt;
+    if (dib.compression != kBiRgb && dib.compression != kBiRle8) return std::nullopt;
+    if (dib.compression == kBiRle8 && dib.bitCount != 8) return std::nullopt;
     switch (dib.bitCount) {
         case 1:
         case 4:
@@ -54,6 +60,27 @@ std::optional<Dib> ParseHeader(binio::Reader& in) {
     return dib;
 }
 
+// A run-length packed 8-bit picture, unpacked by the platform's decoder into plain bottom-up rows.
+std::optional<Dib> UnpackRle8(std::span<const uint8_t> file, Dib dib) {
+    const platform::gdi::BmpResult<platform::gdi::Bitmap8> picture =
+        platform::gdi::DecodeBmp8(file);
+    if (!picture || picture.value.width != dib.width || picture.value.height != dib.height) {
+        return std::nullopt;
+    }
+    dib.compression = kBiRgb;
+    dib.topDown = false;
+    const auto width = static_cast<size_t>(dib.width);
+    const auto rowLength = static_cast<size_t>(dib.rowLength());
+    dib.pixels.assign(rowLength * static_cast<size_t>(dib.height), 0);
+    for (int32_t y = 0; y < dib.height; ++y) {
+        const uint8_t* src = picture.value.pixels.data() + static_cast<size_t>(y) * width;
+        const size_t fileRow = static_cast<size_t>(dib.height - 1 - y);
+        std::copy(src, src + width,
+                  dib.pixels.begin() + static_cast<std::ptrdiff_t>(fileRow * rowLength));
+    }
+    return dib;
+}
+
 bool TakePixels(binio::Reader& in, Dib& dib) {
     const size_t length = static_cast<size_t>(dib.rowLength()) * static_cast<size_t>(dib.height);
     if (!in.Need(length, "pixels")) return false;
@@ -66,7 +93,8 @@ bool TakePixels(binio::Reader& in, Dib& dib) {
 std::optional<Dib> ParseDib(std::span<const uint8_t> bytes) {
     binio::Reader in(bytes);
     std::optional<Dib> dib = ParseHeader(in);
-    if (!dib || !TakePixels(in, *dib)) return std::nullopt;
+    // Packed pixels need the file header's offset and length; only whole files may be packed.
+    if (!dib || dib->compression != kBiRgb || !TakePixels(in, *dib)) return std::nullopt;
     return dib;
 }
 
@@ -79,6 +107,7 @@ std::optional<Dib> ParseBmpImage(std::span<const uint8_t> file) {
     if (!in.ok()) return std::nullopt;
     std::optional<Dib> dib = ParseHeader(in);
     if (!dib) return std::nullopt;
+    if (dib->compression == kBiRle8) return UnpackRle8(file, std::move(*dib));
     const size_t tableEnd = in.offset();
     // Pixels start at the header's offset when it lies after the table, else right after it.
     if (offset >= tableEnd && offset <= file.size()) (void)in.Skip(offset - tableEnd);

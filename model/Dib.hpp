@@ -28,7 +28,8 @@ struct Dib {
 // An information header (40 bytes) followed by its colour table and pixels. Only uncompressed
 // pictures of 1, 4, 8, 24 or 32 bits; nullopt for anything short or inconsistent.
 [[nodiscard]] std::optional<Dib> ParseDib(std::span<const uint8_t> infoHeaderOnwards);
-// A whole bitmap file image (14-byte file header first); pixels from the header's offset.
+// A whole bitmap file image (14-byte file header first); pixels from the header's offset. A
+// run-length packed 8-bit picture (BI_RLE8) comes back unpacked, as the plain picture would.
 [[nodiscard]] std::optional<Dib> ParseBmpImage(std::span<const uint8_t> file);
 
 // Indexed8 for 1, 4 and 8 bits (with the colour table), RGB32 for 24 and 32 bits.

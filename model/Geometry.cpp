@@ -82,4 +82,10 @@ TRect FitRectInto(TRect r, const TRect& c) {
     return r;
 }
 
+TRect CenterOnScreen(const TRect& bounds, int32_t screenWidth, int32_t screenHeight) {
+    const int32_t left = (screenWidth - RectWidth(bounds)) / 2;
+    const int32_t top = (screenHeight - RectHeight(bounds)) / 2;
+    return RectAtPoint(bounds, {left, top});
+}
+
 }  // namespace model

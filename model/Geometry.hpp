@@ -52,5 +52,8 @@ struct TVector3 {
 [[nodiscard]] bool RectSmaller(const TRect& a, const TRect& b);
 // Moves (or, where it is larger, shrinks) r to lie inside the container.
 [[nodiscard]] TRect FitRectInto(TRect r, const TRect& container);
+// A window's bounds moved to ((screen width - width) div 2, (screen height - height) div 2),
+// keeping its size.
+[[nodiscard]] TRect CenterOnScreen(const TRect& bounds, int32_t screenWidth, int32_t screenHeight);
 
 }  // namespace model

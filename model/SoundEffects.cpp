@@ -6,6 +6,7 @@
 
 #include "model/UserFolders.hpp"
 #include "platform/core/Fs.hpp"
+#include "platform/media/Sound.hpp"
 
 namespace model {
 
@@ -17,7 +18,11 @@ namespace {
 
 std::array<std::optional<std::vector<uint8_t>>, 13> g_sounds;
 std::function<bool()> g_enabled;
-BlockingSoundPlayer g_player;
+void PlayOnPlatform(std::span<const uint8_t> waveImage) {
+    (void)platform::sound::PlaySoundFromMemory(waveImage);
+}
+
+BlockingSoundPlayer g_player = PlayOnPlatform;
 
 }  // namespace
 
@@ -41,11 +46,13 @@ bool HasSoundEffect(int32_t n) {
 void PlaySoundEffect(int32_t n) {
     if (!HasSoundEffect(n)) return;
     if (g_enabled && !g_enabled()) return;
-    if (g_player) g_player(*g_sounds[static_cast<size_t>(n)]);
+    g_player(*g_sounds[static_cast<size_t>(n)]);
 }
 
 void SetSoundEffectsSwitch(std::function<bool()> enabled) { g_enabled = std::move(enabled); }
 
-void SetSoundEffectPlayer(BlockingSoundPlayer player) { g_player = std::move(player); }
+void SetSoundEffectPlayer(BlockingSoundPlayer player) {
+    g_player = player ? std::move(player) : BlockingSoundPlayer(PlayOnPlatform);
+}
 
 }  // namespace model

@@ -26,8 +26,9 @@ void PlaySoundEffect(int32_t n);
 // Without one sounds play.
 void SetSoundEffectsSwitch(std::function<bool()> enabled);
 
-// How a sound image is played (blocking). The platform's player is plugged in by the program;
-// tests plug in a recorder. Without one nothing is heard.
+// How a sound image is played (blocking). By default the platform's play-from-memory, which
+// returns when the sound has finished; tests plug in a recorder. An empty player restores the
+// default.
 using BlockingSoundPlayer = std::function<void(std::span<const uint8_t> waveImage)>;
 void SetSoundEffectPlayer(BlockingSoundPlayer player);
 
