@@ -8,6 +8,7 @@
 #include "platform/media/Bmp.hpp"
 #include "tools/assetgen/AssetRegistry.hpp"
 #include "tools/assetgen/EngineAssetNames.hpp"
+#include "tools/assetgen/StarSpriteArt.hpp"
 
 namespace assetgen::engine_assets {
 
@@ -87,9 +88,10 @@ Palette SkyOnly() {
                 GlowRamp(Rgb{255, 180, 60}, (k + 1) / 6.0, 0.8);
         }
     }
-    p[124] = {96, 96, 104};
-    p[125] = {160, 160, 168};
-    p[126] = {224, 224, 232};
+    // 124-126 keep their colours through a show: the star sprites draw purple, blue and silver
+    // in them.
+    for (const auto& ink : star_art::kClaimedInks)
+        p[ink.index] = ink.rgb;
     const Rgb zenith{4, 6, 22};
     const Rgb middle{14, 22, 64};
     const Rgb horizon{58, 40, 88};

@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/settings/SettingsCodec.hpp"
 #include "platform/core/Fs.hpp"
 #include "tools/assetgen/AssetRegistry.hpp"
 #include "tools/assetgen/EngineAssetNames.hpp"
+#include "tools/assetgen/StarSpriteNames.hpp"
 
 namespace {
 
@@ -75,10 +77,14 @@ std::vector<std::string> ParameterLines() {
                         std::string(kPaletteSaki[i]));
     }
     lines.push_back("fil number=" + std::string(kDigitFont));
+    // The star sprite sets.
+    for (std::string& line : assetgen::star_sprites::SettingLines())
+        lines.push_back(std::move(line));
     // Sky-flash palettes: the night sky and the six flash colours.
     lines.push_back("fil sora=sora.bmp");
     for (int i = 0; i < 6; ++i)
-        lines.push_back("fil color_sora" + std::to_string(i) + "=csora" + std::to_string(i) + ".bmp");
+        lines.push_back("fil color_sora" + std::to_string(i) + "=csora" + std::to_string(i) +
+                        ".bmp");
     lines.push_back("str name_sorbel=Lumivar");
     lines.push_back("str title_sorbel=Zentora Series Lumivar");
     return lines;

@@ -1,0 +1,89 @@
+// The burst of a star-pool record into the stars of its star box: palette lamps for the spark
+// patterns, glow, sky flash and sound, the stars of every placement with their direction, speed
+// and kind, and the sub-star sets written into split stars so that they burst again. Also the
+// start of a rising shell's tail stars and of a set-piece star.
+//
+// The sub-star sets written into the show tree lead into this object's BurstBoxes: they stay
+// valid while the object lives (the whole show), and whoever owns the tree frees only what it
+// allocated, never what these fields point to.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/math/Vec3.hpp"
+#include "model/records/ShowRecords.hpp"
+#include "simulation/burst/BurstBoxes.hpp"
+#include "simulation/burst/BurstServices.hpp"
+#include "simulation/burst/StarThinner.hpp"
+
+namespace simulation {
+
+class StarPool;
+struct StarParticle;
+
+inline constexpr int32_t kBurstLampCount = 19;
+using BurstLamps = std::array<int32_t, kBurstLampCount>;
+
+// Volume change of thunder and whistle stars by size class 0-12, hundredths of a decibel.
+inline constexpr std::array<int32_t, 13> SizeVolume{-1000, -1000, -800, -800, -800, -550, -550,
+                                                    -300,  -300,  -300, 0,    0,    0};
+
+class ShellBurst {
+  public:
+    // `speed` and `samplingTime` are the settings values speed and sampling_time_kiku 0.
+    ShellBurst(const BurstServices& services, int32_t speed, int32_t samplingTime);
+    ShellBurst(const ShellBurst&) = delete;
+    ShellBurst& operator=(const ShellBurst&) = delete;
+
+    // Bursts record `index` (at the end of its life, or at once for a tube shell).
+    void Burst(StarPool& pool, int32_t index);
+
+    // Starts the palette lamps of a burst of `body` by a record of kind `burstingKind`: one run
+    // of lamps per spark pattern, in lamps[pattern slot], and a delayed lamp per split tip in
+    // tipLamps[the pattern's first slot].
+    void AllocateBurstLamps(StarPool& pool, BurstLamps& lamps, BurstLamps& tipLamps,
+                            const Hoshibako& body, int32_t burstingKind);
+
+    // The tail stars of a rising shell.
+    void SpawnTailStars(StarPool& pool, const Hoshibako& tail, const engine::Vec3i& projected,
+                        const engine::Vec3i& pos, const engine::Vec3i& vel,
+                        const engine::Vec3i& acc, int32_t drag, int32_t maxLife, int32_t demoRow);
+
+    // One star of a set piece; rewrites the star box's spark stages into flame stages.
+    void SpawnSetPieceStar(StarPool& pool, Hoshibako& star, const engine::Vec3i& projected,
+                           const engine::Vec3i& pos, const engine::Vec3i& vel,
+                           const engine::Vec3i& acc, int32_t demoRow);
+
+    [[nodiscard]] BurstBoxes& boxes() { return boxes_; }
+    [[nodiscard]] const BurstBoxes& boxes() const { return boxes_; }
+    [[nodiscard]] BurstServices& services() { return services_; }
+    [[nodiscard]] const BurstServices& services() const { return services_; }
+    [[nodiscard]] const StarThinner& thinner() const { return thinner_; }
+
+  private:
+    struct Angles {
+        int32_t a = 0, b = 0, c = 0;
+    };
+
+    [[nodiscard]] Angles DrawAngles(StarPool& pool, const Hoshibako& body);
+    [[nodiscard]] Angles BuiltinStyle(StarPool& pool, const StarParticle& r, const Hoshibako& body);
+    void GlowAndFlash(StarPool& pool, const StarParticle& r, const Hoshibako& body);
+    // Thunder and whistle stars only sound; true when `star` was one.
+    bool SoundOnly(StarPool& pool, const Hoshibako& star, const engine::Vec3i& pos);
+    // Writes a split star's sub-star set into it; the burst-at-end flag of its star.
+    bool WriteSubStars(StarPool& pool, Hoshibako& star, int32_t kind);
+    // Lamp choices of a placement by the spark-pattern rules.
+    void PatternLamps(const Hoshibako& body, int32_t j, const Hoshibako& star, int32_t kind,
+                      const Kayaku* stages, const BurstLamps& lamps, const BurstLamps& tipLamps,
+                      std::array<int32_t, 3>& choices) const;
+    [[nodiscard]] engine::Vec3i ToCamera(const engine::Vec3i& v) const;
+    [[nodiscard]] int32_t SamplingTime() const { return samplingTime_; }
+
+    BurstServices services_;
+    int32_t samplingTime_ = 0;
+    BurstBoxes boxes_;
+    StarThinner thinner_;
+};
+
+}  // namespace simulation

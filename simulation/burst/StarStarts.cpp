@@ -1,0 +1,171 @@
+// Stars that start without a burst: the tail stars of a rising shell and the stars of a set
+// piece.
+#include <algorithm>
+
+#include "engine/math/Truncate.hpp"
+#include "simulation/burst/ShellBurst.hpp"
+#include "simulation/pool/StarPool.hpp"
+#include "simulation/pool/StarProperties.hpp"
+
+namespace simulation {
+
+namespace {
+
+constexpr int32_t kSpark = 0;
+constexpr int32_t kFlame = 1;
+
+// Flame colour of a spark colour 0-3.
+constexpr std::array<int32_t, 4> kSparkToFlame{0, 1, 1, 5};
+
+engine::Vec3i Scatter(const engine::Vec3i& pos, RandomSource& random) {
+    const int32_t r = random.Rand() % 2048;
+    const int32_t a = random.Rand() % 256;
+    const int32_t b = random.Rand() % 256;
+    const engine::Vec3i off = SphericalToCartesian(r, a, b);
+    return {engine::SaturateToInt32(int64_t{pos.x} + off.x),
+            engine::SaturateToInt32(int64_t{pos.y} + off.y),
+            engine::SaturateToInt32(int64_t{pos.z} + off.z)};
+}
+
+bool OwnColours(int32_t runMode) { return runMode == 0 || runMode == 8; }
+
+}  // namespace
+
+void ShellBurst::SpawnTailStars(StarPool& pool, const Hoshibako& tail,
+                                const engine::Vec3i& projected, const engine::Vec3i& pos,
+                                const engine::Vec3i& vel, const engine::Vec3i& acc, int32_t drag,
+                                int32_t maxLife, int32_t demoRow) {
+    const StarPoolContext& ctx = pool.context();
+    RandomSource& random = *ctx.random;
+    const int32_t runMode = ctx.scene.runMode;
+    pool.SetColourVariant(static_cast<uint32_t>(random.Rand() % 6));
+    const int32_t variant = static_cast<int32_t>(pool.colourVariant());
+    if (tail.numberHoshi <= 0 || tail.pSorbelhoshi == nullptr) return;
+
+    BurstLamps lamps;
+    BurstLamps tipLamps;
+    lamps.fill(-1);
+    tipLamps.fill(-1);
+    AllocateBurstLamps(pool, lamps, tipLamps, tail, 0);
+
+    for (int32_t j = 0; j < tail.numberHoshi; ++j) {
+        Hoshibako* star = tail.pSorbelhoshi[j].pHoshibako;
+        if (star == nullptr) continue;
+        const int32_t k = star->syurui & 0xFFFF;
+        if (SoundOnly(pool, *star, pos)) continue;
+
+        Kayaku* stages = star->kayaku;
+        std::array<int32_t, 3> choices{kNoLampSlot, kNoLampSlot, kNoLampSlot};
+        PatternLamps(tail, j, *star, k, stages, lamps, tipLamps, choices);
+
+        const int32_t distance = tail.pSorbelhoshi[j].distance;
+        int32_t spawnKind = star->syurui;
+        if (k == 9) {
+            const bool across = -(2 * distance) / 4 <= vel.z && vel.z <= 2 * distance / 4;
+            spawnKind = (star->syurui >> 16) * 65536 + (across ? 4 : 1);
+        }
+        const bool burstAtEnd = WriteSubStars(pool, *star, k);
+        const int32_t life = std::min(
+            pool.JitterDuration(StarPool::StarBurnFrames(*star, stages, star->size, runMode)),
+            maxLife);
+
+        const int32_t stageColour = stages != nullptr ? stages[0].color : 0;
+        const int32_t colour = OwnColours(runMode)
+                                   ? stageColour
+                                   : (stageColour + variant) % ((k == 6 || k == 12) ? 4 : 6);
+        const int32_t kind = k == 12 ? 24 : star->syurui;
+        const engine::Vec3i at = Scatter(pos, random);
+
+        StarSpawn s;
+        s.lampChoices = choices;
+        s.colour = colour;
+        s.projected = projected;
+        s.pos = at;
+        s.vel = vel;
+        s.acc = acc;
+        s.drag = drag;
+        s.sizeClass = star->size;
+        s.life = life;
+        s.kind = kind;
+        s.dt = samplingTime_;
+        s.box = star;
+        s.stages = stages;
+        s.burstAtEnd = burstAtEnd;
+        s.stageMode = k == 9 ? 1 : 0;
+        s.spawnKind = spawnKind;
+        s.glowFlag = thinner_.Keep(random);
+        s.parentGeneration = 1;
+        s.explicitDrag = true;
+        s.demoRow = demoRow;
+        s.parentIndex = -1;
+        s.sourceBox = star;
+        const int32_t got = pool.SpawnStar(s);
+        if (got != StarPool::kNoRecord) pool.ClearFlags(got, star_flag::kVisible);
+    }
+}
+
+void ShellBurst::SpawnSetPieceStar(StarPool& pool, Hoshibako& star, const engine::Vec3i& projected,
+                                   const engine::Vec3i& pos, const engine::Vec3i& vel,
+                                   const engine::Vec3i& acc, int32_t demoRow) {
+    const StarPoolContext& ctx = pool.context();
+    RandomSource& random = *ctx.random;
+    const int32_t runMode = ctx.scene.runMode;
+    const int32_t k = star.syurui & 0xFFFF;
+    if (SoundOnly(pool, star, pos)) return;
+
+    int32_t kind = star.syurui;
+    int32_t stageMode = k == 9 ? 1 : 0;
+    if (k == 12) {
+        kind = 1040;
+        stageMode = 0;
+    }
+    const int32_t rewritten = k == 9 ? 5 : k == 19 ? 3 : k == 13 ? 2 : 0;
+    if (star.kayaku != nullptr) {
+        for (int32_t st = 0; st < rewritten; ++st) {
+            Kayaku& stage = star.kayaku[st];
+            if (stage.syurui != kSpark) continue;
+            stage.syurui = kFlame;
+            // Spark colours are 0-3; any other value is left as it is.
+            if (stage.color >= 0 && stage.color < 4) stage.color = kSparkToFlame[stage.color];
+        }
+    }
+    if (k == 9) star.bSakiwari = 0;
+    const int32_t spawnKind = k == 9 ? (star.syurui >> 16) * 65536 + 4 : kind;
+    const bool burstAtEnd = WriteSubStars(pool, star, k);
+    const int32_t life =
+        pool.JitterDuration(StarPool::StarBurnFrames(star, star.kayaku, star.size, runMode));
+    const uint32_t glow = thinner_.Keep(random);
+
+    const int32_t stageColour = star.kayaku != nullptr ? star.kayaku[0].color : 0;
+    const int32_t variant = static_cast<int32_t>(pool.colourVariant());
+    const int32_t colour =
+        OwnColours(runMode) ? stageColour : (stageColour + variant) % (k == 6 ? 4 : 6);
+    const engine::Vec3i at = Scatter(pos, random);
+
+    StarSpawn s;
+    s.colour = colour;
+    s.projected = projected;
+    s.pos = at;
+    s.vel = vel;
+    s.acc = acc;
+    s.drag = 0;
+    s.sizeClass = star.size;
+    s.life = life;
+    s.kind = kind;
+    s.dt = samplingTime_;
+    s.box = &star;
+    s.stages = star.kayaku;
+    s.burstAtEnd = burstAtEnd;
+    s.stageMode = stageMode;
+    s.spawnKind = spawnKind;
+    s.glowFlag = glow;
+    s.parentGeneration = 1;
+    s.explicitDrag = true;
+    s.demoRow = demoRow;
+    s.parentIndex = -1;
+    s.sourceBox = &star;
+    const int32_t got = pool.SpawnStar(s);
+    if (got != StarPool::kNoRecord) pool.ClearFlags(got, star_flag::kVisible);
+}
+
+}  // namespace simulation

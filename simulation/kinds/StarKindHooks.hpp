@@ -1,0 +1,48 @@
+// The simulation's steps that the star pool calls: each star kind's update step and the burst of
+// a record at the end of its life, with the glow test and the set-piece sparks' drawing. The
+// engine builds one for a show and installs it in the pool's context; it owns the shell burst
+// and with it the engine's star boxes that bursts write into the show tree, so it must outlive
+// every burst (the whole show).
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "simulation/burst/BurstServices.hpp"
+#include "simulation/burst/ShellBurst.hpp"
+#include "simulation/kinds/KindSteps.hpp"
+#include "simulation/pool/StarPoolContext.hpp"
+
+namespace simulation {
+
+class StarKindHooks final : public StarPoolHooks {
+  public:
+    // Reads the settings values of the bursts and kind steps (speed, gravity, sampling time,
+    // the bee, dragon and leaf values) once.
+    StarKindHooks(const BurstServices& services, const settings::EngineSettings& settings);
+    StarKindHooks(const StarKindHooks&) = delete;
+    StarKindHooks& operator=(const StarKindHooks&) = delete;
+
+    void StepKind(StarPool& pool, int32_t index) override;
+    void Burst(StarPool& pool, int32_t index) override;
+    // Dim without a sky flash: the night is dark.
+    [[nodiscard]] bool IsSkyDim() const override;
+    void DrawFuseSpark(int16_t displayLeft, int16_t lifeAtSpawn, const engine::Vec3i& screenPos,
+                       uint16_t sizeClass) override;
+    void DrawWaterfallSpark(const StarParticle& record) override;
+
+    // The gravity of each sky level (built with the built-in fireworks) and the set-piece show
+    // (none: null) can be given once they exist.
+    void SetGravity(const std::array<engine::Vec3i, 4>& gravityBySkyLevel);
+    void SetSetPieces(SetPieceSparks* setPieces);
+
+    // The launcher starts tail stars and tube-shell bursts, the set-piece show its stars here.
+    [[nodiscard]] ShellBurst& burst() { return burst_; }
+    [[nodiscard]] const KindWorld& world() const { return world_; }
+
+  private:
+    ShellBurst burst_;
+    KindWorld world_;
+};
+
+}  // namespace simulation

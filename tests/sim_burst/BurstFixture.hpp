@@ -1,0 +1,112 @@
+// A star pool with the star-kind hooks installed and every service a burst reaches: a camera
+// looking straight ahead (placements unturned), an enabled sky flash, the glows, the palette
+// lamps and a recording sound sink, all drawing from one scripted random source.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "ScriptedRandom.hpp"
+#include "engine/camera/Camera.hpp"
+#include "engine/palette/PaletteEffects.hpp"
+#include "simulation/burst/RecordingBurstSounds.hpp"
+#include "simulation/kinds/StarKindHooks.hpp"
+#include "simulation/pool/StarPool.hpp"
+#include "simulation/skyflash/BurstGlow.hpp"
+#include "simulation/skyflash/SkyFlash.hpp"
+
+// Five stages of a star: kind (0 spark, 1 flame, 999 none), colour, burn code, brightness.
+inline std::array<Kayaku, 5> FiveStages(std::initializer_list<Kayaku> first) {
+    std::array<Kayaku, 5> s{};
+    size_t i = 0;
+    for (const Kayaku& k : first) s[i++] = k;
+    return s;
+}
+inline Kayaku Flame(int32_t colour, int32_t burn = 5) { return {colour, 1, burn, 0, 5}; }
+inline Kayaku Spark(int32_t colour, int32_t burn = 5) { return {colour, 0, burn, 0, 5}; }
+inline Kayaku NoStage() { return {999, 999, 0, 0, 0}; }
+
+class BurstTest : public ::testing::Test {
+  protected:
+    BurstTest() : sounds(&random) {
+        settings.SetInt("sampling_time_kiku", 100);
+        camera.firstAngle = 0;
+        camera.secondAngle = 0;
+        skyFlash.Enable();
+        services.camera = &camera;
+        services.skyFlash = &skyFlash;
+        services.glow = &glow;
+        services.palette = &palette;
+        services.sounds = &sounds;
+        services.gravityBySkyLevel = {engine::Vec3i{0, 30, 0}, {0, 30, 0}, {0, 30, 0}, {0, 30, 0}};
+        hooks = std::make_unique<simulation::StarKindHooks>(services, settings);
+
+        simulation::StarPoolContext context;
+        context.settings = &settings;
+        context.projection = &projection;
+        context.random = &random;
+        context.hooks = hooks.get();
+        pool = std::make_unique<simulation::StarPool>(context);
+        pool->ResetProbeBudget();
+    }
+
+    // A rising shell record of `body` at (0, 0, 100000) moving at `vel`, ready to burst.
+    int32_t SpawnShell(Hoshibako& body, Hoshibako* mainStar, engine::Vec3i vel = {0, -100, 0}) {
+        simulation::StarSpawn s;
+        s.pos = {0, 0, 100000};
+        s.vel = vel;
+        s.acc = {0, 30, 0};
+        s.sizeClass = body.size;
+        s.life = 3;
+        s.kind = body.syurui;
+        s.dt = 100;
+        s.box = &body;
+        s.stages = body.kayaku;
+        s.burstAtEnd = true;
+        s.spawnKind = body.syurui;
+        s.glowFlag = 1;
+        s.parentGeneration = 0;  // generation 1: a shell
+        s.sourceBox = mainStar;
+        return pool->SpawnStar(s);
+    }
+
+    // Indices of live records other than `except`, in index order.
+    std::vector<int32_t> LiveExcept(int32_t except) const {
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < simulation::StarPool::kRecordCount; ++i) {
+            if (i != except && !pool->record(i).IsFree()) out.push_back(i);
+        }
+        return out;
+    }
+
+    // New hooks that read the settings as they are now.
+    void RebuildHooks() {
+        pool->context().hooks = nullptr;
+        hooks = std::make_unique<simulation::StarKindHooks>(services, settings);
+        pool->context().hooks = hooks.get();
+    }
+
+    void Frame() {
+        pool->ResetProbeBudget();
+        pool->Update();
+        pool->Draw();
+    }
+
+    settings::EngineSettings settings;
+    engine::Projection projection;
+    engine::Camera camera;
+    ScriptedRandom random;
+    simulation::SkyFlash skyFlash;
+    simulation::BurstGlow glow;
+    engine::PaletteEffects palette;
+    simulation::RecordingBurstSounds sounds;
+    simulation::BurstServices services;
+    std::unique_ptr<simulation::StarKindHooks> hooks;
+    std::unique_ptr<simulation::StarPool> pool;
+};
+
+// The body constant stage the main program shares between all shell bodies.
+inline Kayaku kBodyStage{0, 999, 256, 0, 0};

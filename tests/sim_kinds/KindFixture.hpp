@@ -1,0 +1,39 @@
+// One star record of a chosen kind in a pool with the kind hooks, to step by hand.
+#pragma once
+
+#include "BurstFixture.hpp"
+#include "simulation/kinds/KindSteps.hpp"
+
+class KindTest : public BurstTest {
+  protected:
+    // A live record of `kind` (not spawned this frame), life `life`, at (0, 0, 100000).
+    int32_t Star(int32_t kind, int32_t life, Kayaku* stages, engine::Vec3i vel = {}) {
+        simulation::StarSpawn s;
+        s.pos = {0, 0, 100000};
+        s.vel = vel;
+        s.life = life;
+        s.kind = kind;
+        s.dt = 100;
+        s.stages = stages;
+        s.sizeClass = 2;
+        s.parentGeneration = 1;
+        const int32_t i = pool->SpawnStar(s);
+        auto& r = pool->record(i);
+        r.flags = simulation::star_flag::kVisible;  // as the update leaves it before the step
+        r.kind = static_cast<int16_t>(kind);
+        r.vel = vel;
+        return i;
+    }
+    // Records spawned after `first` (in index order).
+    std::vector<int32_t> SpawnedAfter(int32_t first) const {
+        std::vector<int32_t> out;
+        for (int32_t i = first + 1; i < simulation::StarPool::kRecordCount; ++i) {
+            if (!pool->record(i).IsFree()) out.push_back(i);
+        }
+        return out;
+    }
+    [[nodiscard]] bool Visible(int32_t i) const {
+        return pool->TestFlags(i, simulation::star_flag::kVisible);
+    }
+    [[nodiscard]] const simulation::KindWorld& world() const { return hooks->world(); }
+};
