@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "ModelTestFolder.hpp"
+#include "tests/support/ModelTestFolder.hpp"
 #include "PictureFixtures.hpp"
 #include "model/BmpColorTable.hpp"
 #include "model/Dib.hpp"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ModelTestFolder.hpp"
+#include "tests/support/ModelTestFolder.hpp"
 #include "model/UserFolders.hpp"
 #include "platform/core/Dialog.hpp"
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <vector>
 
-#include "ModelTestFolder.hpp"
+#include "tests/support/ModelTestFolder.hpp"
 #include "model/UserRecord.hpp"
 #include "platform/core/Fs.hpp"
 

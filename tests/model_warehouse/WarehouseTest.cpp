@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "ModelTestFolder.hpp"
+#include "tests/support/ModelTestFolder.hpp"
 #include "model/MainRandom.hpp"
 #include "model/ShellWorkshopState.hpp"
 #include "model/SorbelSoko.hpp"
