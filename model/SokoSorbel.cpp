@@ -87,7 +87,9 @@ WriteResult TSokoSorbel::SaveToFolder(const stdfs::path& folder) {
     const bool sale = GameMode == TGameMode::Game && SameFolder(folder, FreeWarehouseFolder);
     std::string fileName = name;
     if (sale) {
-        const std::string prefixed = "S" + ThreeDigits(NextSaleNumber(folder)) + name;
+        std::string prefixed = "S";  // appended piecewise: g++ 12 misreads "S" + temporary
+        prefixed += ThreeDigits(NextSaleNumber(folder));
+        prefixed += name;
         fileName = platform::text::ToUtf8(
             platform::text::TruncateCp932(platform::text::ToCp932(prefixed), kNameLimit));
         name = fileName;
