@@ -12,6 +12,7 @@
 #include "engine/camera/Projection.hpp"
 #include "engine/core/FrameLog.hpp"
 #include "engine/settings/DataPaths.hpp"
+#include "engine/sprites/StarSpriteSets.hpp"
 #include "platform/media/Display.hpp"
 #include "platform/media/Surface.hpp"
 
@@ -47,6 +48,12 @@ class Engine {
     [[nodiscard]] bool InitWindowAndDirectDraw();
     // Releases the display and every surface; nothing happens when no display exists.
     void ReleaseDirectDraw();
+
+    // Marks which star sprite sets the show needs (from the request, run mode and show kind).
+    void MarkNeededSprites();
+    // Loads the marked star sprite sets through the engine's picture loader; a picture that does
+    // not load ends the run with the file message.
+    void LoadSpriteSets();
 
     // An off-screen surface of that size (all off-screen surfaces live in memory here).
     [[nodiscard]] static std::unique_ptr<Surface> CreateSurface(int32_t width, int32_t height);
@@ -122,6 +129,7 @@ class Engine {
     std::unique_ptr<Surface> digitSurface;  // 16 × 16 digit cells
     Palette paletteEntries{};               // entries 127-255 belong to the background
     std::array<Palette, kStarPaletteCount> starPalettes{};
+    StarSpriteSets spriteSets;  // the star sprite sets' surfaces
 
     Camera camera;
     Projection projection;  // FocalLength, 87900 at load

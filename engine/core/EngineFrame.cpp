@@ -43,8 +43,10 @@ void UpdateShow(Engine& e) {
         sim->ResetProbeBudget();
     }
     // The key-mode manager moves here when one exists (run modes 8-12).
-    if (Settings().Int("bProgram") != 0) {
-        // The launcher runs here, followed by the screen-saver message when one exists.
+    if (sim != nullptr && Settings().Int("bProgram") != 0) {
+        e.MarkStep(FrameStepId::LauncherUpdate);
+        sim->UpdateLauncher();
+        // The screen-saver message follows the launcher here when one exists.
     }
     if (sim != nullptr) {
         e.MarkStep(FrameStepId::StarsUpdate);
@@ -58,8 +60,16 @@ void UpdateShow(Engine& e) {
     fx.Update(e.starPalettes, SkyColour(e));
     e.MarkStep(FrameStepId::LatchLampFlag);
     fx.LatchLampFlag();
-    // The letter cursor, the scenery's frame count, the set-piece show, the screen-saver rotation
-    // and the burst sounds step here as they join the engine, in this order.
+    if (sim != nullptr) {
+        e.MarkStep(FrameStepId::LetterCursorTick);
+        sim->TickLetterCursor();
+    }
+    // The scenery's frame count, the set-piece show and the screen-saver rotation step here as
+    // they join the engine, in this order.
+    if (sim != nullptr) {
+        e.MarkStep(FrameStepId::SoundManagerTick);
+        sim->TickSounds();
+    }
 }
 
 // The drawing passes; skipped while drawing is suspended.

@@ -8,6 +8,7 @@
 #include "engine/core/EngineMessages.hpp"
 #include "engine/core/RunModes.hpp"
 #include "engine/core/SceneId.hpp"
+#include "engine/core/ShowSimulation.hpp"
 #include "model/records/ShowRecords.hpp"
 #include "platform/core/Dialog.hpp"
 #include "platform/core/Library.hpp"
@@ -35,8 +36,10 @@ int32_t SorbelMain(int32_t runMode) {
     EngineValues& v = Values();
     v.RunMode = runMode;
     v.ShowKind = ShowKindForRunMode(runMode, v.showRequest);
-    // With a request, run mode 0 scores every entry here, before anything is shown; the show
-    // scoring joins the engine with the simulation.
+    // With a request, run mode 0 scores every entry here, before anything is shown.
+    if (runMode == run_mode::kShow && v.showRequest != nullptr && TheEngine().simulation) {
+        TheEngine().simulation->ScoreShow();
+    }
     if (runMode == run_mode::kKeyGames && TheEngine().FireworksQuality == 0) {
         TheEngine().FireworksQuality = 1;
     }
@@ -116,7 +119,7 @@ int32_t EngineMain() {
 
     v.RunMode = StoredRunMode(given);
     if (given >= 9 && given <= 12) v.SpriteLoadFlag = 1;
-    // The star sprite sets a show needs are marked here once the sprite sets exist.
+    e.MarkNeededSprites();
 
     if (!e.LoadParameterFile()) {
         std::string text = messages::kParameterFileFailed;
@@ -129,7 +132,9 @@ int32_t EngineMain() {
     }
     if (LoadsSpritesAtStart(given)) v.SpriteLoadFlag = 1;
 
-    // The built-in fireworks are built here, before the window seeds the random generator.
+    // The built-in fireworks are built before the window seeds the random generator, so their
+    // random layouts are the same in every run.
+    if (e.simulation != nullptr) e.simulation->BuildBuiltinFireworks();
     v.SkyLevel = 1;
     e.camera.ApplyBackgroundPreset(v.SkyLevel, v.BackgroundIndex);
 

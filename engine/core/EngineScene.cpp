@@ -5,6 +5,7 @@
 #include "engine/core/SceneId.hpp"
 #include "engine/core/ShowPalette.hpp"
 #include "engine/core/ShowSimulation.hpp"
+#include "model/records/ShowRecords.hpp"
 #include "platform/media/Messages.hpp"
 
 namespace engine {
@@ -21,6 +22,33 @@ void KillAllStars(Engine& e) {
     if (e.simulation == nullptr) return;
     e.MarkStep(FrameStepId::KillAllStars);
     e.simulation->KillAllStars();
+}
+
+// SoundManager::ClearScheduled: no burst sound waits any more.
+void ClearScheduledSounds(Engine& e) {
+    if (e.simulation == nullptr) return;
+    e.MarkStep(FrameStepId::ClearScheduledSounds);
+    e.simulation->ClearScheduledSounds();
+}
+
+void StopLauncher(Engine& e) {
+    if (e.simulation == nullptr) return;
+    e.MarkStep(FrameStepId::StopLauncher);
+    e.simulation->StopLauncher();
+}
+
+void StartLauncher(Engine& e, ShowEntry* entry) {
+    if (e.simulation == nullptr) return;
+    e.MarkStep(FrameStepId::StartLauncher);
+    e.simulation->StartLauncher(entry);
+}
+
+// The entry a show plays: the first of the request (the control panel's choice for show kinds
+// 0-4 joins with the panel); none without a request or when the request holds no entry.
+ShowEntry* PlayedEntry(const EngineValues& v) {
+    const ShowRequest* request = v.showRequest;
+    if (request == nullptr || request->numberEntry < 1) return nullptr;
+    return request->pEntry;
 }
 
 // PaletteEffects::Reset: every lamp free, their entries black, work and strip surfaces cleared.
@@ -81,6 +109,8 @@ void EnterScene(Engine& e, int32_t newScene) {
             Globals().cursorSprite.Hide();
             e.framesInShow = 0;
             KillAllStars(e);
+            ClearScheduledSounds(e);
+            if (v.showRequest != nullptr) StartLauncher(e, PlayedEntry(v));
             Engine::FillSurface(e.backBuffer(), kClearIndex);
             Engine::FillSurface(e.workSurface.get(), 0);
             s.SetInt("bProgram", 1);
@@ -89,6 +119,7 @@ void EnterScene(Engine& e, int32_t newScene) {
         case scene::kControlPanel:
             Globals().cursorSprite.Show();
             KillAllStars(e);
+            ClearScheduledSounds(e);
             ResetLamps(e);
             ResetSkyFlash(e);
             s.SetInt("bProgram", 0);
@@ -99,6 +130,9 @@ void EnterScene(Engine& e, int32_t newScene) {
             Globals().cursorSprite.Hide();
             Engine::FillSurface(e.backBuffer(), kClearIndex);
             KillAllStars(e);
+            ClearScheduledSounds(e);
+            StopLauncher(e);
+            if (e.simulation != nullptr) StartLauncher(e, e.simulation->StoryList());
             v.SkyLevel = 1;
             e.camera.ApplyBackgroundPreset(v.SkyLevel, v.BackgroundIndex);
             v.BackgroundIndex = 24;
@@ -116,14 +150,20 @@ void EnterScene(Engine& e, int32_t newScene) {
             Globals().cursorSprite.Hide();
             s.SetInt("bPosRandom", 1);
             ClearAndPresent(e);
-            // With SpriteLoadFlag the sound set and the star sprite sets are loaded here (and the
-            // flag cleared) once the sound manager and the sprite-set loading join the engine.
+            // The sound set is loaded here as well once the sound manager joins the engine.
+            if (v.SpriteLoadFlag != 0) {
+                e.LoadSpriteSets();
+                v.SpriteLoadFlag = 0;
+            }
             v.SkyLevel = 1;
             e.camera.ApplyBackgroundPreset(v.SkyLevel, v.BackgroundIndex);
             v.BackgroundIndex = 9;
             KillAllStars(e);
             ResetLamps(e);
             ResetSkyFlash(e);
+            ClearScheduledSounds(e);
+            StopLauncher(e);
+            if (e.simulation != nullptr) StartLauncher(e, e.simulation->DemoList());
             s.SetInt("bProgram", 1);
             break;
         case scene::kStaffRoll: {
@@ -141,6 +181,8 @@ void EnterScene(Engine& e, int32_t newScene) {
             EditShownPalette(e,
                              [&](Palette& shown) { PaletteEffects::BlackenEntries(mask, shown); });
             KillAllStars(e);
+            ClearScheduledSounds(e);
+            StopLauncher(e);
             ResetLamps(e);
             ResetSkyFlash(e);
             Palettes().SetSlotCount(18);
@@ -155,6 +197,8 @@ void EnterScene(Engine& e, int32_t newScene) {
                 e.MarkStep(FrameStepId::DisableSkyFlash);
                 e.simulation->DisableSkyFlash();
             }
+            ClearScheduledSounds(e);
+            StopLauncher(e);
             break;
         case scene::kQuit:
             platform::input::PostMessage(v.mainWindow, platform::input::WM_CLOSE);
@@ -166,14 +210,18 @@ void EnterScene(Engine& e, int32_t newScene) {
 
 // The show-end rule's condition: nothing alive, no lamp running or waiting, no launch left or set
 // piece burning, no burst sound pending, and the music's length + 2 s passed since the scene
-// began. Without the launcher, the sound manager and the music player there is no launch, no
-// pending sound and no track (length 0).
+// began. Without the simulation there is no star, no launch and no pending sound; without the
+// music player no track (length 0).
 bool ShowIsOver(const Engine& e) {
-    const bool starsEmpty = e.simulation == nullptr || e.simulation->StarsEmpty();
+    const ShowSimulation* sim = e.simulation;
+    const bool starsEmpty = sim == nullptr || sim->StarsEmpty();
     const bool lampsIdle = Palettes().HasActiveLamps() == 0;
+    const bool launchesDone = sim == nullptr || !sim->LaunchesRunning();
+    const bool soundsQuiet = sim == nullptr || sim->SoundsQuiet();
     constexpr uint32_t kTrackLengthSeconds = 0;
     const uint32_t minimumMs = (kTrackLengthSeconds + 2) * 1000u;
-    return starsEmpty && lampsIdle && EngineElapsed() - e.sceneStartTime > minimumMs;
+    return starsEmpty && lampsIdle && launchesDone && soundsQuiet &&
+           EngineElapsed() - e.sceneStartTime > minimumMs;
 }
 
 // Frames the show-end rule waits after it first held.

@@ -4,6 +4,7 @@
 #include "engine/core/EngineGlobals.hpp"
 #include "engine/core/EngineMessages.hpp"
 #include "engine/core/EngineRun.hpp"
+#include "engine/core/ShowSimulation.hpp"
 #include "engine/core/StartupPictures.hpp"
 #include "engine/math/ReleaseObject.hpp"
 #include "platform/core/Clock.hpp"
@@ -92,8 +93,10 @@ bool Engine::InitWindowAndDirectDraw() {
 
     LoadPalettes(*this);
 
-    // The sound device, the sound set and the star sprite sets are set up here with their parts;
-    // until then nothing is loaded, and the flag tells the demo scene to load them.
+    // The sound device and the sound set are set up here as well once the sound manager joins
+    // the engine. The flag is inverted: it stays set only when nothing was loaded here, which
+    // tells the demo scene to load the sprite sets.
+    if (v.SpriteLoadFlag != 0) LoadSpriteSets();
     v.SpriteLoadFlag = v.SpriteLoadFlag != 0 ? 0 : 1;
 
     workSurface->SetColorKey(0);
@@ -105,18 +108,20 @@ bool Engine::InitWindowAndDirectDraw() {
     FillSurface(backBuffer(), kClearIndex);
     FillSurface(workSurface.get(), 0);
 
-    // With bBGM the music player opens the CD device and detects the disc here; the sky flash
-    // and the set-piece show are set up here as well once they exist.
+    // With bBGM the music player opens the CD device and detects the disc here once it exists.
+    if (simulation != nullptr) simulation->InitSkyFlash();
     ApplyPaletteEntries();
+    // The set-piece show is created here once it exists.
     return true;
 }
 
 void Engine::ReleaseDirectDraw() {
     if (!display) return;
-    // Set-piece and control-panel images, the key-mode manager, the sprite sets, the burst-glow
-    // surfaces and the scenery are released here with their parts.
+    // Set-piece and control-panel images, the key-mode manager and the scenery are released
+    // here with their parts.
     Globals().cursorSprite.Release();
     ReleaseComObject(digitSurface);
+    spriteSets = StarSpriteSets{};  // every sprite-set surface with the burst-glow pictures
     ReleaseComObject(textSurface);
     ReleaseComObject(stripSurface);
     ReleaseComObject(workSurface);

@@ -8,11 +8,14 @@ constexpr std::array<std::string_view, static_cast<size_t>(FrameStepId::Count)> 
     "RestoreSurfaces",
     "UpdateSceneTiming",
     "ResetProbeBudget",
+    "LauncherUpdate",
     "StarsUpdate",
     "SkyFlashUpdate",
     "FadeStep",
     "LampsUpdate",
     "LatchLampFlag",
+    "LetterCursorTick",
+    "SoundManagerTick",
     "Clear",
     "StarsDraw",
     "DrawLampImages",
@@ -36,6 +39,9 @@ constexpr std::array<std::string_view, static_cast<size_t>(FrameStepId::Count)> 
     "ResetLamps",
     "ResetSkyFlash",
     "DisableSkyFlash",
+    "StartLauncher",
+    "StopLauncher",
+    "ClearScheduledSounds",
 };
 }  // namespace
 

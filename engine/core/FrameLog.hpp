@@ -15,11 +15,14 @@ enum class FrameStepId : uint8_t {
     UpdateSceneTiming,
     // updates
     ResetProbeBudget,
+    LauncherUpdate,
     StarsUpdate,
     SkyFlashUpdate,
     FadeStep,
     LampsUpdate,
     LatchLampFlag,
+    LetterCursorTick,
+    SoundManagerTick,
     // drawing
     Clear,
     StarsDraw,
@@ -46,6 +49,9 @@ enum class FrameStepId : uint8_t {
     ResetLamps,
     ResetSkyFlash,
     DisableSkyFlash,
+    StartLauncher,
+    StopLauncher,
+    ClearScheduledSounds,
     Count
 };
 

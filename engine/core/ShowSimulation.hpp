@@ -1,19 +1,48 @@
-// What the frame step and the scene changes ask of the firework simulation (the star pool, the
-// sky flash and the burst glows). The simulation is built above the engine core, so it is reached
-// through this interface: the code that builds the simulation's global objects hands the engine an
-// implementation that forwards to them (Engine::simulation). Without one the frame has no stars,
-// no sky flash and no glows: the pool counts as empty and the sky as black.
+// What the engine's run, the frame step and the scene changes ask of the firework simulation (the
+// show scoring, the built-in fireworks, the star pool, the launcher, the sky flash, the burst
+// glows and the burst sounds' schedule). The simulation is built above the engine core, so it is
+// reached through this interface: the code that builds the simulation's global objects hands the
+// engine an implementation that forwards to them (Engine::simulation). Without one nothing is
+// scored or launched, and the frame has no stars, no sky flash and no glows: the pool counts as
+// empty, the sky as black, and no launch or sound is pending.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/media/Surface.hpp"
 
+struct ShowEntry;
+
 namespace engine {
 
 class ShowSimulation {
   public:
     virtual ~ShowSimulation() = default;
+
+    // The engine's run
+    // Scores the entries of the request kept by SetProgram (run mode 0 with a request).
+    virtual void ScoreShow() = 0;
+    // The built-in fireworks, once the settings are read and before the generator is seeded.
+    virtual void BuildBuiltinFireworks() = 0;
+    // The sky flash's colours, at the end of the window set-up.
+    virtual void InitSkyFlash() = 0;
+
+    // ShowLauncher and LetterCursor
+    virtual void StartLauncher(ShowEntry* entry) = 0;  // null: nothing
+    virtual void StopLauncher() = 0;
+    virtual void UpdateLauncher() = 0;
+    // Launches are left or set pieces burn; false when no list is playing.
+    [[nodiscard]] virtual bool LaunchesRunning() const = 0;
+    virtual void TickLetterCursor() = 0;
+    // The built-in launch lists of the story message and the demo scene.
+    [[nodiscard]] virtual ShowEntry* StoryList() = 0;
+    [[nodiscard]] virtual ShowEntry* DemoList() = 0;
+
+    // The burst sounds' schedule (the sound manager's, SoundManager::Tick, ClearScheduled,
+    // IsQuiet)
+    virtual void TickSounds() = 0;
+    virtual void ClearScheduledSounds() = 0;
+    [[nodiscard]] virtual bool SoundsQuiet() const = 0;
 
     // StarPool
     virtual void ResetProbeBudget() = 0;

@@ -4,15 +4,22 @@
 #include "engine/core/EngineProbe.hpp"
 #include "engine/core/EngineRun.hpp"
 #include "platform/core/Ordinals.hpp"
+#include "simulation/glue/SimulationGlobals.hpp"
 
 LUMIVAR_ORDINAL_TABLE({1, "SorbelMain"}, {2, "SetConfiguration"}, {3, "SetProgram"})
 
 namespace {
 
-// Loading the library builds every global object of the engine; unloading destroys them, so
-// every show starts from load-time state.
-__attribute__((constructor)) void LoadEngineLibrary() { engine::CreateEngineGlobals(); }
-__attribute__((destructor)) void UnloadEngineLibrary() { engine::DestroyEngineGlobals(); }
+// Loading the library builds every global object of the engine, then the simulation's;
+// unloading destroys them in reverse, so every show starts from load-time state.
+__attribute__((constructor)) void LoadEngineLibrary() {
+    engine::CreateEngineGlobals();
+    simulation::glue::CreateSimulationGlobals();
+}
+__attribute__((destructor)) void UnloadEngineLibrary() {
+    simulation::glue::DestroySimulationGlobals();
+    engine::DestroyEngineGlobals();
+}
 
 }  // namespace
 
@@ -27,6 +34,7 @@ int32_t SetConfiguration(int32_t fireworksQuality, int32_t soundQuality, int32_t
 int32_t SetProgram(ShowRequest* request) { return engine::SetProgram(request); }
 
 int32_t LumivarEngineProbe(int32_t what) {
+    if (what >= simulation::glue::probe::kFirst) return simulation::glue::ProbeSimulation(what);
     return engine::ProbeEngine(static_cast<engine::EngineProbe>(what));
 }
 

@@ -149,6 +149,27 @@ int32_t BuiltinFireworks::KowariCount(int32_t quality) const {
     return KowariPlacements(quality).size();
 }
 
+namespace {
+SubStarSet SetOf(PlacementList& list) {
+    return {list.placements.empty() ? nullptr : list.placements.data(), list.size(),
+            list.patterns.empty() ? nullptr : list.patterns.data()};
+}
+}  // namespace
+
+BurstBoxes BuiltinFireworks::MakeBurstBoxes() {
+    BurstBoxes b;
+    b.emberBox = &emberBox;
+    for (size_t s = 0; s < beeTrailBoxes.size(); ++s) b.beeTrailBox[s] = &beeTrailBoxes[s];
+    b.tipBox = &tipBox;
+    b.kowariSubBox = &kowariSubBox;
+    b.bunpoSubBox = &bunpoSubBox;
+    b.bunpoLampBox = &bunpoLampBox;
+    for (size_t q = 0; q < kowari_.size(); ++q) b.kowari[q] = SetOf(kowari_[q]);
+    b.sakiwari = SetOf(sakiwari_);
+    b.bunpo = SetOf(bunpo_);
+    return b;
+}
+
 engine::Vec3i BuiltinFireworks::GravityBySkyLevel(int32_t skyLevel) const {
     return gravity_[static_cast<size_t>(std::clamp(skyLevel, 0, kSkyLevels - 1))];
 }

@@ -17,6 +17,7 @@
 #include "simulation/builtin/Layouts.hpp"
 #include "simulation/builtin/PowderSets.hpp"
 #include "simulation/builtin/ShapeTables.hpp"
+#include "simulation/burst/BurstBoxes.hpp"
 #include "simulation/random/RandomSource.hpp"
 
 namespace settings {
@@ -96,6 +97,9 @@ class BuiltinFireworks {
     [[nodiscard]] int32_t KowariCount(int32_t quality) const;
     [[nodiscard]] const PlacementList& BunpoPlacements() const { return bunpo_; }
     [[nodiscard]] const PlacementList& SakiwariPlacements() const { return sakiwari_; }
+
+    // The engine's star boxes and sub-star sets as the bursts and kind steps use them.
+    [[nodiscard]] BurstBoxes MakeBurstBoxes();
 
     // The gunpowder stage set Kn.
     [[nodiscard]] Kayaku* PowderSetStages(int32_t n);

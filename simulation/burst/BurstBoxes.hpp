@@ -1,8 +1,9 @@
 // The engine's own star boxes that bursts and star-kind steps spawn from (embers, bee trails,
 // split tips, split sub-stars) and the sub-star sets that a burst writes into the split star
-// boxes of the show tree. The object owns every record and array these boxes and sets point to,
-// so the addresses written into the tree stay valid for as long as the object lives; it is never
-// copied or moved, because the records point into it.
+// boxes of the show tree. They belong to the built-in fireworks, which build them once per engine
+// run before the generator is seeded (builtin::BuiltinFireworks::MakeBurstBoxes); this is a view
+// of them. The addresses a burst writes into the tree therefore stay valid for the whole engine
+// run, and whoever owns the tree frees only what it allocated, never what these fields point to.
 #pragma once
 
 #include <array>
@@ -13,9 +14,6 @@
 namespace simulation {
 
 inline constexpr int32_t kKowariQualities = 3;  // FireworksQuality 0-2
-inline constexpr int32_t kMaxKowariPlacements = 64;
-inline constexpr int32_t kSakiwariCount = 3;
-inline constexpr int32_t kBunpoCount = 2;
 
 // A sub-star set as a burst writes it into a split star box.
 struct SubStarSet {
@@ -24,41 +22,27 @@ struct SubStarSet {
     int32_t* patterns = nullptr;  // one -1 per placement
 };
 
-class BurstBoxes {
-  public:
-    // `speed` is the settings value speed (placement radii); `samplingTime` is
-    // sampling_time_kiku 0, by which the boxes' lives are divided.
-    BurstBoxes(int32_t speed, int32_t samplingTime);
-    BurstBoxes(const BurstBoxes&) = delete;
-    BurstBoxes& operator=(const BurstBoxes&) = delete;
+struct BurstBoxes {
+    Hoshibako* emberBox = nullptr;
+    std::array<Hoshibako*, 4> beeTrailBox{};  // sizes 0-3; the first sheds the bee trails
+    Hoshibako* tipBox = nullptr;               // star of the split-tip set
+    Hoshibako* kowariSubBox = nullptr;         // star of the small-split sets
+    Hoshibako* bunpoSubBox = nullptr;          // star of the split set
+    Hoshibako* bunpoLampBox = nullptr;         // burn time of a split star's delayed lamps
 
-    Hoshibako emberBox{};
-    std::array<Hoshibako, 4> beeTrailBox{};  // sizes 0-3; the first sheds the bee trails
-    Hoshibako tipBox{};                      // star of the split-tip set
-    Hoshibako kowariSubBox{};                // star of the small-split sets
-    Hoshibako bunpoSubBox{};                 // star of the split set
-    Hoshibako bunpoLampBox{};                // burn time of a split star's delayed lamps
+    std::array<SubStarSet, kKowariQualities> kowari{};  // by FireworksQuality 0-2
+    SubStarSet sakiwari;
+    SubStarSet bunpo;
 
     // The small-split set of a FireworksQuality; quality 3 (show keys only) takes quality 2's set.
-    [[nodiscard]] SubStarSet Kowari(int32_t quality);
-    [[nodiscard]] SubStarSet Sakiwari();
-    [[nodiscard]] SubStarSet Bunpo();
-    [[nodiscard]] int32_t KowariCount(int32_t quality) const;
+    [[nodiscard]] SubStarSet Kowari(int32_t quality) const;
+    [[nodiscard]] SubStarSet Sakiwari() const { return sakiwari; }
+    [[nodiscard]] SubStarSet Bunpo() const { return bunpo; }
+    [[nodiscard]] int32_t KowariCount(int32_t quality) const { return Kowari(quality).count; }
 
-    // Whether `p` points into this object (a test of where written addresses lead).
+    // Whether `p` is the placement or pattern array of one of the sub-star sets (a test of where
+    // the addresses written into the tree lead).
     [[nodiscard]] bool Owns(const void* p) const;
-
-  private:
-    using Stages = std::array<Kayaku, kStagesPerStar>;
-    Stages k1_{};  // flame, flame
-    Stages k4_{};  // flame
-    Stages k6_{};  // spark
-
-    std::array<std::array<Sorbelhoshi, kMaxKowariPlacements>, kKowariQualities> kowari_{};
-    std::array<int32_t, kKowariQualities> kowariCount_{};
-    std::array<Sorbelhoshi, kSakiwariCount> sakiwari_{};
-    std::array<Sorbelhoshi, kBunpoCount> bunpo_{};
-    std::array<int32_t, kMaxKowariPlacements> noPatterns_{};  // all -1, shared by every set
 };
 
 }  // namespace simulation

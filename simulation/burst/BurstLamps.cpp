@@ -80,7 +80,7 @@ void ShellBurst::AllocateBurstLamps(StarPool& pool, BurstLamps& lamps, BurstLamp
                 put(lamps, c, add(k[0], burn + 2, star, mode, 0));
                 ++c;
             }
-            const Hoshibako& later = kind == 13 ? boxes_.kowariSubBox : boxes_.bunpoLampBox;
+            const Hoshibako& later = kind == 13 ? *boxes_.kowariSubBox : *boxes_.bunpoLampBox;
             const int32_t last = kind == 13 ? 1 : 2;
             for (int32_t st = 1; st <= last; ++st) {
                 if (k[st].syurui != kSpark) continue;

@@ -1,6 +1,8 @@
 // A sound sink that keeps every scheduled sound in order, for tests and for shows without a
 // sound manager. Like the manager it draws a random volume and pitch for each sound it accepts
-// and refuses sounds beyond its 512 pending slots.
+// and refuses sounds beyond its 512 pending slots. Tick counts the pending sounds' extra delays
+// down once a frame and drops each sound when it is due, as if it played then (the travel delay
+// of the sky level is the sound manager's and is not counted here).
 #pragma once
 
 #include <cstdint>
@@ -41,15 +43,40 @@ class RecordingBurstSounds final : public BurstSoundSink {
         s.extraDelay = extraDelay;
         s.volumeChange = volumeChange;
         sounds_.push_back(s);
+        framesLeft_.push_back(extraDelay);
+        ++accepted_;
         return true;
     }
 
+    // One frame: a sound whose delay has run out plays and leaves the schedule.
+    void Tick() {
+        size_t kept = 0;
+        for (size_t i = 0; i < sounds_.size(); ++i) {
+            if (framesLeft_[i] <= 0) continue;
+            sounds_[kept] = sounds_[i];
+            framesLeft_[kept] = framesLeft_[i] - 1;
+            ++kept;
+        }
+        sounds_.resize(kept);
+        framesLeft_.resize(kept);
+    }
+    // No sound waits to be played.
+    [[nodiscard]] bool IsQuiet() const { return sounds_.empty(); }
+    // Sounds accepted since the sink was made.
+    [[nodiscard]] int64_t accepted() const { return accepted_; }
+
     [[nodiscard]] const std::vector<ScheduledSound>& sounds() const { return sounds_; }
-    void Clear() { sounds_.clear(); }
+    // Drops every pending sound (the scene changes clear the schedule).
+    void Clear() {
+        sounds_.clear();
+        framesLeft_.clear();
+    }
 
   private:
     RandomSource* random_;
     std::vector<ScheduledSound> sounds_;
+    std::vector<int32_t> framesLeft_;  // per pending sound
+    int64_t accepted_ = 0;
 };
 
 }  // namespace simulation

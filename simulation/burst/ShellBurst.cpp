@@ -56,8 +56,9 @@ int32_t PlainStarSpawnKind(int32_t syurui, int32_t depthSpeed, int32_t distance)
 
 }  // namespace
 
-ShellBurst::ShellBurst(const BurstServices& services, int32_t speed, int32_t samplingTime)
-    : services_(services), samplingTime_(samplingTime), boxes_(speed, samplingTime) {}
+ShellBurst::ShellBurst(const BurstServices& services, const BurstBoxes& boxes,
+                       int32_t samplingTime)
+    : services_(services), samplingTime_(samplingTime), boxes_(boxes) {}
 
 engine::Vec3i ShellBurst::ToCamera(const engine::Vec3i& v) const {
     return services_.camera != nullptr ? services_.camera->RotateToCamera(v) : v;

@@ -3,9 +3,9 @@
 // and kind, and the sub-star sets written into split stars so that they burst again. Also the
 // start of a rising shell's tail stars and of a set-piece star.
 //
-// The sub-star sets written into the show tree lead into this object's BurstBoxes: they stay
-// valid while the object lives (the whole show), and whoever owns the tree frees only what it
-// allocated, never what these fields point to.
+// The sub-star sets written into the show tree lead into the built-in fireworks' records (see
+// BurstBoxes): they stay valid for the whole engine run, and whoever owns the tree frees only
+// what it allocated, never what these fields point to.
 #pragma once
 
 #include <array>
@@ -31,8 +31,9 @@ inline constexpr std::array<int32_t, 13> SizeVolume{-1000, -1000, -800, -800, -8
 
 class ShellBurst {
   public:
-    // `speed` and `samplingTime` are the settings values speed and sampling_time_kiku 0.
-    ShellBurst(const BurstServices& services, int32_t speed, int32_t samplingTime);
+    // `boxes` are the engine's star boxes and sub-star sets (the built-in fireworks');
+    // `samplingTime` is the settings value sampling_time_kiku 0.
+    ShellBurst(const BurstServices& services, const BurstBoxes& boxes, int32_t samplingTime);
     ShellBurst(const ShellBurst&) = delete;
     ShellBurst& operator=(const ShellBurst&) = delete;
 
@@ -55,7 +56,6 @@ class ShellBurst {
                            const engine::Vec3i& pos, const engine::Vec3i& vel,
                            const engine::Vec3i& acc, int32_t demoRow);
 
-    [[nodiscard]] BurstBoxes& boxes() { return boxes_; }
     [[nodiscard]] const BurstBoxes& boxes() const { return boxes_; }
     [[nodiscard]] BurstServices& services() { return services_; }
     [[nodiscard]] const BurstServices& services() const { return services_; }

@@ -5,12 +5,12 @@
 
 namespace simulation {
 
-StarKindHooks::StarKindHooks(const BurstServices& services,
+StarKindHooks::StarKindHooks(const BurstServices& services, const BurstBoxes& boxes,
                              const settings::EngineSettings& settings)
-    : burst_(services, settings.Int("speed"), settings.Int("sampling_time_kiku", 0)) {
+    : burst_(services, boxes, settings.Int("sampling_time_kiku", 0)) {
     world_.values = KindSettings::From(settings);
-    world_.emberBox = &burst_.boxes().emberBox;
-    world_.beeTrailBox = &burst_.boxes().beeTrailBox[0];
+    world_.emberBox = boxes.emberBox;
+    world_.beeTrailBox = boxes.beeTrailBox[0];
     world_.gravityBySkyLevel = services.gravityBySkyLevel;
     world_.setPieces = services.setPieces;
 }

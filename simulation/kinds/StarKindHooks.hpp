@@ -1,8 +1,7 @@
 // The simulation's steps that the star pool calls: each star kind's update step and the burst of
 // a record at the end of its life, with the glow test and the set-piece sparks' drawing. The
-// engine builds one for a show and installs it in the pool's context; it owns the shell burst
-// and with it the engine's star boxes that bursts write into the show tree, so it must outlive
-// every burst (the whole show).
+// engine builds one for a show and installs it in the pool's context; it owns the shell burst.
+// The engine's star boxes it spawns from belong to the built-in fireworks, which must outlive it.
 #pragma once
 
 #include <array>
@@ -17,9 +16,10 @@ namespace simulation {
 
 class StarKindHooks final : public StarPoolHooks {
   public:
-    // Reads the settings values of the bursts and kind steps (speed, gravity, sampling time,
-    // the bee, dragon and leaf values) once.
-    StarKindHooks(const BurstServices& services, const settings::EngineSettings& settings);
+    // Reads the settings values of the bursts and kind steps (gravity, sampling time, the bee,
+    // dragon and leaf values) once. `boxes` are the built-in fireworks' engine star boxes.
+    StarKindHooks(const BurstServices& services, const BurstBoxes& boxes,
+                  const settings::EngineSettings& settings);
     StarKindHooks(const StarKindHooks&) = delete;
     StarKindHooks& operator=(const StarKindHooks&) = delete;
 

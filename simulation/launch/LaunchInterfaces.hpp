@@ -1,7 +1,7 @@
 // What the launcher sets off but does not implement: the burst of a shell and the start of its
-// tail stars (the burst code), the launch sound (the sound manager), the set-piece show and the
-// engine's free-mode keys. The engine hands implementations to the launcher; a missing one does
-// nothing.
+// tail stars (the burst code), the set-piece show and the engine's free-mode keys. The launch
+// sound goes to the burst sounds' sink (BurstSoundSink). The engine hands implementations to the
+// launcher; a missing one does nothing.
 #pragma once
 
 #include <cstdint>
@@ -20,19 +20,12 @@ class ShellBurster {
     // Bursts pool record `index` at once (a tube shell).
     virtual void Burst(StarPool& pool, int32_t index) = 0;
     // Starts the tail stars of a rising shell: tail box, projected position, camera-space
-    // position, velocity and acceleration, the shell record's drag, and the longest life a tail
-    // star may have (the rise life).
-    virtual void SpawnTailStars(StarPool& pool, Hoshibako& tail, const engine::Vec3i& projected,
-                                const engine::Vec3i& pos, const engine::Vec3i& vel,
-                                const engine::Vec3i& acc, int32_t drag, int32_t maxLife) = 0;
-};
-
-// The sound manager's side: a burst sound of `kind` at a camera-space position (kind 6 is the
-// launch sound).
-class LaunchSounds {
-  public:
-    virtual ~LaunchSounds() = default;
-    virtual void AddBurstSound(int32_t kind, const engine::Vec3i& pos) = 0;
+    // position, velocity and acceleration, the shell record's drag, the longest life a tail
+    // star may have (the rise life) and the launch's demo row.
+    virtual void SpawnTailStars(StarPool& pool, const Hoshibako& tail,
+                                const engine::Vec3i& projected, const engine::Vec3i& pos,
+                                const engine::Vec3i& vel, const engine::Vec3i& acc, int32_t drag,
+                                int32_t maxLife, int32_t demoRow) = 0;
 };
 
 // The set-piece show of one entry.

@@ -138,10 +138,10 @@ int32_t ShowLauncher::SpawnRisingShell(const tagSorbel& item, const engine::Vec3
     s.sourceBox = shell.pMainHoshi;
     const int32_t index = context_.pool->SpawnStar(s);
 
-    if (context_.sounds != nullptr) context_.sounds->AddBurstSound(kLaunchSound, p);
+    if (context_.sounds != nullptr) (void)context_.sounds->AddBurstSound(kLaunchSound, p);
     if (index != StarPool::kNoRecord && shell.pKyokudou != nullptr && context_.burster != nullptr) {
         context_.burster->SpawnTailStars(*context_.pool, *shell.pKyokudou, screen, p, v, a,
-                                         context_.pool->record(index).drag, riseLife);
+                                         context_.pool->record(index).drag, riseLife, demoRow_);
     }
     return index;
 }
@@ -188,7 +188,7 @@ int32_t ShowLauncher::SpawnTubeShell(const tagSorbel& item, const engine::Vec3i&
     if (index != StarPool::kNoRecord) {
         // With life 0 the record is free again at once; only the stars of its burst remain.
         if (context_.burster != nullptr) context_.burster->Burst(*context_.pool, index);
-        if (context_.sounds != nullptr) context_.sounds->AddBurstSound(kLaunchSound, p);
+        if (context_.sounds != nullptr) (void)context_.sounds->AddBurstSound(kLaunchSound, p);
     }
     return index;
 }

@@ -10,6 +10,7 @@
 #include "engine/camera/Projection.hpp"
 #include "engine/math/Vec3.hpp"
 #include "model/records/ShowRecords.hpp"
+#include "simulation/burst/BurstSoundSink.hpp"
 #include "simulation/launch/LaunchInterfaces.hpp"
 #include "simulation/launch/LetterCursor.hpp"
 #include "simulation/random/RandomSource.hpp"
@@ -35,7 +36,7 @@ struct LauncherContext {
     const settings::EngineSettings* settings = nullptr;
     RandomSource* random = nullptr;
     ShellBurster* burster = nullptr;
-    LaunchSounds* sounds = nullptr;
+    BurstSoundSink* sounds = nullptr;  // the launch sound
     SetPieceStage* setPieces = nullptr;  // the SetPieceShow, or none
     FreeModeKeySink* freeModeKeys = nullptr;
     builtin::BuiltinFireworks* builtin = nullptr;  // letter shells, demo shell

@@ -22,6 +22,19 @@ namespace engine::test {
 // The simulation as far as the frame sees it: a pool that is empty unless told otherwise.
 class StubSimulation final : public ShowSimulation {
   public:
+    void ScoreShow() override {}
+    void BuildBuiltinFireworks() override {}
+    void InitSkyFlash() override {}
+    void StartLauncher(ShowEntry*) override { ++launcherStarts; }
+    void StopLauncher() override {}
+    void UpdateLauncher() override {}
+    [[nodiscard]] bool LaunchesRunning() const override { return launchesLeft; }
+    void TickLetterCursor() override {}
+    [[nodiscard]] ShowEntry* StoryList() override { return nullptr; }
+    [[nodiscard]] ShowEntry* DemoList() override { return nullptr; }
+    void TickSounds() override {}
+    void ClearScheduledSounds() override { soundsPending = false; }
+    [[nodiscard]] bool SoundsQuiet() const override { return !soundsPending; }
     void ResetProbeBudget() override {}
     void UpdateStars() override {}
     void DrawStars() override {}
@@ -38,6 +51,9 @@ class StubSimulation final : public ShowSimulation {
     void DrawBurstGlows(Surface&) override {}
 
     bool starsAlive = false;
+    bool launchesLeft = false;
+    bool soundsPending = false;
+    int launcherStarts = 0;
     int kills = 0;
     int skyResets = 0;
     bool skyDisabled = false;

@@ -10,15 +10,16 @@ using Steps = std::vector<std::string>;
 // Steps of the frame whose parts have not joined the engine yet; none of them may appear in the
 // log until its part exists and takes its place in the order.
 const Steps kAbsentSteps = {
-    "KeyModeManagerMove",   "LauncherUpdate",     "SaverMessageUpdate",     "LetterCursorTick",
-    "SceneryCountFrame",    "SetPieceShowUpdate", "SaverRotationUpdate",    "SoundManagerTick",
+    "KeyModeManagerMove",   "SaverMessageUpdate", "SceneryCountFrame",      "SetPieceShowUpdate",
+    "SaverRotationUpdate",
     "SceneryDrawBackLayer", "SetPieceShowDraw",   "SceneryDrawFrontLayers", "SceneOverlay",
     "KeyModeManagerDraw",   "ScorePanel",         "BgmPlayerTick",          "EventScenesDraw",
     "PresentStaffStrip",
 };
 
-const Steps kUpdates = {"ResetProbeBudget", "StarsUpdate", "SkyFlashUpdate",
-                        "FadeStep",         "LampsUpdate", "LatchLampFlag"};
+const Steps kUpdates = {"ResetProbeBudget", "LauncherUpdate", "StarsUpdate",
+                        "SkyFlashUpdate",   "FadeStep",       "LampsUpdate",
+                        "LatchLampFlag",    "LetterCursorTick", "SoundManagerTick"};
 const Steps kEnd = {"LimitFrameRate", "LimiterEraseStep", "CursorDraw", "Present", "CountFrame"};
 
 Steps Join(std::initializer_list<Steps> parts) {

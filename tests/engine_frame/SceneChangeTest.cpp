@@ -51,7 +51,8 @@ TEST_F(SceneChangeTest, ControlPanelResetsTheShowAndItsExitBlanksTheSceneEntries
 
     e().ChangeScene(scene::kControlPanel);
     EXPECT_EQ(LoggedSteps(), (std::vector<std::string>{"ExitScene", "EnterScene", "KillAllStars",
-                                                       "ResetLamps", "ResetSkyFlash"}));
+                                                       "ClearScheduledSounds", "ResetLamps",
+                                                       "ResetSkyFlash"}));
     EXPECT_TRUE(Globals().cursorSprite.visible());
     EXPECT_EQ(Palettes().SlotState(slot), LampState::Free);
     EXPECT_EQ(Settings().Int("bProgram"), 0);

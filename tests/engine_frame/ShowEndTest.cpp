@@ -53,6 +53,25 @@ TEST_F(ShowEndTest, StarAliveAtTheTwoSecondMarkMovesTheFlag) {
     EXPECT_EQ(frames, 100 + 17);  // flag set in frame 100, change in frame 116
 }
 
+// A launch still to come or a burst sound still waiting keeps the show open whatever the time; the
+// show ends 16 frames after the last of them is gone.
+TEST_F(ShowEndTest, PendingLaunchOrSoundKeepsTheShowOpen) {
+    EXPECT_EQ(sim.launcherStarts, 0);  // a show without a request starts no list
+    struct Case {
+        const char* what;
+        bool StubSimulation::*flag;
+    };
+    for (const Case c : {Case{"launch", &StubSimulation::launchesLeft},
+                         Case{"sound", &StubSimulation::soundsPending}}) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        const int frames =
+            RunUntilSceneChanges(400, [&](int frame) { sim.*(c.flag) = frame < 200; });
+        EXPECT_EQ(frames, 200 + 17);
+    }
+}
+
 TEST_F(ShowEndTest, RunningLampKeepsTheShowOpen) {
     ASSERT_NE(Palettes().AddLamp(0, 5, 100000, 1, 4, 10, 20, 0), kNoLampSlot);
     EXPECT_EQ(RunUntilSceneChanges(300), 300);

@@ -75,6 +75,40 @@ TEST(BuiltinFireworks, SubStarSetsAndLives) {
     EXPECT_EQ(f.kowariStarBox.jumyou, 5);
 }
 
+// The bursts spawn from the built-in fireworks' own boxes and write their sub-star sets into
+// split stars: one owner, so a split star of a built-in shell and of a show tree get the same set.
+TEST(BuiltinFireworks, BurstBoxesViewTheBuiltinBoxesAndSets) {
+    Built b;
+    BuiltinFireworks& f = *b.fireworks;
+    const simulation::BurstBoxes boxes = f.MakeBurstBoxes();
+    EXPECT_EQ(boxes.emberBox, &f.emberBox);
+    EXPECT_EQ(boxes.tipBox, &f.tipBox);
+    EXPECT_EQ(boxes.kowariSubBox, &f.kowariSubBox);
+    EXPECT_EQ(boxes.bunpoSubBox, &f.bunpoSubBox);
+    EXPECT_EQ(boxes.bunpoLampBox, &f.bunpoLampBox);
+    for (size_t s = 0; s < 4; ++s) EXPECT_EQ(boxes.beeTrailBox[s], &f.beeTrailBoxes[s]);
+    // Quality 3 (show keys only) takes quality 2's set.
+    const int32_t counts[] = {13, 9, 5, 5};
+    for (int32_t q = 0; q < 4; ++q) {
+        SCOPED_TRACE(q);
+        const simulation::SubStarSet set = boxes.Kowari(q);
+        ASSERT_EQ(set.count, counts[q]);
+        EXPECT_EQ(set.placements, f.KowariPlacements(q).placements.data());
+        EXPECT_EQ(set.placements[0].pHoshibako, &f.kowariSubBox);
+        for (int32_t j = 0; j < set.count; ++j) EXPECT_EQ(set.patterns[j], -1);
+        EXPECT_TRUE(boxes.Owns(set.placements));
+        EXPECT_TRUE(boxes.Owns(set.patterns));
+    }
+    // The split star of shell B4 carries the quality-0 set the bursts write.
+    EXPECT_EQ(f.kowariStarBox.pSorbelhoshi, boxes.Kowari(0).placements);
+    EXPECT_EQ(boxes.Sakiwari().count, 3);
+    EXPECT_EQ(boxes.Sakiwari().placements[0].pHoshibako, &f.tipBox);
+    EXPECT_EQ(boxes.Bunpo().count, 2);
+    EXPECT_EQ(boxes.Bunpo().placements, f.bunpoStarBox.pSorbelhoshi);
+    EXPECT_FALSE(boxes.Owns(&f.emberBox));
+    EXPECT_FALSE(boxes.Owns(nullptr));
+}
+
 TEST(BuiltinFireworks, ShellB8HasTheRingGapAndTwoTopStars) {
     Built b;
     const auto& s = b.fireworks->ShellRecords(8);

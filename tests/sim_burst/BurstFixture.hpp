@@ -1,6 +1,8 @@
 // A star pool with the star-kind hooks installed and every service a burst reaches: a camera
 // looking straight ahead (placements unturned), an enabled sky flash, the glows, the palette
-// lamps and a recording sound sink, all drawing from one scripted random source.
+// lamps and a recording sound sink, all drawing from one scripted random source. The engine's
+// star boxes come from the built-in fireworks, built from the same settings on a generator and
+// camera of their own, so the scripted draws belong to the bursts alone.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,7 +13,9 @@
 
 #include "ScriptedRandom.hpp"
 #include "engine/camera/Camera.hpp"
+#include "engine/core/EngineRandom.hpp"
 #include "engine/palette/PaletteEffects.hpp"
+#include "simulation/builtin/BuiltinFireworks.hpp"
 #include "simulation/burst/RecordingBurstSounds.hpp"
 #include "simulation/kinds/StarKindHooks.hpp"
 #include "simulation/pool/StarPool.hpp"
@@ -42,7 +46,7 @@ class BurstTest : public ::testing::Test {
         services.palette = &palette;
         services.sounds = &sounds;
         services.gravityBySkyLevel = {engine::Vec3i{0, 30, 0}, {0, 30, 0}, {0, 30, 0}, {0, 30, 0}};
-        hooks = std::make_unique<simulation::StarKindHooks>(services, settings);
+        BuildHooks();
 
         simulation::StarPoolContext context;
         context.settings = &settings;
@@ -85,8 +89,17 @@ class BurstTest : public ::testing::Test {
     // New hooks that read the settings as they are now.
     void RebuildHooks() {
         pool->context().hooks = nullptr;
-        hooks = std::make_unique<simulation::StarKindHooks>(services, settings);
+        BuildHooks();
         pool->context().hooks = hooks.get();
+    }
+
+    void BuildHooks() {
+        hooks.reset();
+        engine::Camera builtinCamera;
+        builtin = simulation::builtin::BuildBuiltinFireworks(settings, builtinRandom,
+                                                             builtinCamera, 0);
+        hooks = std::make_unique<simulation::StarKindHooks>(services, builtin->MakeBurstBoxes(),
+                                                            settings);
     }
 
     void Frame() {
@@ -104,6 +117,9 @@ class BurstTest : public ::testing::Test {
     engine::PaletteEffects palette;
     simulation::RecordingBurstSounds sounds;
     simulation::BurstServices services;
+    engine::EngineRandom builtinGenerator;
+    simulation::EngineRandomSource builtinRandom{builtinGenerator};
+    std::unique_ptr<simulation::builtin::BuiltinFireworks> builtin;
     std::unique_ptr<simulation::StarKindHooks> hooks;
     std::unique_ptr<simulation::StarPool> pool;
 };

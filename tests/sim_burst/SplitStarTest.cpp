@@ -25,7 +25,7 @@ class SplitStarTest : public BurstTest {
     std::vector<int32_t> RunUntilSecondBurst(OneStarShell& shell, Hoshibako& star,
                                              int32_t maxFrames = 200) {
         const int32_t r = SpawnShell(shell.body, &star);
-        const Hoshibako* ember = &hooks->burst().boxes().emberBox;
+        const Hoshibako* ember = hooks->burst().boxes().emberBox;
         for (int32_t frame = 0; frame < maxFrames; ++frame) {
             Frame();
             std::vector<int32_t> third;
@@ -59,7 +59,7 @@ TEST_F(SplitStarTest, ASmallSplitStarBurstsIntoTheSubStarsOfTheQuality) {
             const StarParticle& s = pool->record(i);
             EXPECT_EQ(s.kind, 20);
             EXPECT_EQ(s.stages, stages.data() + 1);  // the parent's second stage on
-            EXPECT_EQ(s.box, &hooks->burst().boxes().kowariSubBox);
+            EXPECT_EQ(s.box, hooks->burst().boxes().kowariSubBox);
         }
         // The burst wrote the sub-star set into the star box, pointing into the burst's tables.
         EXPECT_EQ(star.numberHoshi, static_cast<int32_t>(c.count));
@@ -79,7 +79,7 @@ TEST_F(SplitStarTest, ASplitTipStarBurstsIntoThreeTips) {
     for (int32_t i : tips) {
         const StarParticle& s = pool->record(i);
         EXPECT_EQ(s.kind, 22);  // the parent burst in a flame stage
-        EXPECT_EQ(s.box, &hooks->burst().boxes().tipBox);
+        EXPECT_EQ(s.box, hooks->burst().boxes().tipBox);
     }
 }
 

@@ -1,6 +1,7 @@
 // The show tree belongs to whoever built it. A burst writes sub-star sets into its split star
-// boxes; those addresses lead into the burst's own tables, and the tree's owner frees exactly
-// the blocks it allocated, after the burst object is gone, without following them.
+// boxes; those addresses lead into the built-in fireworks' sub-star sets, and the tree's owner
+// frees exactly the blocks it allocated, after the engine's objects are gone, without following
+// them.
 #include "BurstFixture.hpp"
 
 namespace {
@@ -50,7 +51,7 @@ TEST_F(BurstTest, ATreeWrittenIntoByBurstsFreesCleanlyAfterTheBurstObjectIsGone)
         Frame();
         for (const auto& s : pool->records()) {
             // Trail sparks (of the ember box) are one generation below the star shedding them.
-            if (!s.IsFree() && s.box != &hooks->burst().boxes().emberBox)
+            if (!s.IsFree() && s.box != hooks->burst().boxes().emberBox)
                 deepest = std::max<int32_t>(deepest, s.generation);
         }
     }
@@ -61,10 +62,11 @@ TEST_F(BurstTest, ATreeWrittenIntoByBurstsFreesCleanlyAfterTheBurstObjectIsGone)
         EXPECT_TRUE(hooks->burst().boxes().Owns(tree->star(i).pSorbelhoshi));
         EXPECT_TRUE(hooks->burst().boxes().Owns(tree->star(i).HikiNo));
     }
-    // The engine goes first (its pool, then the burst object with its tables), then the owner
-    // frees its tree. Under the address sanitizer any free of a block the owner did not
+    // The engine goes first (its pool, the burst object, then the built-in fireworks with the
+    // sub-star sets), then the owner frees its tree. Under the address sanitizer any free of a block the owner did not
     // allocate, or any read through a freed block, fails the test.
     pool.reset();
     hooks.reset();
+    builtin.reset();
     tree.reset();
 }

@@ -24,7 +24,7 @@ TEST_F(KindTest, EmbersOfADragonTailLiveHalfAsLongWithTheSameDraws) {
         EXPECT_EQ(e.pos, (engine::Vec3i{r.pos.x, r.pos.y + 2000, r.pos.z - 1999}));
         // A third of the velocity, truncated (−7 / 3 = −2, not −3), stored doubled.
         EXPECT_EQ(e.vel, (engine::Vec3i{-4, 6, 2}));
-        EXPECT_EQ(e.box, &hooks->burst().boxes().emberBox);
+        EXPECT_EQ(e.box, hooks->burst().boxes().emberBox);
         EXPECT_FALSE(Visible(embers[0]));
     }
 }
@@ -70,7 +70,7 @@ TEST_F(KindTest, ABeeShedsTwoTrailRecordsWithTheirLampChoices) {
     EXPECT_EQ(first.lifeAtSpawn, 5);
     EXPECT_EQ(first.pos, bee.pos);
     EXPECT_EQ(first.acc, (engine::Vec3i{0, 30, 0}));
-    EXPECT_EQ(first.box, &hooks->burst().boxes().beeTrailBox[0]);
+    EXPECT_EQ(first.box, hooks->burst().boxes().beeTrailBox[0]);
     // Half a step ahead: v' = 100 + 100 × (0 − 30 × 100 / 2 / 1000) / 100 = 99 (drag 30 of
     // kind 2 at size class 2: 30 × 10 / 5 = 60 → 60 × 100 / 2 / 1000 = 3 → 97), then
     // x + 97 / 2 × 100 / 100 = 48.

@@ -24,28 +24,30 @@ struct PoolBursts : simulation::StarPoolHooks {
 
 struct RecordingBurster : simulation::ShellBurster {
     struct Tail {
-        Hoshibako* box;
+        const Hoshibako* box;
         engine::Vec3i pos, vel;
-        int32_t drag, maxLife;
+        int32_t drag, maxLife, demoRow;
     };
     void Burst(simulation::StarPool& /*pool*/, int32_t index) override { bursts.push_back(index); }
-    void SpawnTailStars(simulation::StarPool& /*pool*/, Hoshibako& tail,
+    void SpawnTailStars(simulation::StarPool& /*pool*/, const Hoshibako& tail,
                         const engine::Vec3i& /*projected*/, const engine::Vec3i& pos,
                         const engine::Vec3i& vel, const engine::Vec3i& /*acc*/, int32_t drag,
-                        int32_t maxLife) override {
-        tails.push_back({&tail, pos, vel, drag, maxLife});
+                        int32_t maxLife, int32_t demoRow) override {
+        tails.push_back({&tail, pos, vel, drag, maxLife, demoRow});
     }
     std::vector<int32_t> bursts;
     std::vector<Tail> tails;
 };
 
-struct RecordingSounds : simulation::LaunchSounds {
+struct RecordingSounds : simulation::BurstSoundSink {
     struct Sound {
         int32_t kind;
         engine::Vec3i pos;
     };
-    void AddBurstSound(int32_t kind, const engine::Vec3i& pos) override {
-        sounds.push_back({kind, pos});
+    bool ScheduleSound(int32_t kind, const engine::Vec3i* pos, int32_t /*extraDelay*/,
+                       int32_t /*volumeChange*/) override {
+        sounds.push_back({kind, pos != nullptr ? *pos : engine::Vec3i{}});
+        return true;
     }
     std::vector<Sound> sounds;
 };

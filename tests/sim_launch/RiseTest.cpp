@@ -53,6 +53,8 @@ TEST_F(LauncherTest, RisingShellClimbsAndBurstsAtTheEndOfItsRise) {
     EXPECT_EQ(burster.tails[0].vel, (engine::Vec3i{0, -3876, 0}));
     EXPECT_EQ(burster.tails[0].drag, 30);
     EXPECT_EQ(burster.tails[0].maxLife, 19);
+    EXPECT_EQ(burster.tails[0].demoRow, launcher->demoRow());  // the row drawn for this launch
+    EXPECT_GE(launcher->demoRow(), 1);
 
     pool->Update();
     pool->Draw();

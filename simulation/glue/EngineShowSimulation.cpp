@@ -1,0 +1,140 @@
+#include "simulation/glue/EngineShowSimulation.hpp"
+
+#include <algorithm>
+
+#include "engine/core/EngineGlobals.hpp"
+#include "engine/core/StartupPictures.hpp"
+#include "simulation/glue/SimulationGlobals.hpp"
+#include "simulation/scoring/ScoreShowEntries.hpp"
+
+namespace simulation::glue {
+
+namespace {
+
+// The launcher's clock: the engine clock in 1/100 s.
+int32_t Now() { return static_cast<int32_t>(engine::EngineElapsed() / 10); }
+
+// A palette picture's colour table into `entries`; the number of entries read, 0 when the picture
+// does not load.
+int32_t LoadPalettePicture(platform::display::Palette& entries, std::string_view nameCp932) {
+    const auto palette = engine::startup::ReadBitmapPalette(nameCp932);
+    if (!palette) return 0;
+    entries = *palette;
+    return static_cast<int32_t>(entries.size());
+}
+
+}  // namespace
+
+void EngineShowSimulation::RefreshScene() {
+    const engine::EngineValues& v = engine::Values();
+    SceneValues& scene = g_.pool.context().scene;
+    scene.runMode = v.RunMode;
+    scene.skyLevel = v.SkyLevel;
+    scene.backgroundIndex = v.BackgroundIndex;
+    scene.fireworksQuality = engine::TheEngine().FireworksQuality;
+    g_.launcher.context().showKind = v.ShowKind;
+    g_.launcher.context().runMode = v.RunMode;
+}
+
+void EngineShowSimulation::ScoreShow() {
+    const engine::EngineValues& v = engine::Values();
+    ScoreShowEntries(v.showRequest, v.ShowKind, g_.scorer, engine::TheEngine().RivalWon);
+}
+
+void EngineShowSimulation::BuildBuiltinFireworks() { g_.BuildBuiltin(); }
+
+void EngineShowSimulation::InitSkyFlash() {
+    g_.skyFlash.Init(engine::Settings(), LoadPalettePicture);
+}
+
+void EngineShowSimulation::StartLauncher(ShowEntry* entry) {
+    if (entry == nullptr) return;
+    RefreshScene();
+    g_.launcher.Start(entry, Now());
+    g_.launchTimes.assign(static_cast<size_t>(std::max(entry->numberLaunch, 0)), -1);
+}
+
+void EngineShowSimulation::StopLauncher() { g_.launcher.Stop(); }
+
+void EngineShowSimulation::UpdateLauncher() {
+    RefreshScene();
+    const ShowEntry* entry = g_.launcher.entry();
+    const int32_t before = g_.launcher.nextItem();
+    const int32_t now = Now();
+    g_.launcher.Update(now, engine::TheEngine().framesInShow);
+    if (entry == nullptr || entry != g_.launcher.entry()) return;
+    const int32_t after = std::min<int32_t>(g_.launcher.nextItem(),
+                                            static_cast<int32_t>(g_.launchTimes.size()));
+    for (int32_t i = std::max(before, 0); i < after; ++i) {
+        g_.launchTimes[static_cast<size_t>(i)] = now - g_.launcher.startTime();
+    }
+}
+
+bool EngineShowSimulation::LaunchesRunning() const {
+    // A show without a list has nothing left to launch (the launcher itself reports such a show
+    // as running, which keeps a looping show from restarting nothing).
+    return g_.launcher.entry() != nullptr && g_.launcher.IsRunning();
+}
+
+void EngineShowSimulation::TickLetterCursor() { g_.launcher.letters().Tick(); }
+
+ShowEntry* EngineShowSimulation::StoryList() {
+    return g_.builtin != nullptr ? &g_.builtin->StoryList() : nullptr;
+}
+
+ShowEntry* EngineShowSimulation::DemoList() {
+    return g_.builtin != nullptr ? &g_.builtin->DemoList() : nullptr;
+}
+
+void EngineShowSimulation::TickSounds() { g_.sounds.Tick(); }
+
+void EngineShowSimulation::ClearScheduledSounds() { g_.sounds.Clear(); }
+
+bool EngineShowSimulation::SoundsQuiet() const { return g_.sounds.IsQuiet(); }
+
+void EngineShowSimulation::ResetProbeBudget() { g_.pool.ResetProbeBudget(); }
+
+void EngineShowSimulation::UpdateStars() {
+    RefreshScene();
+    g_.pool.Update();
+}
+
+void EngineShowSimulation::DrawStars() {
+    engine::Engine& e = engine::TheEngine();
+    RefreshScene();
+    g_.drawer.SetTargets(
+        {e.workSurface.get(), e.backBuffer(), &engine::Globals().blitQueue, &g_.lampSlots});
+    g_.pool.Draw();
+}
+
+void EngineShowSimulation::KillAllStars() { g_.pool.KillAll(); }
+
+bool EngineShowSimulation::StarsEmpty() const { return g_.pool.IsEmpty(); }
+
+void EngineShowSimulation::UpdateSkyFlash() {
+    // The dark and lit palettes are the scenery's; until it joins the engine the flash stays
+    // disabled and they are the engine's own entries.
+    const engine::Engine& e = engine::TheEngine();
+    g_.skyFlash.Update(engine::Values().SkyLevel, e.paletteEntries, e.paletteEntries);
+}
+
+void EngineShowSimulation::ApplySkyFlashPalette(platform::display::Palette& display,
+                                                bool animationEnabled, int32_t backgroundIndex) {
+    g_.skyFlash.ApplyPalette(display, animationEnabled, backgroundIndex);
+}
+
+void EngineShowSimulation::ResetSkyFlash(platform::display::Palette& display) {
+    g_.skyFlash.Reset(display);
+}
+
+void EngineShowSimulation::DisableSkyFlash() { g_.skyFlash.Disable(); }
+
+platform::display::Rgb EngineShowSimulation::SkyColour() const { return g_.skyFlash.FlashRgb(); }
+
+void EngineShowSimulation::DrawBurstGlows(platform::display::Surface& backBuffer) {
+    const engine::EngineValues& v = engine::Values();
+    g_.glow.Draw(backBuffer, engine::TheEngine().spriteSets,
+                 StarPool::DrawOffsetY(v.BackgroundIndex, v.SkyLevel));
+}
+
+}  // namespace simulation::glue

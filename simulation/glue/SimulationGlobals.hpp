@@ -1,0 +1,82 @@
+// The firework simulation's global objects of one load of the engine library, in their fixed
+// order, and the engine's view of them (EngineShowSimulation). The library builds them right
+// after the engine's globals when it is loaded and destroys them first when it is unloaded, so
+// every show starts from load-time state. Members are built in declaration order and destroyed in
+// reverse. The built-in fireworks and the burst code that reads their boxes are built by the
+// engine's run (once the settings file is read, before the generator is seeded).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/palette/PaletteLampSlots.hpp"
+#include "engine/sprites/SpriteDrawer.hpp"
+#include "simulation/builtin/BuiltinFireworks.hpp"
+#include "simulation/burst/BurstServices.hpp"
+#include "simulation/burst/RecordingBurstSounds.hpp"
+#include "simulation/glue/EngineShowSimulation.hpp"
+#include "simulation/glue/ShowBursts.hpp"
+#include "simulation/kinds/StarKindHooks.hpp"
+#include "simulation/launch/ShowLauncher.hpp"
+#include "simulation/pool/StarPool.hpp"
+#include "simulation/random/RandomSource.hpp"
+#include "simulation/scoring/ShowScorer.hpp"
+#include "simulation/skyflash/BurstGlow.hpp"
+#include "simulation/skyflash/SkyFlash.hpp"
+
+namespace simulation::glue {
+
+struct SimulationGlobals {
+    SimulationGlobals();
+    SimulationGlobals(const SimulationGlobals&) = delete;
+    SimulationGlobals& operator=(const SimulationGlobals&) = delete;
+
+    // BuildBuiltinFireworks: the built-in fireworks, then the burst code over their boxes.
+    void BuildBuiltin();
+
+    EngineRandomSource random;  // the engine's one generator
+    // The burst sounds' schedule; stands for the sound manager's until it joins the engine, and
+    // draws a volume and a pitch for every sound it accepts, as the manager does.
+    RecordingBurstSounds sounds;
+    SkyFlash skyFlash;
+    ShowScorer scorer;
+    engine::SpriteDrawer drawer;
+    engine::PaletteLampSlots lampSlots;
+    BurstGlow glow;
+    StarPool pool;
+    std::unique_ptr<builtin::BuiltinFireworks> builtin;
+    std::unique_ptr<StarKindHooks> hooks;
+    std::unique_ptr<ShowBursts> bursts;
+    ShowLauncher launcher;
+    // When each item of the playing list was launched (1/100 s after the list's start; -1 not
+    // yet), for the engine's test probe.
+    std::vector<int32_t> launchTimes;
+    EngineShowSimulation show;
+};
+
+// Builds the globals (after the engine's) and hands the engine its view of them; Destroy takes
+// the view back and destroys them.
+void CreateSimulationGlobals();
+void DestroySimulationGlobals();
+[[nodiscard]] bool SimulationGlobalsExist();
+[[nodiscard]] SimulationGlobals& Simulation();
+
+// Probe numbers of the simulation's part of the engine's test export.
+namespace probe {
+inline constexpr int32_t kFirst = 100;
+inline constexpr int32_t kBuiltinBuilt = 100;   // 1 once the built-in fireworks exist
+inline constexpr int32_t kStarsAlive = 101;     // live records of the pool
+inline constexpr int32_t kShellBursts = 102;    // shell bursts so far
+inline constexpr int32_t kLaunchesMade = 103;   // items of the playing list launched so far
+inline constexpr int32_t kSoundsAccepted = 104;
+inline constexpr int32_t kSoundsPending = 105;
+inline constexpr int32_t kLaunchTime = 1000;    // + item: its launch time, 1/100 s; -1 none
+inline constexpr int32_t kBurstStars = 2000;    // + item: records its shell's bursts spawned
+inline constexpr int32_t kItemLimit = 1000;
+}  // namespace probe
+
+// The probed value; 0 for an unknown probe.
+[[nodiscard]] int32_t ProbeSimulation(int32_t what);
+
+}  // namespace simulation::glue

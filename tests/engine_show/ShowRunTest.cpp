@@ -1,0 +1,229 @@
+// A programme of three shells of different types (round, pokamono, throw-out) played by the real
+// engine library, loaded through the platform loader from the program folder and run headless on
+// the generated assets under the virtual clock, as the main program runs a show.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/records/ShowRecords.hpp"
+#include "platform/core/Clock.hpp"
+#include "platform/core/Dialog.hpp"
+#include "platform/core/Fs.hpp"
+#include "platform/core/Library.hpp"
+#include "platform/media/Bmp.hpp"
+#include "platform/media/Capture.hpp"
+#include "platform/media/FrameHash.hpp"
+#include "platform/media/Messages.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::library::Library;
+
+// Probe numbers of the library's test export.
+constexpr int32_t kProbeScene = 8;
+constexpr int32_t kProbePreviousScene = 11;
+constexpr int32_t kProbeBuiltinBuilt = 100;
+constexpr int32_t kProbeStarsAlive = 101;
+constexpr int32_t kProbeShellBursts = 102;
+constexpr int32_t kProbeLaunchesMade = 103;
+constexpr int32_t kProbeSoundsAccepted = 104;
+constexpr int32_t kProbeLaunchTime = 1000;  // + item
+constexpr int32_t kProbeBurstStars = 2000;  // + item
+
+constexpr int32_t kEscFrame = 900;  // long after the result screen opened
+constexpr std::array<uint64_t, 3> kHashedFrames{20, 45, 90};
+
+// The show tree as the main program builds it: every record its own allocation, freed by the
+// builder after the engine is unloaded.
+class ShellProgramme {
+  public:
+    ShellProgramme() {
+        const std::array<int32_t, 3> bodies{32, 33, 34};  // round, pokamono, throw-out
+        const std::array<int32_t, 3> times{0, 100, 200};
+        for (size_t s = 0; s < 3; ++s) {
+            auto& stages = stages_.emplace_back(std::make_unique<Kayaku[]>(kStagesPerStar));
+            for (int k = 0; k < kStagesPerStar; ++k) stages[k] = {kNoStage, kNoStage, 0, 0, 0};
+            stages[0] = {static_cast<int32_t>(s), 1, 5, 0, 5};
+            stages[1] = {static_cast<int32_t>(s + 1), 1, 5, 0, 5};
+            auto& star = stars_.emplace_back(std::make_unique<Hoshibako>());
+            star->doukasen = 2;
+            star->size = 2;
+            star->syurui = 9;
+            star->kayaku = stages.get();
+            auto& places = placements_.emplace_back(std::make_unique<Sorbelhoshi[]>(kStars));
+            auto& hiki = hiki_.emplace_back(std::make_unique<int32_t[]>(kStars));
+            for (int j = 0; j < kStars; ++j) {
+                const int32_t a = (j * 1000) / kStars - 500;
+                places[j] = {{a, 1000 - 2 * std::abs(a), j % 2 == 0 ? 500 : -500}, 1000, 1,
+                             star.get()};
+                hiki[j] = -1;
+            }
+            auto& body = bodies_.emplace_back(std::make_unique<Hoshibako>());
+            *body = Hoshibako{0, 2, 5, bodies[s], &bodyStage_, 0, kStars, places.get(), 0,
+                              hiki.get(), 5, 5};
+            auto& root = roots_.emplace_back(std::make_unique<Sorbelhoshi>());
+            *root = {{0, -100, 0}, 0, 1, body.get()};
+            auto& shell = shells_.emplace_back(std::make_unique<Sorbeldama>());
+            shell->pSorbeldama = root.get();
+            shell->ageyaku = 5;
+            shell->angle = 2;
+            launches_[s].x = static_cast<int32_t>(s) * 200 - 200;
+            launches_[s].time = times[s];
+            launches_[s].pTama = shell.get();
+        }
+        entry_->numberLaunch = 3;
+        entry_->pLaunch = launches_.data();
+        entry_->result = -1;
+        request_->numberEntry = 1;
+        request_->pEntry = entry_.get();
+        request_->kind = 8;  // the programme workshop
+    }
+    static constexpr int kStars = 24;
+    [[nodiscard]] ShowRequest* request() { return request_.get(); }
+    [[nodiscard]] ShowEntry& entry() { return *entry_; }
+    [[nodiscard]] Sorbeldama& shell(size_t i) { return *shells_[i]; }
+    [[nodiscard]] const Hoshibako* star(size_t i) const { return stars_[i].get(); }
+    [[nodiscard]] int32_t time(size_t i) const { return launches_[i].time; }
+
+  private:
+    Kayaku bodyStage_{0, kNoStage, 256, 0, 0};
+    std::vector<std::unique_ptr<Kayaku[]>> stages_;
+    std::vector<std::unique_ptr<Hoshibako>> stars_;
+    std::vector<std::unique_ptr<Sorbelhoshi[]>> placements_;
+    std::vector<std::unique_ptr<int32_t[]>> hiki_;
+    std::vector<std::unique_ptr<Hoshibako>> bodies_;
+    std::vector<std::unique_ptr<Sorbelhoshi>> roots_;
+    std::vector<std::unique_ptr<Sorbeldama>> shells_;
+    std::array<tagSorbel, 3> launches_{};
+    std::unique_ptr<ShowEntry> entry_ = std::make_unique<ShowEntry>();
+    std::unique_ptr<ShowRequest> request_ = std::make_unique<ShowRequest>();
+};
+
+struct RunResult {
+    std::vector<uint64_t> hashes;
+    std::array<int32_t, 3> launchTimes{};
+    std::array<int32_t, 3> burstStars{};
+    int32_t shellBursts = 0;
+    int32_t launchesMade = 0;
+    int32_t sounds = 0;
+    int32_t scene = 0;
+    int32_t previousScene = 0;
+    int32_t starsAlive = 0;
+    int32_t builtinBeforeRun = -1;
+};
+
+class ShowRunTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        platform::input::ResetMessagesForTest();
+        platform::dialog::ClearRecordedForTest();
+        platform::clock::SetVirtual(true);
+        scratch = fs::temp_directory_path() / ("lumivar_show_run_" + std::to_string(::getpid()));
+        fs::remove_all(scratch);
+        fs::create_directories(scratch);
+        std::ofstream(scratch / "input.txt") << "frame " << kEscFrame << " key press VK_ESCAPE\n";
+        setenv("LUMIVAR_INPUT_SCRIPT", (scratch / "input.txt").c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("LUMIVAR_INPUT_SCRIPT");
+        unsetenv("LUMIVAR_CAPTURE");
+        unsetenv("LUMIVAR_CAPTURE_FRAMES");
+        platform::input::ResetMessagesForTest();
+        std::error_code ignored;
+        fs::remove_all(scratch, ignored);
+    }
+
+    // One show in a fresh load of the engine, from virtual time 0.
+    RunResult RunShow(ShellProgramme& programme, int run) {
+        const fs::path frames = scratch / ("frames" + std::to_string(run));
+        setenv("LUMIVAR_CAPTURE", frames.c_str(), 1);
+        setenv("LUMIVAR_CAPTURE_FRAMES", "20,45,90", 1);
+        platform::input::ResetMessagesForTest();
+        platform::clock::SetVirtualTime(0);
+        RunResult r;
+        Library engine = Library::Load("Sorb_Dll.dll");
+        EXPECT_TRUE(engine.loaded());
+        if (!engine.loaded()) return r;
+        auto sorbelMain = reinterpret_cast<int32_t (*)(int32_t)>(engine.Symbol("SorbelMain"));
+        auto setConfiguration =
+            reinterpret_cast<int32_t (*)(int32_t, int32_t, int32_t)>(engine.Symbol("SetConfiguration"));
+        auto setProgram = reinterpret_cast<int32_t (*)(ShowRequest*)>(engine.Symbol("SetProgram"));
+        auto probe = reinterpret_cast<int32_t (*)(int32_t)>(engine.Symbol("LumivarEngineProbe"));
+        EXPECT_TRUE(sorbelMain && setConfiguration && setProgram && probe);
+        if (!(sorbelMain && setConfiguration && setProgram && probe)) return r;
+        r.builtinBeforeRun = probe(kProbeBuiltinBuilt);
+        (void)setConfiguration(0, 1, 0);
+        (void)setProgram(programme.request());
+        EXPECT_EQ(sorbelMain(0), 0);
+        r.scene = probe(kProbeScene);
+        r.previousScene = probe(kProbePreviousScene);
+        r.shellBursts = probe(kProbeShellBursts);
+        r.launchesMade = probe(kProbeLaunchesMade);
+        r.sounds = probe(kProbeSoundsAccepted);
+        r.starsAlive = probe(kProbeStarsAlive);
+        for (int i = 0; i < 3; ++i) {
+            r.launchTimes[static_cast<size_t>(i)] = probe(kProbeLaunchTime + i);
+            r.burstStars[static_cast<size_t>(i)] = probe(kProbeBurstStars + i);
+        }
+        engine.Unload();
+        for (const uint64_t f : kHashedFrames) {
+            auto picture = platform::gdi::LoadBmp8(platform::display::CaptureFilePath(frames, f));
+            EXPECT_TRUE(picture.ok()) << f;
+            if (!picture.ok()) continue;
+            r.hashes.push_back(
+                platform::display::FrameHash(picture.value.view(), picture.value.palette));
+        }
+        return r;
+    }
+
+    fs::path scratch;
+};
+
+TEST_F(ShowRunTest, ThreeShellsLaunchBurstEndAndRepeatFrameForFrame) {
+    const platform::fs::ScopedCurrentDirectory inProgram(platform::fs::ProgramFolder());
+    ASSERT_TRUE(inProgram.ok());
+    auto programme = std::make_unique<ShellProgramme>();
+
+    const RunResult first = RunShow(*programme, 0);
+    EXPECT_EQ(first.builtinBeforeRun, 0);  // a fresh load
+    // Every launch at its time: in the first frame after it (frames of 33 ms, times in 1/100 s).
+    EXPECT_EQ(first.launchesMade, 3);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GT(first.launchTimes[i], programme->time(i));
+        EXPECT_LE(first.launchTimes[i], programme->time(i) + 4);
+        EXPECT_GT(first.burstStars[i], 0) << "the shell did not burst into stars";
+    }
+    EXPECT_EQ(first.shellBursts, 3);
+    EXPECT_GT(first.sounds, 3);  // the launch sounds and the bursts'
+    // The show ended by the end rule: the result screen opened, then Esc quit from it.
+    EXPECT_EQ(first.scene, -1);
+    EXPECT_EQ(first.previousScene, 110);
+    EXPECT_EQ(first.starsAlive, 0);
+    // Written into the caller's tree before the show: the result and each dominant star.
+    EXPECT_EQ(programme->entry().result, 100);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(programme->shell(i).pMainHoshi, programme->star(i));
+    EXPECT_TRUE(platform::dialog::RecordedForTest().empty());
+
+    // The same clock and seed give the same frames in a fresh load.
+    const RunResult second = RunShow(*programme, 1);
+    EXPECT_EQ(second.builtinBeforeRun, 0);
+    ASSERT_EQ(first.hashes.size(), kHashedFrames.size());
+    EXPECT_EQ(second.hashes, first.hashes);
+    EXPECT_EQ(second.launchTimes, first.launchTimes);
+    EXPECT_EQ(second.burstStars, first.burstStars);
+    // The frames show the show: not all the same picture.
+    EXPECT_NE(first.hashes[0], first.hashes[1]);
+
+    // The engine is gone; the tree it wrote into frees cleanly (the address sanitizer checks).
+    programme.reset();
+}
+
+}  // namespace
