@@ -10,6 +10,7 @@
 #include "platform/core/Fs.hpp"
 #include "tools/assetgen/AssetRegistry.hpp"
 #include "tools/assetgen/EngineAssetNames.hpp"
+#include "tools/assetgen/SceneryNames.hpp"
 #include "tools/assetgen/StarSpriteNames.hpp"
 
 namespace {
@@ -67,6 +68,7 @@ std::vector<std::string> ParameterLines() {
     }
     // The prefix comes first, so that every picture name below takes it.
     lines.push_back("fil path_sorbel=" + std::string(kPathSorbel));
+    for (auto& line : assetgen::scenery::SceneryParameterLines()) lines.push_back(std::move(line));
     lines.push_back("fil palette_system=" + std::string(kPaletteSystem));
     for (size_t i = 0; i < kPaletteKiku.size(); ++i) {
         lines.push_back("fil palette_kiku" + std::to_string(i) + "=" +
