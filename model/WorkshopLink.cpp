@@ -3,5 +3,6 @@
 namespace model {
 
 std::optional<int32_t> WorkTamaSize;
+int32_t ScreenState = 0;
 
 }  // namespace model

@@ -1,0 +1,113 @@
+// Taking stars from the stock and putting them back, money, play time and the name checks.
+#include <filesystem>
+
+#include "model/Program.hpp"
+#include "model/SorbelTama.hpp"
+#include "tests/model_asset/AssetFixture.hpp"
+
+using model::TAsset;
+using model::TStarType;
+
+TEST_F(AssetTest, FreeModeKeepsOneEntryPerNameInAKindWhenStarsComeBack) {
+    TAsset asset(45000.0);
+    ASSERT_TRUE(asset.AddEachStar(Entry(*Star(1, TStarType::STAR_KAKEBOSHI, 5, "赤星"), 1)));
+    int refreshed = 0;
+    model::StarStockViewsChanged = [&](const model::TEachStar*) { ++refreshed; };
+
+    // Through the shell model's link: the asset installed itself.
+    model::AssetPutBackStar(Star(2, TStarType::STAR_KAKEBOSHI, 20, "赤星"));
+    EXPECT_EQ(asset.Entries().size(), 1u) << "same name in another size is dropped";
+    EXPECT_EQ(refreshed, 0);
+
+    model::AssetPutBackStar(Star(3, TStarType::STAR_KAKEBOSHI, 20, "白星"));
+    ASSERT_EQ(asset.Cell(1, 20)->size(), 1u);
+    const model::TEachStar& added = *asset.Cell(1, 20)->front();
+    EXPECT_EQ(added.count, 1);
+    EXPECT_EQ(added.committedCount, 0);
+    EXPECT_EQ(refreshed, 1);
+
+    // Cancelling the workshop takes the uncommitted entry out again.
+    asset.RestoreStars();
+    EXPECT_TRUE(asset.Cell(1, 20)->empty());
+    EXPECT_EQ(refreshed, 2);
+
+    // Outside game mode a star is taken as a copy and the stock keeps its count.
+    auto taken = model::AssetTakeStar(*asset.Entries()[0]->star);
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(asset.Entries()[0]->count, 1);
+}
+
+TEST_F(AssetTest, GameModeCountsStarsOutAndBack) {
+    model::SetGameMode(model::TGameMode::Game);
+    TAsset asset(45000.0);
+    const auto star = Star(7, TStarType::STAR_UCHIBOSHI, 6, "金星", 8);
+    ASSERT_TRUE(asset.AddEachStar(Entry(*star, 1)));
+    EXPECT_EQ(asset.Entries()[0]->star->price, star->Price()) << "game mode prices new entries";
+
+    auto first = asset.TakeStar(*star);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(asset.TakeStar(*star), nullptr) << "used up";
+    EXPECT_TRUE(asset.HasStockFor(*Entry(*star, 1), 0));
+    EXPECT_FALSE(asset.HasStockFor(*Entry(*star, 1), 1));
+
+    asset.PutBackStar(std::move(first));
+    EXPECT_EQ(asset.Entries().size(), 1u);
+    EXPECT_EQ(asset.Entries()[0]->count, 1);
+    EXPECT_TRUE(asset.HasStockFor(*Entry(*star, 1), 1));
+
+    // A star of no stock cell (kind outside 1-12) is refused, not stored out of the grid.
+    EXPECT_FALSE(asset.AddEachStar(Entry(*Star(8, TStarType::STAR_ERROR, 6, "誤"), 1)));
+    model::SetGameMode(model::TGameMode::Free);
+}
+
+TEST_F(AssetTest, SpendingNeedsTheMoneyAndPlayTimeDropsWholeDays) {
+    TAsset asset(45000.0);
+    asset.userRecord.money = 500;
+    EXPECT_EQ(asset.SpendMoney(501), -999);
+    EXPECT_EQ(asset.userRecord.money, 500);
+    EXPECT_EQ(asset.SpendMoney(500), 0);
+    EXPECT_EQ(asset.EarnMoney(30), 30);
+
+    asset.userRecord.playTime = 10;
+    asset.AddPlayTime(45000.0 + 25.0 / 24.0);
+    EXPECT_EQ(asset.userRecord.playTime, 10 + 3600);
+    asset.AddPlayTime(45000.0 + 25.0 / 24.0 + 90.0 / 86400.0);
+    EXPECT_EQ(asset.userRecord.playTime, 10 + 3600 + 90);
+}
+
+TEST_F(AssetTest, NameIsUsedByStockedShellsStarsMarketAndProgrammes) {
+    TAsset asset(45000.0);
+    asset.LoadForMode();
+    auto shell = std::make_unique<model::TSorbelTama>();
+    shell->SetType(model::TTamaType::Warimono);
+    shell->name = "Tama";
+    ASSERT_NE(asset.warehouse->Add(std::move(shell)), nullptr);
+    auto gone = std::make_unique<model::TSorbelTama>();
+    gone->SetType(model::TTamaType::Pokamono);
+    gone->name = "Gone";
+    asset.warehouse->Add(std::move(gone))->stock = 0;
+    ASSERT_TRUE(asset.AddEachStar(Entry(*Star(1, TStarType::STAR_KAKEBOSHI, 5, "Hoshi"), 1)));
+
+    EXPECT_TRUE(asset.IsNameUsed("tama")) << "shell names compare without case";
+    EXPECT_FALSE(asset.IsNameUsed("gone")) << "a shell with no stock frees its name";
+    EXPECT_TRUE(asset.IsNameUsed("HOSHI"));
+    EXPECT_FALSE(asset.IsNameUsed("Ichiba"));
+
+    model::MarketFolder = program_ / "itiba";
+    std::filesystem::create_directories(model::MarketFolder);
+    Write(model::MarketFolder / "ICHIBA.srb", {0});
+    EXPECT_TRUE(asset.IsNameUsed("Ichiba"));
+
+    model::MarketList = std::make_unique<model::TMarketList>();
+    model::MarketList->push_back(std::make_unique<model::TSorbelTama>());
+    model::MarketList->back()->name = "Uri";
+    EXPECT_TRUE(asset.IsNameUsed("uri"));
+    EXPECT_FALSE(model::MarketHasName(*model::MarketList, "u\\ri"));
+
+    model::TProgram programme;
+    programme.name = "Yoru";
+    ASSERT_EQ(programme.Save(), model::WriteResult::Written);
+    EXPECT_FALSE(asset.IsNameUsed("yoru")) << "no programme warehouse yet";
+    model::ProgramSokoGlobal = std::make_unique<model::TProgramSoko>();
+    EXPECT_TRUE(asset.IsNameUsed("yoru"));
+}

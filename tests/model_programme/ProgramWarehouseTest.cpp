@@ -1,0 +1,116 @@
+// The programme warehouse, and the programme's entry operations.
+#include "model/WorkshopLink.hpp"
+#include "tests/model_programme/ProgramFixture.hpp"
+
+using model::TProgram;
+using model::TTamaType;
+namespace fs = std::filesystem;
+
+namespace {
+
+void SaveNamed(const std::string& name, const fs::path& file) {
+    TProgram programme;
+    programme.name = name;
+    programme.musicIndex = 2;
+    programme.AddEntry(ProgramTest::Launch("玉", TTamaType::Warimono, 0, 5));
+    ASSERT_EQ(programme.SaveToFile(file), model::WriteResult::Written);
+}
+
+}  // namespace
+
+TEST_F(ProgramTest, WarehouseKeepsOneProgrammePerNameAndSkipsBadFiles) {
+    const fs::path folder = model::FreeProgramFolder;
+    SaveNamed("Show", folder / "a.prg");
+    SaveNamed("SHOW", folder / "b.PRG");
+    SaveNamed("Other", folder / "c.prg");
+    Write(folder / "d.prg", {1, 2, 3});
+    SaveNamed("Ignored", folder / "e.txt");
+
+    model::TProgramSoko soko;
+    ASSERT_EQ(soko.Count(), 2);
+    EXPECT_EQ(soko.Items(0)->name, "Show") << "the second of the same name is dropped";
+    EXPECT_EQ(soko.Items(1)->name, "Other");
+    EXPECT_EQ(soko.Items(0)->title, "VJQ Dance");
+    EXPECT_TRUE(soko.Items(0)->entries.empty()) << "the warehouse reads headers only";
+    EXPECT_EQ(soko.Items(0)->counts[0], 1);
+    EXPECT_EQ(soko.Items(2), nullptr);
+    EXPECT_TRUE(soko.NameExists("other"));
+
+    EXPECT_FALSE(soko.Add(std::make_unique<TProgram>(*soko.Items(1))));
+    soko.DeleteByName("show");  // names are matched exactly here
+    EXPECT_EQ(soko.Count(), 2);
+    soko.Delete(5);
+    soko.Delete(1);
+    EXPECT_EQ(soko.Count(), 1);
+    EXPECT_FALSE(fs::exists(folder / "c.prg"));
+    EXPECT_TRUE(fs::exists(folder / "a.prg"));
+}
+
+TEST_F(ProgramTest, ReloadAndDeleteFindTheFileUnderItsNameOrPath) {
+    const fs::path folder = model::FreeProgramFolder;
+    SaveNamed("Hanabi", folder / "saved-elsewhere.prg");
+    TProgram programme;
+    ASSERT_TRUE(programme.LoadInfo(folder / "saved-elsewhere.prg", 0));
+    programme.name = "Hanabi";
+    programme.Reload();
+    ASSERT_EQ(programme.entries.size(), 1u) << "found by its stored path";
+
+    TProgram copy(programme);
+    EXPECT_TRUE(copy.path.empty());
+    EXPECT_EQ(copy.entries.size(), 1u);
+    copy.DeleteFile();  // no file under its name, no stored path
+    EXPECT_TRUE(fs::exists(folder / "saved-elsewhere.prg"));
+    programme.DeleteFile();
+    EXPECT_FALSE(fs::exists(folder / "saved-elsewhere.prg"));
+}
+
+TEST_F(ProgramTest, EntriesAreCountedFoundAndSorted) {
+    TProgram programme;
+    programme.AddEntry(Launch("a", TTamaType::Katamono, 100, 30));
+    programme.AddEntry(Launch("b", TTamaType::Warimono, -100, 10));
+    programme.AddEntry(Launch("c", TTamaType::Warimono, 0, 10));
+    EXPECT_EQ(programme.CountOfType(2), 1);
+    EXPECT_EQ(programme.CountOfType(0), 2);
+    EXPECT_EQ(programme.CountOfType(4), 0);
+
+    EXPECT_EQ(programme.NearestEntry(90, 29)->shell->name, "a");
+    EXPECT_EQ(programme.NearestEntry(-50, 10)->shell->name, "b") << "the first of equal ones";
+
+    programme.SortByTime();
+    std::vector<std::string> order;
+    for (const auto& entry : programme.entries) order.push_back(entry->shell->name);
+    EXPECT_EQ(order, (std::vector<std::string>{"b", "c", "a"}));
+
+    auto removed = programme.RemoveEntry(programme.entries[2].get());
+    ASSERT_NE(removed, nullptr);
+    EXPECT_EQ(programme.CountOfType(2), 0);
+    programme.counts[0] = 0;
+    (void)programme.RemoveEntry(programme.entries[0].get());
+    EXPECT_EQ(programme.CountOfType(0), 0) << "never below zero";
+    EXPECT_EQ(programme.RemoveEntry(removed.get()), nullptr);
+
+    TProgram empty;
+    EXPECT_EQ(empty.NearestEntry(0, 0), nullptr);
+}
+
+TEST_F(ProgramTest, MusicPicturesFollowTheMode) {
+    EXPECT_EQ(model::MusicPictureIndex(0), 6);
+    model::SetGameMode(model::TGameMode::Game);
+    EXPECT_EQ(model::MusicPictureIndex(0), 1);
+    EXPECT_EQ(model::MusicPictureIndex(4), 5);
+    EXPECT_EQ(model::MusicPictureIndex(5), 6);
+    EXPECT_EQ(model::MusicPictureIndex(9), 0);
+    model::SetGameMode(model::TGameMode::Free);
+
+    auto entry = Launch("筒", TTamaType::Uchidashi, 0, 0);
+    EXPECT_EQ(model::MarkerFile(*entry->shell).rfind("Data\\Bmp\\Program\\tutu_", 0), 0u);
+    EXPECT_EQ(model::MarkerFile(*Shell("仕", TTamaType::Shikake)),
+              "Data\\Bmp\\Program\\sikake.bmp");
+    EXPECT_EQ(model::ProgramPictureFile(9), "Data\\Bmp\\Program\\no.bmp");
+
+    entry->picture = QImage(4, 4, QImage::Format_Indexed8);
+    model::ScreenState = 1;
+    EXPECT_FALSE(model::TProgramSorbel(*entry).picture.has_value()) << "a workshop is open";
+    model::ScreenState = 0;
+    EXPECT_TRUE(model::TProgramSorbel(*entry).picture.has_value());
+}
