@@ -64,8 +64,9 @@ void UpdateShow(Engine& e) {
         e.MarkStep(FrameStepId::LetterCursorTick);
         sim->TickLetterCursor();
     }
-    // The scenery's frame count, the set-piece show and the screen-saver rotation step here as
-    // they join the engine, in this order.
+    e.MarkStep(FrameStepId::SceneryCountFrame);
+    TheScenery().CountFrame();
+    // The set-piece show and the screen-saver rotation step here as they join the engine.
     if (sim != nullptr) {
         e.MarkStep(FrameStepId::SoundManagerTick);
         sim->TickSounds();
@@ -80,7 +81,9 @@ void DrawShow(Engine& e, Surface& back) {
         e.MarkStep(FrameStepId::Clear);
         Engine::FillSurface(&back, kClearIndex);
     }
-    // The scenery's back layer is drawn here once the scenery exists.
+    const EngineValues& values = Values();
+    e.MarkStep(FrameStepId::SceneryDrawBackLayer);
+    TheScenery().DrawBackLayer(back, values.SkyLevel);
     if (sim != nullptr) {
         e.MarkStep(FrameStepId::StarsDraw);
         sim->DrawStars();
@@ -119,7 +122,9 @@ void DrawShow(Engine& e, Surface& back) {
             sim->ApplySkyFlashPalette(shown, v.PaletteAnimationEnabled != 0, v.BackgroundIndex);
         }
     });
-    // The set-piece show and the scenery's front layers draw here as they join the engine.
+    // The set-piece show draws here once it joins the engine.
+    e.MarkStep(FrameStepId::SceneryDrawFrontLayers);
+    TheScenery().DrawFrontLayers(back, values.SkyLevel, Values().random);
 }
 
 }  // namespace
@@ -168,7 +173,8 @@ void Engine::FrameStep() {
     } else {
         Present();
     }
-    // The music player's tick follows the present once it exists.
+    MarkStep(FrameStepId::BgmPlayerTick);
+    Music().Tick();
     MarkStep(FrameStepId::CountFrame);
     ++framesInScene;  // 16 bits, wrapping
     ++framesInShow;

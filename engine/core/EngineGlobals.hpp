@@ -11,13 +11,21 @@
 #include "engine/clock/EngineClock.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/EngineRandom.hpp"
+#include "engine/core/EngineScenery.hpp"
+#include "engine/music/BgmPlayer.hpp"
+#include "engine/music/CdAudio.hpp"
 #include "engine/palette/PaletteEffects.hpp"
 #include "engine/pictures/SurfaceLoadReporter.hpp"
+#include "engine/scenery/Scenery.hpp"
 #include "engine/settings/EngineSettings.hpp"
+#include "engine/sound/SoundBanks.hpp"
+#include "engine/sound/SoundManager.hpp"
+#include "engine/sound/SoundScheduleContext.hpp"
 #include "engine/surfaces/BlitQueue.hpp"
 #include "engine/surfaces/CursorSprite.hpp"
 #include "platform/core/Library.hpp"
 #include "platform/media/Messages.hpp"
+#include "simulation/random/RandomSource.hpp"
 
 struct ShowRequest;
 
@@ -31,7 +39,6 @@ struct EngineValues {
     ShowRequest* showRequest = nullptr;  // g_showRequest: the request the next show plays
     int32_t RunMode = 0;
     int32_t ShowKind = 0;
-    int32_t discKind = 0;  // CD track numbering of the music player: 1 game disc, 32 otherwise
     int32_t SkyLevel = 0;
     int32_t BackgroundIndex = 0;
     int32_t SpriteLoadFlag = 0;
@@ -54,16 +61,26 @@ class EngineLoadReporter final : public SurfaceLoadReporter {
     void ReportPictureNotLoaded(std::string_view fileNameCp932) override;
 };
 
-// Global objects in their order. The parts that join the engine later take their places in this
-// order: the 15 sound banks before the engine; the sound manager,
-// sky flash, launcher, scenery, sprite drawer, CD audio and music player and control panel after
-// the blit queues; the saver rotation after the cursor sprite.
+// Global objects in their order. The sky flash, the launcher and the sprite drawer are the
+// simulation's, built right after these. The parts that join the engine later take their places
+// in this order: the control panel after the music player, the saver rotation after the cursor
+// sprite.
 struct EngineGlobals {
     EngineValues values;
-    Engine engine;  // g_engine
+    SoundBanks soundBanks;  // g_soundBanks, with the sound device they share
+    Engine engine;          // g_engine
     PaletteEffects paletteEffects;
     BlitQueue blitQueue;
     FrontBlitQueue frontBlitQueue;
+    // The sound manager draws its volumes and pitches from the engine's one generator and reads
+    // the sky level and run mode as they are when each sound is scheduled.
+    simulation::EngineRandomSource soundRandom{values.random};
+    ValueSoundContext soundContext{values.SkyLevel, values.RunMode, soundRandom};
+    SoundManager soundManager{soundBanks, &soundContext};  // g_soundManager
+    Scenery scenery;                                       // g_scenery
+    EngineSceneryHost sceneryHost;
+    CdAudio cdAudio;                                       // g_cdAudio
+    BgmPlayer bgmPlayer{cdAudio, values.settings, clock};  // g_bgmPlayer; the clock is only kept
     CursorSprite cursorSprite;
     EngineClock clock;  // counts from the load
     EngineLoadReporter loadReporter;
@@ -81,6 +98,9 @@ void DestroyEngineGlobals();
 [[nodiscard]] inline EngineValues& Values() { return Globals().values; }
 [[nodiscard]] inline settings::EngineSettings& Settings() { return Globals().values.settings; }
 [[nodiscard]] inline SurfaceLoadReporter& LoadReporter() { return Globals().loadReporter; }
+[[nodiscard]] inline SoundManager& Sounds() { return Globals().soundManager; }
+[[nodiscard]] inline BgmPlayer& Music() { return Globals().bgmPlayer; }
+[[nodiscard]] inline Scenery& TheScenery() { return Globals().scenery; }
 
 // Milliseconds since the engine library was loaded.
 [[nodiscard]] uint32_t EngineElapsed();

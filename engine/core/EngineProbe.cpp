@@ -13,7 +13,7 @@ int32_t ProbeEngine(EngineProbe what) {
         case EngineProbe::SoundQuality:
             return e.SoundQuality;
         case EngineProbe::DiscKind:
-            return v.discKind;
+            return Music().DiscKind();
         case EngineProbe::ShowKind:
             return v.ShowKind;
         case EngineProbe::RunMode:

@@ -6,6 +6,7 @@
 
 #include "engine/core/EngineGlobals.hpp"
 #include "engine/core/EngineMessages.hpp"
+#include "engine/core/EngineScenery.hpp"
 #include "engine/core/RunModes.hpp"
 #include "engine/core/SceneId.hpp"
 #include "engine/core/ShowSimulation.hpp"
@@ -23,7 +24,7 @@ int32_t SetConfiguration(int32_t fireworksQuality, int32_t soundQuality, int32_t
     Engine& e = TheEngine();
     e.FireworksQuality = static_cast<uint16_t>(fireworksQuality & 0xFFFF);
     e.SoundQuality = static_cast<uint16_t>(soundQuality & 0xFFFF);
-    Values().discKind = gameDisc != 0 ? 1 : 32;
+    Music().SetDiscKind(gameDisc);
     return 0;
 }
 
@@ -69,38 +70,77 @@ std::string CurrentDirectoryText() {
     return error ? std::string() : current.string();
 }
 
+// The music track of the request's first entry; 0 without a request or entry.
+int32_t FirstEntryTrack(const EngineValues& v) {
+    const ShowRequest* request = v.showRequest;
+    if (request == nullptr || request->numberEntry < 1 || request->pEntry == nullptr) return 0;
+    return request->pEntry->music;
+}
+
+// The track a show of this kind starts with: kinds 8 and 10 the first entry's, 11 and 12 track 2,
+// every other kind none.
+int32_t StartTrackForKind(const EngineValues& v) {
+    switch (v.ShowKind) {
+        case show_kind::kProgramme:
+        case 10:
+            return FirstEntryTrack(v);
+        case show_kind::kRandomLaunch:
+        case show_kind::kKeyLaunch:
+            return 2;
+        default:
+            return 0;
+    }
+}
+
 // The first scene by the run mode the caller gave.
 void EnterFirstScene(int32_t givenRunMode) {
     Engine& e = TheEngine();
     EngineValues& v = Values();
     settings::EngineSettings& s = Settings();
-    // Music track selection and queueing, the background for the show kind, the key-mode manager,
-    // the looping launcher, the saver rotation and the saver message join here with their parts.
+    BgmPlayer& music = Music();
+    // The key-mode manager, the looping launcher, the saver rotation and the saver message join
+    // here with their parts.
     switch (givenRunMode) {
         case run_mode::kShow:
-            e.ChangeScene(v.ShowKind >= 0 && v.ShowKind <= 4 ? scene::kControlPanel : scene::kShow);
+            if (v.ShowKind >= 0 && v.ShowKind <= 4) {
+                e.ChangeScene(scene::kControlPanel);
+            } else {
+                music.SelectTrack(StartTrackForKind(v));
+                e.ChangeScene(scene::kShow);
+            }
             s.SetInt("bPosRandom", 0);
+            SetSceneryBackgroundForKind(v.ShowKind);
             break;
         case run_mode::kStoryMessage:
             e.ChangeScene(scene::kStoryMessage);
             break;
         case run_mode::kFreeShow:
+            music.SelectTrack(0);
             e.ChangeScene(scene::kShow);
             s.SetInt("bPosRandom", 0);
+            SetSceneryBackgroundForKind(v.ShowKind);
             break;
         case run_mode::kKeyGames:
             s.SetInt("bPosRandom", 0);
             break;
         case 9:
         case 10:
+            SetSceneryBackgroundForKind(v.ShowKind);
+            e.ChangeScene(scene::kShow);
+            break;
         case 11:
         case 12:
+            music.SelectTrack(FirstEntryTrack(v));
+            music.QueueSelectedTrack();
+            SetSceneryBackgroundForKind(v.ShowKind);
             e.ChangeScene(scene::kShow);
             break;
         case 16:
         case 17:
         case 18:
         case 19:
+            music.SelectTrack(FirstEntryTrack(v));
+            music.QueueSelectedTrack();
             e.ChangeScene(scene::kShow);
             s.SetInt("bPosRandom", givenRunMode & run_mode::kSaverRandomBit);
             break;

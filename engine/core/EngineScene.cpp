@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/EngineGlobals.hpp"
+#include "engine/core/EngineScenery.hpp"
 #include "engine/core/RunModes.hpp"
 #include "engine/core/SceneId.hpp"
 #include "engine/core/ShowPalette.hpp"
@@ -51,6 +52,25 @@ ShowEntry* PlayedEntry(const EngineValues& v) {
     return request->pEntry;
 }
 
+// The music of the show scene's entry: show kinds 0-2 select track 0 and queue it, kinds 3-4
+// select and queue the entry's track when it has one, every other kind queues the track selected
+// at the start.
+void QueueShowMusic(const EngineValues& v) {
+    BgmPlayer& music = Music();
+    if (v.ShowKind >= 0 && v.ShowKind <= 2) {
+        music.SelectTrack(0);
+        music.QueueSelectedTrack();
+    } else if (v.ShowKind == 3 || v.ShowKind == 4) {
+        const ShowEntry* entry = PlayedEntry(v);
+        if (entry != nullptr && entry->music != 0) {
+            music.SelectTrack(entry->music);
+            music.QueueSelectedTrack();
+        }
+    } else {
+        music.QueueSelectedTrack();
+    }
+}
+
 // PaletteEffects::Reset: every lamp free, their entries black, work and strip surfaces cleared.
 void ResetLamps(Engine& e) {
     e.MarkStep(FrameStepId::ResetLamps);
@@ -76,7 +96,11 @@ void ExitScene(Engine& e, int32_t oldScene) {
     e.MarkStep(FrameStepId::ExitScene);
     switch (oldScene) {
         case scene::kShow:
-            // The music player stops the playing entry's track here once it exists.
+            // The playing entry's music stops when it has a track.
+            if (const ShowEntry* entry = PlayedEntry(Values());
+                entry != nullptr && entry->music != 0) {
+                Music().Stop();
+            }
             break;
         case scene::kControlPanel:
             // The set-piece show is enabled again here once it exists.
@@ -85,7 +109,8 @@ void ExitScene(Engine& e, int32_t oldScene) {
         case scene::kStoryMessage:
             Engine::FillSurface(e.backBuffer(), 255);
             e.Present();
-            // The story message ends and its music stops here once the event scenes exist.
+            // The story message ends here once the event scenes exist.
+            Music().Stop();
             break;
         case scene::kEnding:
         case scene::kDemo:
@@ -97,9 +122,7 @@ void ExitScene(Engine& e, int32_t oldScene) {
     }
 }
 
-// The sound manager's scheduled sounds are cleared, the launcher started or stopped, the scenery
-// switched, the event scenes started and the music played in these entry actions as those parts
-// join the engine; the rest runs here in the order of each scene's entry.
+// Each scene's entry actions in their order; the event scenes start here as they join the engine.
 void EnterScene(Engine& e, int32_t newScene) {
     EngineValues& v = Values();
     settings::EngineSettings& s = Settings();
@@ -115,6 +138,7 @@ void EnterScene(Engine& e, int32_t newScene) {
             Engine::FillSurface(e.workSurface.get(), 0);
             s.SetInt("bProgram", 1);
             e.showEnded = 0;
+            QueueShowMusic(v);
             break;
         case scene::kControlPanel:
             Globals().cursorSprite.Show();
@@ -135,12 +159,15 @@ void EnterScene(Engine& e, int32_t newScene) {
             if (e.simulation != nullptr) StartLauncher(e, e.simulation->StoryList());
             v.SkyLevel = 1;
             e.camera.ApplyBackgroundPreset(v.SkyLevel, v.BackgroundIndex);
-            v.BackgroundIndex = 24;
+            v.BackgroundIndex = kStoryBackground;
+            SetSceneryBackground(kStoryBackground);
             s.SetInt("bProgram", 1);
+            Music().Play(10);
             break;
         case scene::kEnding:
             e.framesInScene = 0;
             Globals().cursorSprite.Hide();
+            Music().Play(12);
             break;
         case scene::kDemo:
             e.framesInScene = 0;
@@ -150,14 +177,16 @@ void EnterScene(Engine& e, int32_t newScene) {
             Globals().cursorSprite.Hide();
             s.SetInt("bPosRandom", 1);
             ClearAndPresent(e);
-            // The sound set is loaded here as well once the sound manager joins the engine.
             if (v.SpriteLoadFlag != 0) {
+                Sounds().LoadSoundSet(e.SoundQuality);
+                e.soundSetLoaded = 1;
                 e.LoadSpriteSets();
                 v.SpriteLoadFlag = 0;
             }
             v.SkyLevel = 1;
             e.camera.ApplyBackgroundPreset(v.SkyLevel, v.BackgroundIndex);
             v.BackgroundIndex = 9;
+            SetSceneryBackground(9);
             KillAllStars(e);
             ResetLamps(e);
             ResetSkyFlash(e);
@@ -174,6 +203,7 @@ void EnterScene(Engine& e, int32_t newScene) {
             s.SetInt("bPosRandom", 0);
             ClearAndPresent(e);
             v.BackgroundIndex = 6;
+            SetSceneryBackground(6);
             // Every entry but the staff roll's text colours 118-126 goes black.
             PaletteMask mask{};
             std::fill(mask.begin(), mask.end(), uint8_t{1});
@@ -187,6 +217,7 @@ void EnterScene(Engine& e, int32_t newScene) {
             ResetSkyFlash(e);
             Palettes().SetSlotCount(18);
             s.SetInt("bProgram", 1);
+            Music().Play(13);
             break;
         }
         case scene::kKeyMenus:
@@ -210,16 +241,15 @@ void EnterScene(Engine& e, int32_t newScene) {
 
 // The show-end rule's condition: nothing alive, no lamp running or waiting, no launch left or set
 // piece burning, no burst sound pending, and the music's length + 2 s passed since the scene
-// began. Without the simulation there is no star, no launch and no pending sound; without the
-// music player no track (length 0).
+// began. Without the simulation there is no star, no launch and no pending sound.
 bool ShowIsOver(const Engine& e) {
     const ShowSimulation* sim = e.simulation;
     const bool starsEmpty = sim == nullptr || sim->StarsEmpty();
     const bool lampsIdle = Palettes().HasActiveLamps() == 0;
     const bool launchesDone = sim == nullptr || !sim->LaunchesRunning();
     const bool soundsQuiet = sim == nullptr || sim->SoundsQuiet();
-    constexpr uint32_t kTrackLengthSeconds = 0;
-    const uint32_t minimumMs = (kTrackLengthSeconds + 2) * 1000u;
+    const auto trackSeconds = static_cast<uint32_t>(Music().TrackLength());
+    const uint32_t minimumMs = (trackSeconds + 2) * 1000u;
     return starsEmpty && lampsIdle && launchesDone && soundsQuiet &&
            EngineElapsed() - e.sceneStartTime > minimumMs;
 }
@@ -235,7 +265,7 @@ void Engine::ChangeScene(int32_t newScene) {
     scene = newScene;
     Values().PaletteAnimationEnabled = 1;
     EnterScene(*this, newScene);
-    // The music player's tick runs here once it exists.
+    Music().Tick();
     sceneStartTime = EngineElapsed();
 }
 
@@ -244,10 +274,11 @@ void Engine::UpdateSceneTiming() {
     if (v.RunMode == run_mode::kKeyGames) return;
     switch (scene) {
         case scene::kShow:
-            // A looping launcher (the screen-saver shows) restarts here and the music replays,
-            // once the launcher and the music player exist; such shows never end by themselves.
+            // A looping launcher (the screen-saver shows) restarts here, then replays its music,
+            // once looping joins the launcher; such shows never end by themselves.
             if (v.ShowKind == show_kind::kRandomLaunch || v.ShowKind == show_kind::kKeyLaunch) {
                 // Random and key launches only replay their music; they never end by themselves.
+                Music().CheckReplay(sceneStartTime);
                 return;
             }
             if (!ShowIsOver(*this)) return;
@@ -259,7 +290,7 @@ void Engine::UpdateSceneTiming() {
             }
             return;
         case scene::kControlPanel:
-            // The music replays here once the music player exists.
+            Music().CheckReplay(sceneStartTime);
             return;
         case scene::kStoryMessage:
             // The story message's timer runs here once the event scenes exist.

@@ -52,8 +52,11 @@ void EngineShutdown() {
     EngineValues& v = Values();
     if (v.shutdownDone) return;
     v.shutdownDone = true;
-    // The music player stops and closes the CD device, and the sound manager frees the sound
-    // libraries and the sound device, here with their parts.
+    if (Settings().Int("bBGM") != 0) {
+        Music().Stop();
+        Music().CloseDevice();
+    }
+    Sounds().Shutdown();
     TheEngine().ReleaseDirectDraw();
     ShowDeferredError();
     v.crateon.Unload();

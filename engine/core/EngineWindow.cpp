@@ -82,6 +82,7 @@ bool Engine::InitWindowAndDirectDraw() {
         std::fprintf(stderr, "lumivar: the engine display cannot open: %s\n", error.c_str());
         ReportDisplayFailure();
         ReleaseDirectDraw();
+        Globals().soundBanks.ReleaseDirectSound();
         input::DestroyWindow(hwnd);
         return false;
     }
@@ -93,10 +94,15 @@ bool Engine::InitWindowAndDirectDraw() {
 
     LoadPalettes(*this);
 
-    // The sound device and the sound set are set up here as well once the sound manager joins
-    // the engine. The flag is inverted: it stays set only when nothing was loaded here, which
-    // tells the demo scene to load the sprite sets.
-    if (v.SpriteLoadFlag != 0) LoadSpriteSets();
+    // Without a sound device the engine runs silently. The flag is inverted: it stays set only
+    // when nothing was loaded here, which tells the demo scene to load the sound and sprite sets.
+    SoundManager& sounds = Sounds();
+    (void)sounds.InitDirectSound(SoundQuality);
+    if (v.SpriteLoadFlag != 0) {
+        sounds.LoadSoundSet(SoundQuality);
+        soundSetLoaded = 1;
+        LoadSpriteSets();
+    }
     v.SpriteLoadFlag = v.SpriteLoadFlag != 0 ? 0 : 1;
 
     workSurface->SetColorKey(0);
@@ -108,7 +114,11 @@ bool Engine::InitWindowAndDirectDraw() {
     FillSurface(backBuffer(), kClearIndex);
     FillSurface(workSurface.get(), 0);
 
-    // With bBGM the music player opens the CD device and detects the disc here once it exists.
+    if (s.Int("bBGM") != 0) {
+        BgmPlayer& music = Music();
+        music.OpenDevice(v.mainWindow);
+        (void)music.DetectDisc();
+    }
     if (simulation != nullptr) simulation->InitSkyFlash();
     ApplyPaletteEntries();
     // The set-piece show is created here once it exists.
@@ -117,11 +127,12 @@ bool Engine::InitWindowAndDirectDraw() {
 
 void Engine::ReleaseDirectDraw() {
     if (!display) return;
-    // Set-piece and control-panel images, the key-mode manager and the scenery are released
-    // here with their parts.
+    // Set-piece and control-panel images and the key-mode manager are released here with their
+    // parts.
     Globals().cursorSprite.Release();
     ReleaseComObject(digitSurface);
     spriteSets = StarSpriteSets{};  // every sprite-set surface with the burst-glow pictures
+    TheScenery().Release();
     ReleaseComObject(textSurface);
     ReleaseComObject(stripSurface);
     ReleaseComObject(workSurface);

@@ -22,9 +22,11 @@ enum class FrameStepId : uint8_t {
     LampsUpdate,
     LatchLampFlag,
     LetterCursorTick,
+    SceneryCountFrame,
     SoundManagerTick,
     // drawing
     Clear,
+    SceneryDrawBackLayer,
     StarsDraw,
     DrawLampImages,
     BlitQueueFlush,
@@ -35,12 +37,14 @@ enum class FrameStepId : uint8_t {
     ApplyFade,
     ApplyLamps,
     SkyFlashApplyPalette,
+    SceneryDrawFrontLayers,
     // the end of the frame
     LimitFrameRate,
     LimiterEraseStep,
     ShowFrameRate,
     CursorDraw,
     Present,
+    BgmPlayerTick,
     CountFrame,
     // scene changes
     ExitScene,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/EngineGlobals.hpp"
+#include "engine/core/EngineScenery.hpp"
 #include "engine/core/SceneId.hpp"
 #include "engine/core/ShowPalette.hpp"
 #include "engine/pictures/Screenshot.hpp"
@@ -40,19 +41,20 @@ void SetSkyLevel(Engine& e, int32_t level) {
     EngineValues& v = Values();
     v.SkyLevel = level;
     e.camera.ApplyBackgroundPreset(v.SkyLevel, v.BackgroundIndex);
-    // The scenery reloads the background for the new sky level here once it exists.
+    ReloadSceneryBackground(v.BackgroundIndex);
 }
 
 void SetBackground(int32_t index) {
     Values().BackgroundIndex = index;
-    // The scenery reloads the background here once it exists.
+    ReloadSceneryBackground(index);
 }
 
 void SetTrack(Engine& e, int32_t track) {
     Values().showKeysTrack = track;
     if (Settings().Int("bBGM") != 0) {
-        // The music player stops and plays the new track here once it exists; the show-end rule
-        // counts from the new track.
+        Music().Stop();
+        Music().Play(track);
+        // The show-end rule counts from the new track.
         e.sceneStartTime = EngineElapsed();
     }
 }

@@ -58,6 +58,8 @@ class ShowSimulation {
                                       int32_t backgroundIndex) = 0;
     virtual void ResetSkyFlash(platform::display::Palette& display) = 0;
     virtual void DisableSkyFlash() = 0;
+    // Flashes allowed again (a background with flash palettes was loaded).
+    virtual void EnableSkyFlash() = 0;
     // The sky's current colour, which the palette lamps rise from and fade to.
     [[nodiscard]] virtual platform::display::Rgb SkyColour() const = 0;
 

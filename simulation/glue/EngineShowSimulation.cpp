@@ -63,8 +63,8 @@ void EngineShowSimulation::UpdateLauncher() {
     const int32_t now = Now();
     g_.launcher.Update(now, engine::TheEngine().framesInShow);
     if (entry == nullptr || entry != g_.launcher.entry()) return;
-    const int32_t after = std::min<int32_t>(g_.launcher.nextItem(),
-                                            static_cast<int32_t>(g_.launchTimes.size()));
+    const int32_t after =
+        std::min<int32_t>(g_.launcher.nextItem(), static_cast<int32_t>(g_.launchTimes.size()));
     for (int32_t i = std::max(before, 0); i < after; ++i) {
         g_.launchTimes[static_cast<size_t>(i)] = now - g_.launcher.startTime();
     }
@@ -112,10 +112,9 @@ void EngineShowSimulation::KillAllStars() { g_.pool.KillAll(); }
 bool EngineShowSimulation::StarsEmpty() const { return g_.pool.IsEmpty(); }
 
 void EngineShowSimulation::UpdateSkyFlash() {
-    // The dark and lit palettes are the scenery's; until it joins the engine the flash stays
-    // disabled and they are the engine's own entries.
-    const engine::Engine& e = engine::TheEngine();
-    g_.skyFlash.Update(engine::Values().SkyLevel, e.paletteEntries, e.paletteEntries);
+    // The flash blends the background between the scenery's dark and lit palettes.
+    const engine::Scenery& scenery = engine::TheScenery();
+    g_.skyFlash.Update(engine::Values().SkyLevel, scenery.DarkPalette(), scenery.LitPalette());
 }
 
 void EngineShowSimulation::ApplySkyFlashPalette(platform::display::Palette& display,
@@ -128,6 +127,8 @@ void EngineShowSimulation::ResetSkyFlash(platform::display::Palette& display) {
 }
 
 void EngineShowSimulation::DisableSkyFlash() { g_.skyFlash.Disable(); }
+
+void EngineShowSimulation::EnableSkyFlash() { g_.skyFlash.Enable(); }
 
 platform::display::Rgb EngineShowSimulation::SkyColour() const { return g_.skyFlash.FlashRgb(); }
 

@@ -40,6 +40,7 @@ class EngineShowSimulation final : public engine::ShowSimulation {
                               int32_t backgroundIndex) override;
     void ResetSkyFlash(platform::display::Palette& display) override;
     void DisableSkyFlash() override;
+    void EnableSkyFlash() override;
     [[nodiscard]] platform::display::Rgb SkyColour() const override;
 
     void DrawBurstGlows(platform::display::Surface& backBuffer) override;

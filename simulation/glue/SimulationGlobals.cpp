@@ -41,7 +41,7 @@ LauncherContext LaunchContext(SimulationGlobals& g) {
 
 SimulationGlobals::SimulationGlobals()
     : random(engine::Values().random),
-      sounds(&random),
+      sounds(engine::Sounds()),
       lampSlots(engine::Palettes()),
       pool(PoolContext(*this)),
       launcher(LaunchContext(*this)),
@@ -127,7 +127,7 @@ int32_t ProbeSimulation(int32_t what) {
         case probe::kSoundsAccepted:
             return static_cast<int32_t>(g.sounds.accepted());
         case probe::kSoundsPending:
-            return static_cast<int32_t>(g.sounds.sounds().size());
+            return static_cast<int32_t>(g.sounds.pending());
         default:
             return 0;
     }

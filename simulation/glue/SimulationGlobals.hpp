@@ -14,9 +14,9 @@
 #include "engine/sprites/SpriteDrawer.hpp"
 #include "simulation/builtin/BuiltinFireworks.hpp"
 #include "simulation/burst/BurstServices.hpp"
-#include "simulation/burst/RecordingBurstSounds.hpp"
 #include "simulation/glue/EngineShowSimulation.hpp"
 #include "simulation/glue/ShowBursts.hpp"
+#include "simulation/glue/ShowSounds.hpp"
 #include "simulation/kinds/StarKindHooks.hpp"
 #include "simulation/launch/ShowLauncher.hpp"
 #include "simulation/pool/StarPool.hpp"
@@ -36,9 +36,9 @@ struct SimulationGlobals {
     void BuildBuiltin();
 
     EngineRandomSource random;  // the engine's one generator
-    // The burst sounds' schedule; stands for the sound manager's until it joins the engine, and
-    // draws a volume and a pitch for every sound it accepts, as the manager does.
-    RecordingBurstSounds sounds;
+    // The burst sounds go to the engine's sound manager, which draws a volume and a pitch from
+    // the engine's generator for every sound it accepts.
+    ShowSounds sounds;
     SkyFlash skyFlash;
     ShowScorer scorer;
     engine::SpriteDrawer drawer;
@@ -65,14 +65,14 @@ void DestroySimulationGlobals();
 // Probe numbers of the simulation's part of the engine's test export.
 namespace probe {
 inline constexpr int32_t kFirst = 100;
-inline constexpr int32_t kBuiltinBuilt = 100;   // 1 once the built-in fireworks exist
-inline constexpr int32_t kStarsAlive = 101;     // live records of the pool
-inline constexpr int32_t kShellBursts = 102;    // shell bursts so far
-inline constexpr int32_t kLaunchesMade = 103;   // items of the playing list launched so far
+inline constexpr int32_t kBuiltinBuilt = 100;  // 1 once the built-in fireworks exist
+inline constexpr int32_t kStarsAlive = 101;    // live records of the pool
+inline constexpr int32_t kShellBursts = 102;   // shell bursts so far
+inline constexpr int32_t kLaunchesMade = 103;  // items of the playing list launched so far
 inline constexpr int32_t kSoundsAccepted = 104;
 inline constexpr int32_t kSoundsPending = 105;
-inline constexpr int32_t kLaunchTime = 1000;    // + item: its launch time, 1/100 s; -1 none
-inline constexpr int32_t kBurstStars = 2000;    // + item: records its shell's bursts spawned
+inline constexpr int32_t kLaunchTime = 1000;  // + item: its launch time, 1/100 s; -1 none
+inline constexpr int32_t kBurstStars = 2000;  // + item: records its shell's bursts spawned
 inline constexpr int32_t kItemLimit = 1000;
 }  // namespace probe
 

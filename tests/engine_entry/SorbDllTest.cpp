@@ -3,6 +3,7 @@
 // the virtual clock; scripted input closes the engine window.
 #include <gtest/gtest.h>
 
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -135,13 +136,20 @@ TEST_F(SorbDllTest, ShowRunsAndEveryLoadStartsFresh) {
     }
     EXPECT_TRUE(platform::dialog::RecordedForTest().empty());
 
+    // The night scene of the show kind (the player's default, background 6) is drawn: its
+    // pictures use the background's own colours 128-255, which are not black.
     auto frame = platform::gdi::LoadBmp8(platform::display::CaptureFilePath(scratch / "frames", 2));
     ASSERT_TRUE(frame.ok());
-    EXPECT_EQ(frame.value.pixels.front(), 127);
-    EXPECT_EQ(frame.value.pixels.back(), 127);
-    const platform::display::Rgb sky = frame.value.palette[127];
-    EXPECT_GT(sky.r + sky.g + sky.b, 0) << "the night sky is not black";
-    EXPECT_GT(sky.b, sky.r);
+    size_t sceneryPixels = 0;
+    size_t litSceneryPixels = 0;
+    for (const uint8_t p : frame.value.pixels) {
+        if (p < 128) continue;
+        ++sceneryPixels;
+        const platform::display::Rgb c = frame.value.palette[p];
+        if (c.r + c.g + c.b > 0) ++litSceneryPixels;
+    }
+    EXPECT_GT(sceneryPixels, frame.value.pixels.size() / 20) << "no night scene in the frame";
+    EXPECT_GT(litSceneryPixels, 0u) << "the night scene's colours are all black";
 }
 
 TEST_F(SorbDllTest, EscapeQuitsThroughTheQuitScene) {

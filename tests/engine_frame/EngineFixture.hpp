@@ -1,9 +1,12 @@
 // The engine's globals of one load, under the virtual clock, with an engine window on a headless
-// display and its surfaces, as the window set-up leaves them (palettes and pictures aside).
+// display and its surfaces, as the window set-up leaves them (palettes and pictures aside). The
+// settings file and the picture library of the program folder are loaded, so the scene changes
+// and keys that switch the night scene load its pictures.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "engine/core/SceneId.hpp"
 #include "engine/core/ShowSimulation.hpp"
 #include "platform/core/Clock.hpp"
+#include "platform/core/Fs.hpp"
 #include "platform/media/Display.hpp"
 #include "platform/media/Messages.hpp"
 #include "platform/media/Window.hpp"
@@ -47,6 +51,7 @@ class StubSimulation final : public ShowSimulation {
     void ApplySkyFlashPalette(Palette&, bool, int32_t) override {}
     void ResetSkyFlash(Palette&) override { ++skyResets; }
     void DisableSkyFlash() override { skyDisabled = true; }
+    void EnableSkyFlash() override { skyDisabled = false; }
     [[nodiscard]] platform::display::Rgb SkyColour() const override { return {}; }
     void DrawBurstGlows(Surface&) override {}
 
@@ -65,11 +70,16 @@ class EngineFixture : public ::testing::Test {
         platform::input::ResetMessagesForTest();
         platform::clock::SetVirtual(true);
         CreateEngineGlobals();
+        inProgram.emplace(platform::fs::ProgramFolder());
+        ASSERT_TRUE(inProgram->ok());
+        ASSERT_TRUE(e().LoadParameterFile());
+        LoadCrateon();
         e().FrameNum = 30;
     }
     void TearDown() override {
         if (EngineGlobalsExist()) e().display.reset();
         DestroyEngineGlobals();
+        inProgram.reset();
         platform::input::ResetMessagesForTest();
     }
 
@@ -112,6 +122,7 @@ class EngineFixture : public ::testing::Test {
         return names;
     }
 
+    std::optional<platform::fs::ScopedCurrentDirectory> inProgram;
     platform::input::Hwnd hwnd = platform::input::Hwnd::None;
     FrameLog log;
     StubSimulation sim;

@@ -10,17 +10,16 @@ using Steps = std::vector<std::string>;
 // Steps of the frame whose parts have not joined the engine yet; none of them may appear in the
 // log until its part exists and takes its place in the order.
 const Steps kAbsentSteps = {
-    "KeyModeManagerMove",   "SaverMessageUpdate", "SceneryCountFrame",      "SetPieceShowUpdate",
-    "SaverRotationUpdate",
-    "SceneryDrawBackLayer", "SetPieceShowDraw",   "SceneryDrawFrontLayers", "SceneOverlay",
-    "KeyModeManagerDraw",   "ScorePanel",         "BgmPlayerTick",          "EventScenesDraw",
-    "PresentStaffStrip",
+    "KeyModeManagerMove", "SaverMessageUpdate", "SetPieceShowUpdate", "SaverRotationUpdate",
+    "SetPieceShowDraw",   "SceneOverlay",       "KeyModeManagerDraw", "ScorePanel",
+    "EventScenesDraw",    "PresentStaffStrip",
 };
 
-const Steps kUpdates = {"ResetProbeBudget", "LauncherUpdate", "StarsUpdate",
-                        "SkyFlashUpdate",   "FadeStep",       "LampsUpdate",
-                        "LatchLampFlag",    "LetterCursorTick", "SoundManagerTick"};
-const Steps kEnd = {"LimitFrameRate", "LimiterEraseStep", "CursorDraw", "Present", "CountFrame"};
+const Steps kUpdates = {"ResetProbeBudget",  "LauncherUpdate",  "StarsUpdate",   "SkyFlashUpdate",
+                        "FadeStep",          "LampsUpdate",     "LatchLampFlag", "LetterCursorTick",
+                        "SceneryCountFrame", "SoundManagerTick"};
+const Steps kEnd = {"LimitFrameRate", "LimiterEraseStep", "CursorDraw",
+                    "Present",        "BgmPlayerTick",    "CountFrame"};
 
 Steps Join(std::initializer_list<Steps> parts) {
     Steps all;
@@ -46,9 +45,17 @@ class FrameStepTest : public EngineFixture {
 };
 
 TEST_F(FrameStepTest, ShowFrameRunsUpdatesThenDrawingInOrder) {
-    const Steps drawing = {"Clear",          "StarsDraw",           "DrawLampImages",
-                           "BlitQueueFlush", "FrontBlitQueueFlush", "BurstGlowDraw",
-                           "EraseStep",      "ApplyLamps",          "SkyFlashApplyPalette"};
+    const Steps drawing = {"Clear",
+                           "SceneryDrawBackLayer",
+                           "StarsDraw",
+                           "DrawLampImages",
+                           "BlitQueueFlush",
+                           "FrontBlitQueueFlush",
+                           "BurstGlowDraw",
+                           "EraseStep",
+                           "ApplyLamps",
+                           "SkyFlashApplyPalette",
+                           "SceneryDrawFrontLayers"};
     const Steps expected =
         Join({{"RestoreSurfaces", "UpdateSceneTiming"}, kUpdates, drawing, kEnd});
     EXPECT_EQ(OneFrame(), expected);
@@ -72,8 +79,9 @@ TEST_F(FrameStepTest, VariantsOfTheFrameFollowSceneAndFlags) {
         {"clear mode 1 keeps the last picture", [](Engine& en) { en.ClearMode = 1; },
          Join({head,
                kUpdates,
-               {"StarsDraw", "DrawLampImages", "BlitQueueFlush", "FrontBlitQueueFlush",
-                "BurstGlowDraw", "EraseStep", "ApplyLamps", "SkyFlashApplyPalette"},
+               {"SceneryDrawBackLayer", "StarsDraw", "DrawLampImages", "BlitQueueFlush",
+                "FrontBlitQueueFlush", "BurstGlowDraw", "EraseStep", "ApplyLamps",
+                "SkyFlashApplyPalette", "SceneryDrawFrontLayers"},
                kEnd})},
         {"a running palette fade replaces lamps and sky flash",
          [](Engine&) {
@@ -82,8 +90,9 @@ TEST_F(FrameStepTest, VariantsOfTheFrameFollowSceneAndFlags) {
          },
          Join({head,
                kUpdates,
-               {"Clear", "StarsDraw", "DrawLampImages", "BlitQueueFlush", "FrontBlitQueueFlush",
-                "BurstGlowDraw", "EraseStep", "ApplyFade"},
+               {"Clear", "SceneryDrawBackLayer", "StarsDraw", "DrawLampImages", "BlitQueueFlush",
+                "FrontBlitQueueFlush", "BurstGlowDraw", "EraseStep", "ApplyFade",
+                "SceneryDrawFrontLayers"},
                kEnd})},
         {"the ending only steps a running fade",
          [](Engine& en) {
@@ -96,9 +105,9 @@ TEST_F(FrameStepTest, VariantsOfTheFrameFollowSceneAndFlags) {
          [](Engine& en) { en.ChangeScene(scene::kKeyMenus); }, Join({head, kEnd})},
         {"no simulation: no star, flash or glow steps", [](Engine& en) { en.simulation = nullptr; },
          Join({head,
-               {"FadeStep", "LampsUpdate", "LatchLampFlag"},
-               {"Clear", "DrawLampImages", "BlitQueueFlush", "FrontBlitQueueFlush", "EraseStep",
-                "ApplyLamps"},
+               {"FadeStep", "LampsUpdate", "LatchLampFlag", "SceneryCountFrame"},
+               {"Clear", "SceneryDrawBackLayer", "DrawLampImages", "BlitQueueFlush",
+                "FrontBlitQueueFlush", "EraseStep", "ApplyLamps", "SceneryDrawFrontLayers"},
                kEnd})},
     };
     for (const Case& c : cases) {
@@ -127,8 +136,10 @@ TEST_F(FrameStepTest, FrameDrawsQueuedSpritesOverTheClearedPictureAndCounts) {
 }
 
 TEST_F(FrameStepTest, StaffRollPresentsOnlyItsStrip) {
+    Values().SkyLevel = 2;  // its night scene then has no layer that would cover the picture
     e().ChangeScene(scene::kStaffRoll);
-    e().FrameStep();  // the whole screen shows the cleared picture
+    e().FrameStep();  // the whole screen shows what the scene's entry presented
+    const uint8_t earlier = e().display->screen().view().at(457, 0);
     Surface* back = e().backBuffer();
     back->view().Fill(3);
     e().ClearMode = 1;
@@ -136,7 +147,8 @@ TEST_F(FrameStepTest, StaffRollPresentsOnlyItsStrip) {
     const auto screen = e().display->screen().view();
     EXPECT_EQ(screen.at(0, 0), 3);  // back-buffer column 91 at screen column 0
     EXPECT_EQ(screen.at(456, 479), 3);
-    EXPECT_EQ(screen.at(457, 0), kClearIndex);  // right of the strip: the earlier picture
+    EXPECT_NE(earlier, 3);
+    EXPECT_EQ(screen.at(457, 0), earlier);  // right of the strip: the earlier picture
 }
 
 }  // namespace

@@ -13,10 +13,12 @@ class SceneChangeTest : public EngineFixture {
         e().simulation = &sim;
     }
     static int32_t StartLamp() { return Palettes().AddLamp(0, 5, 100, 1, 4, 10, 20, 0); }
+    // The shown palette and the engine's copy, which a background load writes to the display.
     static void FillShownPalette(Rgb colour) {
         Palette p;
         p.fill(colour);
         e().display->SetPalette(p);
+        e().paletteEntries = p;
     }
 };
 
@@ -50,9 +52,9 @@ TEST_F(SceneChangeTest, ControlPanelResetsTheShowAndItsExitBlanksTheSceneEntries
     e().frameLog = &log;
 
     e().ChangeScene(scene::kControlPanel);
-    EXPECT_EQ(LoggedSteps(), (std::vector<std::string>{"ExitScene", "EnterScene", "KillAllStars",
-                                                       "ClearScheduledSounds", "ResetLamps",
-                                                       "ResetSkyFlash"}));
+    EXPECT_EQ(LoggedSteps(),
+              (std::vector<std::string>{"ExitScene", "EnterScene", "KillAllStars",
+                                        "ClearScheduledSounds", "ResetLamps", "ResetSkyFlash"}));
     EXPECT_TRUE(Globals().cursorSprite.visible());
     EXPECT_EQ(Palettes().SlotState(slot), LampState::Free);
     EXPECT_EQ(Settings().Int("bProgram"), 0);
@@ -103,6 +105,41 @@ TEST_F(SceneChangeTest, DemoAndStoryTakeTheirSkyAndBackground) {
 
     e().ChangeScene(scene::kShow);  // the story's exit shows a white-index screen
     EXPECT_EQ(e().display->screen().view().at(10, 10), 255);
+}
+
+// The event scenes load their night scenes and play their tracks; the show queues the track the
+// start selected, and the scene change's own music tick starts it.
+TEST_F(SceneChangeTest, EventScenesTakeTheirNightSceneAndTrack) {
+    struct Case {
+        int32_t scene;
+        int32_t background;  // -1: the scene loads none
+        int32_t track;       // -1: the scene leaves the music alone
+    };
+    const Case cases[] = {{scene::kStoryMessage, kStoryBackground, 10},
+                          {scene::kEnding, -1, 12},
+                          {scene::kDemo, 9, -1},
+                          {scene::kStaffRoll, 6, 13}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        e().ChangeScene(c.scene);
+        EXPECT_EQ(e().scene, c.scene) << "a picture of the scene did not load";
+        if (c.background >= 0) {
+            EXPECT_EQ(TheScenery().background(), c.background);
+        }
+        if (c.track >= 0) {
+            EXPECT_EQ(Music().CurrentTrack(), c.track);
+        }
+    }
+    // The demo loads background 9 at sky level 1: its one back layer.
+    e().ChangeScene(scene::kDemo);
+    EXPECT_EQ(TheScenery().backLayerCount(), 1);
+
+    Values().ShowKind = 8;
+    Music().SelectTrack(7);
+    e().ChangeScene(scene::kShow);
+    EXPECT_EQ(Music().Mode(), BgmMode::ReplaySelected);
+    EXPECT_EQ(Music().SelectedTrack(), 7);
+    EXPECT_FALSE(Music().HasPendingStart());
 }
 
 TEST_F(SceneChangeTest, KeyMenusDisableTheSkyFlash) {

@@ -1,6 +1,7 @@
 // The real engine library, loaded through the platform loader and run headless on the generated
 // assets under the virtual clock: an empty programme ends by the show-end rule and the result
-// screen opens in the frame the rule predicts (FrameNum 30: frame 77, the 78th presented).
+// screen opens in the frame the rule predicts (FrameNum 30: frame 77 of the show, the 78th frame
+// presented after the black screen that loading the night scene presents).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -41,10 +42,11 @@ class ShowEndLibraryTest : public ::testing::TestWithParam<int> {
     fs::path script;
 };
 
-// Esc after `presented` frames: after 77 the show is still on, after 78 the result screen is.
+// Esc after `presented` frames of the show: after 77 the show is still on, after 78 the result
+// screen is. The script counts every present, the background load's black screen first.
 TEST_P(ShowEndLibraryTest, EmptyProgrammeEndsInThePredictedFrame) {
     const int presented = GetParam();
-    std::ofstream(script) << "frame " << presented << " key press VK_ESCAPE\n";
+    std::ofstream(script) << "frame " << presented + 1 << " key press VK_ESCAPE\n";
     setenv("LUMIVAR_INPUT_SCRIPT", script.c_str(), 1);
     const platform::fs::ScopedCurrentDirectory inProgram(platform::fs::ProgramFolder());
     ASSERT_TRUE(inProgram.ok());

@@ -108,7 +108,25 @@ TEST_F(ShowKeysTest, SkyLevelKeysMoveTheCamera) {
     EXPECT_EQ(e().camera.firstAngle, expected.firstAngle);
 }
 
+// The sky-level and background keys reload the night scene for the new values.
+TEST_F(ShowKeysTest, SkyLevelAndBackgroundKeysReloadTheNightScene) {
+    Values().BackgroundIndex = 6;
+    Values().SkyLevel = 1;
+    Press(input::VK_UP);  // sky level 2: background 6 loads nothing
+    EXPECT_EQ(TheScenery().background(), 6);
+    EXPECT_EQ(TheScenery().backLayerCount(), 0);
+    Press(input::VK_DOWN);  // back to 1: two back layers and five animated ones
+    EXPECT_EQ(TheScenery().backLayerCount(), 2);
+    EXPECT_EQ(TheScenery().animatedLayerCount(), 5);
+    Press('X');
+    EXPECT_EQ(Values().BackgroundIndex, 7);
+    EXPECT_EQ(TheScenery().background(), 7);
+    EXPECT_EQ(TheScenery().backLayerCount(), 2);
+    EXPECT_EQ(e().scene, scene::kShow);  // every picture loaded
+}
+
 TEST_F(ShowKeysTest, NewTrackWithMusicRestartsTheSceneTime) {
+    Settings().SetInt("bBGM", 0);
     platform::clock::Advance(5000);
     Press('N');
     EXPECT_EQ(e().sceneStartTime, 0u);  // without music nothing restarts
@@ -116,6 +134,7 @@ TEST_F(ShowKeysTest, NewTrackWithMusicRestartsTheSceneTime) {
     Press('N');
     EXPECT_EQ(e().sceneStartTime, EngineElapsed());
     EXPECT_EQ(Values().showKeysTrack, 8);
+    EXPECT_EQ(Music().CurrentTrack(), 8);  // the music player plays the new track
 }
 
 TEST_F(ShowKeysTest, KeyLockLeavesOnlyTheFadeKeys) {

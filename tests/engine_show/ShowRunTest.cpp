@@ -108,6 +108,8 @@ class ShellProgramme {
 
 struct RunResult {
     std::vector<uint64_t> hashes;
+    // Pixels of each hashed frame in the night scene's colours (128-255) that are not black.
+    std::vector<size_t> sceneryPixels;
     std::array<int32_t, 3> launchTimes{};
     std::array<int32_t, 3> burstStars{};
     int32_t shellBursts = 0;
@@ -179,6 +181,12 @@ class ShowRunTest : public ::testing::Test {
             if (!picture.ok()) continue;
             r.hashes.push_back(
                 platform::display::FrameHash(picture.value.view(), picture.value.palette));
+            size_t scenery = 0;
+            for (const uint8_t p : picture.value.pixels) {
+                const platform::display::Rgb c = picture.value.palette[p];
+                if (p >= 128 && c.r + c.g + c.b > 0) ++scenery;
+            }
+            r.sceneryPixels.push_back(scenery);
         }
         return r;
     }
@@ -221,6 +229,8 @@ TEST_F(ShowRunTest, ThreeShellsLaunchBurstEndAndRepeatFrameForFrame) {
     EXPECT_EQ(second.burstStars, first.burstStars);
     // The frames show the show: not all the same picture.
     EXPECT_NE(first.hashes[0], first.hashes[1]);
+    // Every frame shows the fireworks over the programme's night scene (the player's default).
+    for (const size_t pixels : first.sceneryPixels) EXPECT_GT(pixels, 640u * 480u / 20u);
 
     // The engine is gone; the tree it wrote into frees cleanly (the address sanitizer checks).
     programme.reset();
