@@ -1,0 +1,56 @@
+#include "model/setpiece/ShikakeThumbnail.hpp"
+
+#include <QList>
+#include <system_error>
+
+#include "model/BmpColorTable.hpp"
+#include "model/Dib.hpp"
+#include "model/ModelFileWriter.hpp"
+#include "model/PictureLoading.hpp"
+#include "model/ShellGeometry.hpp"
+#include "model/UserFolders.hpp"
+#include "model/setpiece/ShikakeSorbelWork.hpp"
+#include "platform/core/Dialog.hpp"
+#include "platform/core/Fs.hpp"
+
+namespace model {
+namespace stdfs = std::filesystem;
+
+std::optional<QImage> SaveThumbnailPicture(const QImage& picture, const stdfs::path& file) {
+    const stdfs::path realPal = PathIn(ExeFolder, "sys\\Real.pal");
+    const auto table = ReadBmpColorTable(realPal);
+    const QList<QRgb> palette = table ? ColorTableColours(*table) : QList<QRgb>();
+    if (WriteModelFile(file, EncodeBmp8(picture, palette)) != WriteResult::Written) {
+        return std::nullopt;
+    }
+    (void)CopyBmpColorTable(realPal, file);
+    QImage back = LoadBmp(file);
+    if (back.isNull()) return std::nullopt;
+    return back;
+}
+
+QImage LoadThumbnailPicture(const stdfs::path& file) { return LoadBmp(file); }
+
+void restoreShikakeBMP(const stdfs::path& picture) {
+    std::error_code ec;
+    if (picture.empty() || stdfs::exists(picture, ec)) return;
+    stdfs::path source = picture;
+    source.replace_extension(".sks");
+    if (!stdfs::exists(source, ec)) {
+        source = platform::fs::TempFolder() / picture.filename();
+        source.replace_extension(".sk~");
+    }
+    TShikakeSorbelWork work;
+    if (!work.LoadByName(source)) {
+        platform::dialog::MessageBox(source.string() + "が見つかりません。", "Lumivar",
+                                     platform::dialog::Buttons::Ok, platform::dialog::Icon::None);
+        return;
+    }
+    work.Draw();
+    const int32_t edge = ThumbnailSize(8);
+    QImage image(edge, edge, QImage::Format_RGB32);
+    work.paintImage(image);
+    (void)SaveThumbnailPicture(image, picture);
+}
+
+}  // namespace model
