@@ -32,7 +32,8 @@ struct TextRenderer::Impl {
     // (font file, cell height, bold) -> open font
     std::map<std::tuple<std::string, int32_t, bool>, FontPtr> fonts;
 
-    // The font for the spec, opened on first use; nullptr with `error` set otherwise.
+    // The font for the requested face and size, opened on first use; nullptr with `error` set
+    // otherwise.
     TTF_Font* Get(const FontSpec& spec, FontError& error) {
         if (!ttfReady) {
             error = FontError::LibraryFailed;
