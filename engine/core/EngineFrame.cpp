@@ -66,7 +66,11 @@ void UpdateShow(Engine& e) {
     }
     e.MarkStep(FrameStepId::SceneryCountFrame);
     TheScenery().CountFrame();
-    // The set-piece show and the screen-saver rotation step here as they join the engine.
+    if (sim != nullptr && sim->HasSetPieceShow()) {
+        e.MarkStep(FrameStepId::SetPieceShowUpdate);
+        sim->UpdateSetPieces();
+    }
+    // The screen-saver rotation steps here once it joins the engine.
     if (sim != nullptr) {
         e.MarkStep(FrameStepId::SoundManagerTick);
         sim->TickSounds();
@@ -122,7 +126,10 @@ void DrawShow(Engine& e, Surface& back) {
             sim->ApplySkyFlashPalette(shown, v.PaletteAnimationEnabled != 0, v.BackgroundIndex);
         }
     });
-    // The set-piece show draws here once it joins the engine.
+    if (sim != nullptr && sim->HasSetPieceShow()) {
+        e.MarkStep(FrameStepId::SetPieceShowDraw);
+        sim->DrawSetPieces();
+    }
     e.MarkStep(FrameStepId::SceneryDrawFrontLayers);
     TheScenery().DrawFrontLayers(back, values.SkyLevel, Values().random);
 }

@@ -103,7 +103,9 @@ void ExitScene(Engine& e, int32_t oldScene) {
             }
             break;
         case scene::kControlPanel:
-            // The set-piece show is enabled again here once it exists.
+            if (e.simulation != nullptr && e.simulation->HasSetPieceShow()) {
+                e.simulation->EnableSetPieces();
+            }
             BlackenSceneEntries(e);
             break;
         case scene::kStoryMessage:
@@ -146,6 +148,9 @@ void EnterScene(Engine& e, int32_t newScene) {
             ClearScheduledSounds(e);
             ResetLamps(e);
             ResetSkyFlash(e);
+            if (e.simulation != nullptr && e.simulation->HasSetPieceShow()) {
+                e.simulation->DisableSetPieces();
+            }
             s.SetInt("bProgram", 0);
             v.PaletteAnimationEnabled = 0;
             break;

@@ -121,14 +121,14 @@ bool Engine::InitWindowAndDirectDraw() {
     }
     if (simulation != nullptr) simulation->InitSkyFlash();
     ApplyPaletteEntries();
-    // The set-piece show is created here once it exists.
+    if (simulation != nullptr) simulation->CreateSetPieceShow(v.showRequest);
     return true;
 }
 
 void Engine::ReleaseDirectDraw() {
     if (!display) return;
-    // Set-piece and control-panel images and the key-mode manager are released here with their
-    // parts.
+    if (simulation != nullptr && simulation->HasSetPieceShow()) simulation->ReleaseSetPieceImages();
+    // Control-panel images and the key-mode manager are released here with their parts.
     Globals().cursorSprite.Release();
     ReleaseComObject(digitSurface);
     spriteSets = StarSpriteSets{};  // every sprite-set surface with the burst-glow pictures

@@ -46,6 +46,8 @@ constexpr std::array<std::string_view, static_cast<size_t>(FrameStepId::Count)> 
     "StartLauncher",
     "StopLauncher",
     "ClearScheduledSounds",
+    "SetPieceShowUpdate",
+    "SetPieceShowDraw",
 };
 }  // namespace
 

@@ -56,6 +56,9 @@ enum class FrameStepId : uint8_t {
     StartLauncher,
     StopLauncher,
     ClearScheduledSounds,
+    // the set-piece show's steps of the frame (updates, then drawing)
+    SetPieceShowUpdate,
+    SetPieceShowDraw,
     Count
 };
 

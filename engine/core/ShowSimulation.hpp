@@ -1,10 +1,10 @@
 // What the engine's run, the frame step and the scene changes ask of the firework simulation (the
 // show scoring, the built-in fireworks, the star pool, the launcher, the sky flash, the burst
-// glows and the burst sounds' schedule). The simulation is built above the engine core, so it is
-// reached through this interface: the code that builds the simulation's global objects hands the
-// engine an implementation that forwards to them (Engine::simulation). Without one nothing is
-// scored or launched, and the frame has no stars, no sky flash and no glows: the pool counts as
-// empty, the sky as black, and no launch or sound is pending.
+// glows, the burst sounds' schedule and the set pieces). The simulation is built above the engine
+// core, so it is reached through this interface: the code that builds the simulation's global
+// objects hands the engine an implementation that forwards to them (Engine::simulation). Without
+// one nothing is scored or launched, and the frame has no stars, no sky flash and no glows: the
+// pool counts as empty, the sky as black, and no launch or sound is pending.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "platform/media/Surface.hpp"
 
 struct ShowEntry;
+struct ShowRequest;
 
 namespace engine {
 
@@ -65,6 +66,17 @@ class ShowSimulation {
 
     // BurstGlow
     virtual void DrawBurstGlows(platform::display::Surface& backBuffer) = 0;
+
+    // SetPieceShow. Created at the end of the window set-up when any launch of the request has a
+    // set-piece number; without one (and by default) the set-piece steps do nothing.
+    virtual void CreateSetPieceShow(const ShowRequest* /*request*/) {}
+    [[nodiscard]] virtual bool HasSetPieceShow() const { return false; }
+    virtual void UpdateSetPieces() {}
+    virtual void DrawSetPieces() {}
+    // The set pieces pause while the control panel is open.
+    virtual void EnableSetPieces() {}
+    virtual void DisableSetPieces() {}
+    virtual void ReleaseSetPieceImages() {}
 };
 
 }  // namespace engine

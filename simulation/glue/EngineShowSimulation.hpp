@@ -45,6 +45,14 @@ class EngineShowSimulation final : public engine::ShowSimulation {
 
     void DrawBurstGlows(platform::display::Surface& backBuffer) override;
 
+    void CreateSetPieceShow(const ShowRequest* request) override;
+    [[nodiscard]] bool HasSetPieceShow() const override;
+    void UpdateSetPieces() override;
+    void DrawSetPieces() override;
+    void EnableSetPieces() override;
+    void DisableSetPieces() override;
+    void ReleaseSetPieceImages() override;
+
   private:
     // The engine's current scene values into the pool's and the launcher's contexts.
     void RefreshScene();

@@ -128,6 +128,24 @@ int32_t ProbeSimulation(int32_t what) {
             return static_cast<int32_t>(g.sounds.accepted());
         case probe::kSoundsPending:
             return static_cast<int32_t>(g.sounds.pending());
+        case probe::kSetPieceShow:
+            return g.setPieces != nullptr ? 1 : 0;
+        case probe::kSetPieceSlots:
+            return g.setPieces != nullptr ? static_cast<int32_t>(g.setPieces->slots().size()) : 0;
+        case probe::kSetPiecesFinished:
+            return g.setPieces == nullptr || g.setPieces->IsFinished() ? 1 : 0;
+        case probe::kSetPieceVerticesDone: {
+            if (g.setPieces == nullptr) return 0;
+            int32_t n = 0;
+            for (const SetPieceSlot& slot : g.setPieces->slots()) {
+                for (const SetPieceVertex& v : slot.graph().vertices()) n += v.done ? 1 : 0;
+            }
+            return n;
+        }
+        case probe::kSetPieceSparks:
+            return g.setPieceEffects.sparks();
+        case probe::kSetPieceStars:
+            return g.setPieceEffects.stars();
         default:
             return 0;
     }

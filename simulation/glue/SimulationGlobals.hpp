@@ -16,12 +16,14 @@
 #include "simulation/burst/BurstServices.hpp"
 #include "simulation/glue/EngineShowSimulation.hpp"
 #include "simulation/glue/ShowBursts.hpp"
+#include "simulation/glue/ShowSetPieceEffects.hpp"
 #include "simulation/glue/ShowSounds.hpp"
 #include "simulation/kinds/StarKindHooks.hpp"
 #include "simulation/launch/ShowLauncher.hpp"
 #include "simulation/pool/StarPool.hpp"
 #include "simulation/random/RandomSource.hpp"
 #include "simulation/scoring/ShowScorer.hpp"
+#include "simulation/setpiece/SetPieceShow.hpp"
 #include "simulation/skyflash/BurstGlow.hpp"
 #include "simulation/skyflash/SkyFlash.hpp"
 
@@ -52,6 +54,10 @@ struct SimulationGlobals {
     // When each item of the playing list was launched (1/100 s after the list's start; -1 not
     // yet), for the engine's test probe.
     std::vector<int32_t> launchTimes;
+    // The set pieces of the show, when its request has any (CreateSetPieceShow); the launcher
+    // builds and clears them.
+    ShowSetPieceEffects setPieceEffects{*this};
+    std::unique_ptr<SetPieceShow> setPieces;
     EngineShowSimulation show;
 };
 
@@ -71,8 +77,14 @@ inline constexpr int32_t kShellBursts = 102;   // shell bursts so far
 inline constexpr int32_t kLaunchesMade = 103;  // items of the playing list launched so far
 inline constexpr int32_t kSoundsAccepted = 104;
 inline constexpr int32_t kSoundsPending = 105;
-inline constexpr int32_t kLaunchTime = 1000;  // + item: its launch time, 1/100 s; -1 none
-inline constexpr int32_t kBurstStars = 2000;  // + item: records its shell's bursts spawned
+inline constexpr int32_t kSetPieceShow = 106;       // 1 when the show has set pieces
+inline constexpr int32_t kSetPieceSlots = 107;      // set pieces of the playing entry
+inline constexpr int32_t kSetPiecesFinished = 108;  // 1 when every one has burnt out
+inline constexpr int32_t kSetPieceVerticesDone = 109;
+inline constexpr int32_t kSetPieceSparks = 110;  // fuse sparks started so far
+inline constexpr int32_t kSetPieceStars = 111;   // vertex stars started so far
+inline constexpr int32_t kLaunchTime = 1000;     // + item: its launch time, 1/100 s; -1 none
+inline constexpr int32_t kBurstStars = 2000;     // + item: records its shell's bursts spawned
 inline constexpr int32_t kItemLimit = 1000;
 }  // namespace probe
 

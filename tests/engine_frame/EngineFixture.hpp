@@ -54,8 +54,13 @@ class StubSimulation final : public ShowSimulation {
     void EnableSkyFlash() override { skyDisabled = false; }
     [[nodiscard]] platform::display::Rgb SkyColour() const override { return {}; }
     void DrawBurstGlows(Surface&) override {}
+    [[nodiscard]] bool HasSetPieceShow() const override { return setPieces; }
+    void EnableSetPieces() override { setPiecesActive = true; }
+    void DisableSetPieces() override { setPiecesActive = false; }
 
     bool starsAlive = false;
+    bool setPieces = false;  // a set-piece show exists
+    bool setPiecesActive = true;
     bool launchesLeft = false;
     bool soundsPending = false;
     int launcherStarts = 0;

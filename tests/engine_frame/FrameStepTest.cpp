@@ -10,9 +10,8 @@ using Steps = std::vector<std::string>;
 // Steps of the frame whose parts have not joined the engine yet; none of them may appear in the
 // log until its part exists and takes its place in the order.
 const Steps kAbsentSteps = {
-    "KeyModeManagerMove", "SaverMessageUpdate", "SetPieceShowUpdate", "SaverRotationUpdate",
-    "SetPieceShowDraw",   "SceneOverlay",       "KeyModeManagerDraw", "ScorePanel",
-    "EventScenesDraw",    "PresentStaffStrip",
+    "KeyModeManagerMove", "SaverMessageUpdate", "SaverRotationUpdate", "SceneOverlay",
+    "KeyModeManagerDraw", "ScorePanel",         "EventScenesDraw",     "PresentStaffStrip",
 };
 
 const Steps kUpdates = {"ResetProbeBudget",  "LauncherUpdate",  "StarsUpdate",   "SkyFlashUpdate",
@@ -103,6 +102,16 @@ TEST_F(FrameStepTest, VariantsOfTheFrameFollowSceneAndFlags) {
          Join({head, {"FadeStep", "ApplyFade"}, kEnd})},
         {"the key-launch menus without their manager draw nothing",
          [](Engine& en) { en.ChangeScene(scene::kKeyMenus); }, Join({head, kEnd})},
+        {"a set-piece show steps after the scenery count and draws before the front layers",
+         [](Engine& en) { static_cast<StubSimulation*>(en.simulation)->setPieces = true; },
+         Join({head,
+               {"ResetProbeBudget", "LauncherUpdate", "StarsUpdate", "SkyFlashUpdate", "FadeStep",
+                "LampsUpdate", "LatchLampFlag", "LetterCursorTick", "SceneryCountFrame",
+                "SetPieceShowUpdate", "SoundManagerTick"},
+               {"Clear", "SceneryDrawBackLayer", "StarsDraw", "DrawLampImages", "BlitQueueFlush",
+                "FrontBlitQueueFlush", "BurstGlowDraw", "EraseStep", "ApplyLamps",
+                "SkyFlashApplyPalette", "SetPieceShowDraw", "SceneryDrawFrontLayers"},
+               kEnd})},
         {"no simulation: no star, flash or glow steps", [](Engine& en) { en.simulation = nullptr; },
          Join({head,
                {"FadeStep", "LampsUpdate", "LatchLampFlag", "SceneryCountFrame"},

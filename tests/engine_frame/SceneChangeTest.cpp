@@ -46,6 +46,7 @@ TEST_F(SceneChangeTest, EnteringTheShowStartsItAfresh) {
 }
 
 TEST_F(SceneChangeTest, ControlPanelResetsTheShowAndItsExitBlanksTheSceneEntries) {
+    sim.setPieces = true;
     e().ChangeScene(scene::kShow);
     const int32_t slot = StartLamp();
     ASSERT_NE(slot, kNoLampSlot);
@@ -59,10 +60,12 @@ TEST_F(SceneChangeTest, ControlPanelResetsTheShowAndItsExitBlanksTheSceneEntries
     EXPECT_EQ(Palettes().SlotState(slot), LampState::Free);
     EXPECT_EQ(Settings().Int("bProgram"), 0);
     EXPECT_EQ(Values().PaletteAnimationEnabled, 0);
+    EXPECT_FALSE(sim.setPiecesActive);  // the set pieces pause while the panel is open
 
     e().paletteEntries.fill(Rgb{1, 2, 3});
     e().ReturnToPreviousScene();
     EXPECT_EQ(e().scene, scene::kShow);
+    EXPECT_TRUE(sim.setPiecesActive);
     EXPECT_EQ(e().paletteEntries[15], (Rgb{1, 2, 3}));
     EXPECT_EQ(e().paletteEntries[16], Rgb{});
     EXPECT_EQ(e().paletteEntries[126], Rgb{});

@@ -1,0 +1,108 @@
+#include "simulation/glue/ShowSetPieceEffects.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/EngineGlobals.hpp"
+#include "simulation/glue/SimulationGlobals.hpp"
+
+namespace simulation::glue {
+
+namespace {
+
+constexpr int32_t kFuseSparkKind = 1024;
+constexpr int32_t kWaterfallKind = 1040;
+constexpr int32_t kLanceKind = 1041;
+// The set piece's plane into the world: screen pixel (320, 583) is the launch point, 512 world
+// units (1/100 scene unit) a pixel.
+constexpr int32_t kPlaneCentreX = 320;
+constexpr int32_t kPlaneGroundY = 583;
+constexpr int32_t kPlaneScale = 512;
+// Waterfall records by the star's size code: extra ones 4 pixels left from size code 5 and
+// right from 9; their size class 0 below 5, 1 for 5-8, 2 from 9.
+constexpr int32_t kWaterfallMedium = 5;
+constexpr int32_t kWaterfallLarge = 9;
+constexpr int32_t kWaterfallSpread = 4;
+constexpr int32_t kFuseSparkSizeClasses = 4;  // the fuse-spark pictures 1-4
+
+}  // namespace
+
+int32_t ShowSetPieceEffects::Rand() { return g_.random.Rand(); }
+
+ShowSetPieceEffects::Placed ShowSetPieceEffects::Place(int32_t x, int32_t y) const {
+    const engine::Engine& e = engine::TheEngine();
+    const engine::Vec3i world{(x - kPlaneCentreX) * kPlaneScale, (y - kPlaneGroundY) * kPlaneScale,
+                              engine::Settings().Int("position_z_uchiage") * 100};
+    Placed p;
+    p.pos = e.camera.WorldToCamera(world);
+    p.projected = e.projection.ProjectPerspective(p.pos);
+    return p;
+}
+
+void ShowSetPieceEffects::FuseSpark(int32_t x, int32_t y) {
+    const Placed at = Place(x, y);
+    SparkSpawn s;
+    s.colour = 1 + Rand() % 2;
+    // The random life rule r(10): 5-15 frames, now and then 10-20 more.
+    int32_t life = 10 / 2 + Rand() % 11;
+    if (Rand() % 8 == 0) life += 10 + Rand() % 11;
+    s.life = life;
+    // Longer-lived sparks take the larger pictures.
+    s.sizeClass = std::min((life - 10 / 2) / 10, kFuseSparkSizeClasses - 1);
+    s.projected = at.projected;
+    s.pos = at.pos;
+    s.kind = kFuseSparkKind;
+    if (g_.pool.SpawnSpark(s) != StarPool::kNoRecord) ++sparks_;
+}
+
+void ShowSetPieceEffects::IgniteStar(Hoshibako& star, int32_t x, int32_t y) {
+    StarPool& pool = g_.pool;
+    const int32_t kind = star.syurui & 0xFFFF;
+    const int32_t runMode = pool.context().scene.runMode;
+    const int32_t colour = star.kayaku != nullptr ? star.kayaku[0].color : 0;
+    ++stars_;
+    if (kind == kWaterfallKind) {
+        const int32_t sizeClass = star.size >= kWaterfallLarge    ? 2
+                                  : star.size >= kWaterfallMedium ? 1
+                                                                  : 0;
+        std::array<int32_t, 3> xs{x, x - kWaterfallSpread, x + kWaterfallSpread};
+        const int32_t count = 1 + sizeClass;
+        for (int32_t i = 0; i < count; ++i) {
+            const Placed at = Place(xs[static_cast<size_t>(i)], y);
+            SparkSpawn s;
+            s.colour = colour;
+            s.projected = at.projected;
+            s.pos = at.pos;
+            s.sizeClass = sizeClass;
+            s.life = pool.JitterDuration(
+                StarPool::StarBurnFrames(star, star.kayaku, star.size, runMode));
+            s.kind = kWaterfallKind;
+            s.stages = star.kayaku;
+            (void)pool.SpawnSpark(s);
+        }
+        return;
+    }
+    const Placed at = Place(x, y);
+    if (kind == kLanceKind) {
+        StarSpawn s;
+        s.colour = colour;
+        s.projected = at.projected;
+        s.pos = at.pos;
+        s.sizeClass = star.size;
+        s.life = kLanceLife + Rand() % kLanceRandomLife;
+        s.kind = kLanceKind;
+        s.box = &star;
+        s.stages = star.kayaku;
+        s.parentGeneration = 1;
+        s.explicitDrag = true;
+        s.demoRow = g_.launcher.demoRow();
+        s.sourceBox = &star;
+        (void)pool.SpawnStar(s);
+        return;
+    }
+    if (g_.hooks == nullptr) return;  // no burst code before the built-in fireworks exist
+    g_.hooks->burst().SpawnSetPieceStar(pool, star, at.projected, at.pos, {}, {},
+                                        g_.launcher.demoRow());
+}
+
+}  // namespace simulation::glue

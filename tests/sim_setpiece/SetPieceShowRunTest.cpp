@@ -1,0 +1,195 @@
+// A programme with one set piece played by the real engine library: the main program writes the
+// set piece's graph to "data\shikake1.tmp" beside a copy of the program folder's engine data, the
+// engine reads it when the launcher starts, burns it along its fuse into its stars, and the show
+// ends by itself once it has burnt out. A graph of another version ends the run with its message.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "GraphBytes.hpp"
+#include "model/records/ShowRecords.hpp"
+#include "platform/core/Clock.hpp"
+#include "platform/core/Dialog.hpp"
+#include "platform/core/Fs.hpp"
+#include "platform/core/Library.hpp"
+#include "platform/media/Messages.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::library::Library;
+using setpiece_test::GraphBytes;
+
+// Probe numbers of the library's test export.
+constexpr int32_t kProbeScene = 8;
+constexpr int32_t kProbeLoadError = 10;
+constexpr int32_t kProbePreviousScene = 11;
+constexpr int32_t kProbeShellBursts = 102;
+constexpr int32_t kProbeSetPieceShow = 106;
+constexpr int32_t kProbeSetPieceSlots = 107;
+constexpr int32_t kProbeSetPiecesFinished = 108;
+constexpr int32_t kProbeVerticesDone = 109;
+constexpr int32_t kProbeFuseSparks = 110;
+constexpr int32_t kProbeSetPieceStars = 111;
+
+constexpr int32_t kEscFrame = 900;  // long after the result screen opened
+
+// The show tree of one set piece as the main program builds it: a body whose one placement is the
+// star that the graph's star index 0 names.
+class SetPieceProgramme {
+  public:
+    SetPieceProgramme() {
+        for (Kayaku& k : stages_) k = {kNoStage, kNoStage, 0, 0, 0};
+        stages_[0] = {1, 1, 5, 0, 5};
+        stages_[1] = {2, 1, 5, 0, 5};
+        star_.size = 2;
+        star_.syurui = 2;
+        star_.kayaku = stages_;
+        placement_ = {{0, 0, 0}, 0, 1, &star_};
+        body_.numberHoshi = 1;
+        body_.pSorbelhoshi = &placement_;
+        body_.kayaku = &bodyStage_;
+        root_ = {{0, 0, 0}, 0, 1, &body_};
+        shell_.pSorbeldama = &root_;
+        launch_.x = 100;
+        launch_.time = 50;
+        launch_.pTama = &shell_;
+        launch_.shikakeNo = 1;
+        entry_.numberLaunch = 1;
+        entry_.pLaunch = &launch_;
+        entry_.result = -1;
+        request_.numberEntry = 1;
+        request_.pEntry = &entry_;
+        request_.kind = 8;  // the programme workshop
+    }
+    [[nodiscard]] ShowRequest* request() { return &request_; }
+
+  private:
+    Kayaku stages_[kStagesPerStar]{};
+    Kayaku bodyStage_{0, kNoStage, 256, 0, 0};
+    Hoshibako star_{};
+    Sorbelhoshi placement_{};
+    Hoshibako body_{};
+    Sorbelhoshi root_{};
+    Sorbeldama shell_{};
+    tagSorbel launch_{};
+    ShowEntry entry_{};
+    ShowRequest request_{};
+};
+
+struct Probes {
+    int32_t scene = 0, previousScene = 0, loadError = 0, shellBursts = 0, setPieceShow = 0,
+            slots = 0, finished = 0, verticesDone = 0, sparks = 0, stars = 0;
+};
+
+class SetPieceShowRunTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        platform::input::ResetMessagesForTest();
+        platform::dialog::ClearRecordedForTest();
+        platform::clock::SetVirtual(true);
+        platform::clock::SetVirtualTime(0);
+        scratch =
+            fs::temp_directory_path() / ("lumivar_setpiece_run_" + std::to_string(::getpid()));
+        fs::remove_all(scratch);
+        fs::create_directories(scratch);
+        std::ofstream(scratch / "input.txt") << "frame " << kEscFrame << " key press VK_ESCAPE\n";
+        setenv("LUMIVAR_INPUT_SCRIPT", (scratch / "input.txt").c_str(), 1);
+        // A copy of the program folder's engine data, where this test's set-piece file goes.
+        program = scratch / "program";
+        const fs::path original = platform::fs::ProgramFolder();
+        fs::create_directories(program / "data");
+        fs::copy(original / "sys", program / "sys", fs::copy_options::recursive);
+        fs::copy(original / "data" / "sorb", program / "data" / "sorb",
+                 fs::copy_options::recursive);
+    }
+    void TearDown() override {
+        unsetenv("LUMIVAR_INPUT_SCRIPT");
+        platform::input::ResetMessagesForTest();
+        std::error_code ignored;
+        fs::remove_all(scratch, ignored);
+    }
+
+    Probes Run(SetPieceProgramme& programme) {
+        const platform::fs::ScopedCurrentDirectory inProgram(program);
+        EXPECT_TRUE(inProgram.ok());
+        Probes p;
+        Library engine = Library::Load("Sorb_Dll.dll");
+        EXPECT_TRUE(engine.loaded());
+        if (!engine.loaded()) return p;
+        auto sorbelMain = reinterpret_cast<int32_t (*)(int32_t)>(engine.Symbol("SorbelMain"));
+        auto setConfiguration = reinterpret_cast<int32_t (*)(int32_t, int32_t, int32_t)>(
+            engine.Symbol("SetConfiguration"));
+        auto setProgram = reinterpret_cast<int32_t (*)(ShowRequest*)>(engine.Symbol("SetProgram"));
+        auto probe = reinterpret_cast<int32_t (*)(int32_t)>(engine.Symbol("LumivarEngineProbe"));
+        EXPECT_TRUE(sorbelMain && setConfiguration && setProgram && probe);
+        if (!(sorbelMain && setConfiguration && setProgram && probe)) return p;
+        (void)setConfiguration(0, 1, 0);
+        (void)setProgram(programme.request());
+        EXPECT_EQ(sorbelMain(0), 0);
+        p.scene = probe(kProbeScene);
+        p.previousScene = probe(kProbePreviousScene);
+        p.loadError = probe(kProbeLoadError);
+        p.shellBursts = probe(kProbeShellBursts);
+        p.setPieceShow = probe(kProbeSetPieceShow);
+        p.slots = probe(kProbeSetPieceSlots);
+        p.finished = probe(kProbeSetPiecesFinished);
+        p.verticesDone = probe(kProbeVerticesDone);
+        p.sparks = probe(kProbeFuseSparks);
+        p.stars = probe(kProbeSetPieceStars);
+        engine.Unload();
+        return p;
+    }
+
+    fs::path scratch;
+    fs::path program;
+};
+
+TEST_F(SetPieceShowRunTest, SetPieceBurnsAlongItsFuseIntoItsStarsAndTheShowEnds) {
+    // Vertex 0 lit 4 s after the launch (long after a show without it would have ended), a type-3
+    // fuse of length 160 to vertex 1 with the star, vertex 2 never lit.
+    GraphBytes b;
+    b.ascii("shikake1").i32(3);
+    b.vertex(200, 300, 4, -1).vertex(360, 300, -1, 0).vertex(500, 300, -2, 0);
+    b.i32(1).fuse(0, 1, 3).ascii("prog");
+    setpiece_test::WriteFile(program / "data" / "shikake1.tmp", b.v);
+    SetPieceProgramme programme;
+
+    const Probes p = Run(programme);
+    EXPECT_EQ(p.setPieceShow, 1);
+    EXPECT_EQ(p.loadError, 0);
+    // The show ended by the end rule (the result screen opened), then Esc quit from it.
+    EXPECT_EQ(p.scene, -1);
+    EXPECT_EQ(p.previousScene, 110);
+    EXPECT_EQ(p.shellBursts, 0);  // a set piece is no shell
+    // Every vertex burnt: the lit one, the one the fuse reached, the one never lit.
+    EXPECT_EQ(p.slots, 1);
+    EXPECT_EQ(p.verticesDone, 3);
+    EXPECT_EQ(p.finished, 1);
+    // 160 units: a spark every 16 (9 on the way) and one at the far vertex, then its star.
+    EXPECT_EQ(p.sparks, 10);
+    EXPECT_EQ(p.stars, 1);
+    EXPECT_TRUE(platform::dialog::RecordedForTest().empty());
+}
+
+TEST_F(SetPieceShowRunTest, GraphOfAnotherVersionEndsTheRunWithItsMessage) {
+    GraphBytes b;
+    b.ascii("shikake1").i32(1).i32s({0, 0, 0, 0, 1}).i32(0);
+    setpiece_test::WriteFile(program / "data" / "shikake1.tmp", b.v);
+    SetPieceProgramme programme;
+
+    const Probes p = Run(programme);
+    EXPECT_EQ(p.scene, -1);
+    EXPECT_EQ(p.loadError, 2);
+    EXPECT_EQ(p.sparks, 0);
+    const auto boxes = platform::dialog::RecordedForTest();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "仕掛けデータのバージョンが違います。");
+}
+
+}  // namespace
