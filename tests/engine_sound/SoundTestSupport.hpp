@@ -10,38 +10,19 @@
 
 #include "engine/sound/SoundScheduleContext.hpp"
 #include "engine/sound/WaveResources.hpp"
+#include "tests/support/WavBuilder.hpp"
 
 namespace soundtest {
-
-inline void Put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-inline void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-inline void PutId(std::vector<uint8_t>& out, const char* id) { out.insert(out.end(), id, id + 4); }
 
 // A 16-bit PCM image of `frames` frames of a quiet ramp.
 inline std::vector<uint8_t> Wav(uint32_t rate = 22050, uint16_t channels = 1,
                                 uint32_t frames = 2205) {
-    const uint32_t align = channels * 2u;
-    std::vector<uint8_t> out;
-    PutId(out, "RIFF");
-    Put32(out, 36 + frames * align);
-    PutId(out, "WAVE");
-    PutId(out, "fmt ");
-    Put32(out, 16);
-    Put16(out, 1);
-    Put16(out, channels);
-    Put32(out, rate);
-    Put32(out, rate * align);
-    Put16(out, align);
-    Put16(out, 16);
-    PutId(out, "data");
-    Put32(out, frames * align);
-    for (uint32_t i = 0; i < frames * channels; ++i) Put16(out, (i * 37u) & 0x0FFFu);
-    return out;
+    std::vector<uint8_t> data;
+    for (uint32_t i = 0; i < frames * channels; ++i) testwav::Put16(data, (i * 37u) & 0x0FFFu);
+    testwav::Format format;
+    format.channels = channels;
+    format.rate = rate;
+    return testwav::Wav(format, data);
 }
 
 // Resources by name.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "WavBuilder.hpp"
+#include "tests/support/WavBuilder.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/media/Sound.hpp"
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "WavBuilder.hpp"
+#include "tests/support/WavBuilder.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/Fs.hpp"
 #include "platform/media/Sound.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "WavBuilder.hpp"
+#include "tests/support/WavBuilder.hpp"
 #include "platform/media/Wave.hpp"
 
 namespace sound = platform::sound;
