@@ -165,4 +165,9 @@ inline constexpr QRgb kButtonFace = 0xFFC0C0C0;
 // ポカ物 of `shellSize` at the point: inside the ellipse left for the opening.
 [[nodiscard]] bool PokaEllipseRefuses(int32_t shellSize, int32_t c, TPoint p);
 
+// Writes a thumbnail picture as an 8-bit file in the colours of "sys\Real.pal" and reads it back;
+// nullopt when it could not be written or read.
+[[nodiscard]] std::optional<QImage> SaveRealPalBitmap(const QImage& picture,
+                                                      const std::filesystem::path& file);
+
 }  // namespace model

@@ -47,8 +47,14 @@ stdfs::path ThumbnailFile(const stdfs::path& folder, const std::string& name) {
     return PathIn(folder, name + ".bmp");
 }
 
-// Writes the picture as an 8-bit file in the colours of "sys\Real.pal" and reads it back.
-std::optional<QImage> SaveAsRealPalBitmap(const QImage& picture, const stdfs::path& file) {
+bool IsFile(const stdfs::path& path) {
+    std::error_code ec;
+    return !path.empty() && stdfs::is_regular_file(path, ec);
+}
+
+}  // namespace
+
+std::optional<QImage> SaveRealPalBitmap(const QImage& picture, const stdfs::path& file) {
     const stdfs::path realPal = PathIn(ExeFolder, "sys\\Real.pal");
     const auto table = ReadBmpColorTable(realPal);
     const QList<QRgb> palette = table ? ColorTableColours(*table) : QList<QRgb>();
@@ -60,13 +66,6 @@ std::optional<QImage> SaveAsRealPalBitmap(const QImage& picture, const stdfs::pa
     if (back.isNull()) return std::nullopt;
     return back;
 }
-
-bool IsFile(const stdfs::path& path) {
-    std::error_code ec;
-    return !path.empty() && stdfs::is_regular_file(path, ec);
-}
-
-}  // namespace
 
 bool TSorbelTama::LoadByName(const stdfs::path& path, uint8_t ownerFlag) {
     loadError_.clear();
@@ -256,7 +255,7 @@ void TSorbelTama::SaveThumbnail(const stdfs::path& folder) {
     if (ScreenBitsPerPixel() > 8 || !thumbnail || thumbnail->isNull()) return;
     const stdfs::path file = ThumbnailFile(folder, name);
     if (file.empty()) return;
-    if (auto back = SaveAsRealPalBitmap(*thumbnail, file)) thumbnail = std::move(*back);
+    if (auto back = SaveRealPalBitmap(*thumbnail, file)) thumbnail = std::move(*back);
 }
 
 void TSorbelTama::MakeThumbnail() {
@@ -289,7 +288,7 @@ void TSorbelTama::MakeThumbnail() {
     centre = savedCentre;
     const QImage scaled = canvas.scaled(e, e, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     std::optional<QImage> saved;
-    if (ScreenBitsPerPixel() <= 8 && !file.empty()) saved = SaveAsRealPalBitmap(scaled, file);
+    if (ScreenBitsPerPixel() <= 8 && !file.empty()) saved = SaveRealPalBitmap(scaled, file);
     thumbnail = saved ? *saved : scaled;
     SetWorkTama(previous);
 }

@@ -8,6 +8,7 @@
 #include "model/ModelFileWriter.hpp"
 #include "model/PictureLoading.hpp"
 #include "model/ShellGeometry.hpp"
+#include "model/SorbelTama.hpp"
 #include "model/UserFolders.hpp"
 #include "model/setpiece/ShikakeSorbelWork.hpp"
 #include "platform/core/Dialog.hpp"
@@ -17,16 +18,7 @@ namespace model {
 namespace stdfs = std::filesystem;
 
 std::optional<QImage> SaveThumbnailPicture(const QImage& picture, const stdfs::path& file) {
-    const stdfs::path realPal = PathIn(ExeFolder, "sys\\Real.pal");
-    const auto table = ReadBmpColorTable(realPal);
-    const QList<QRgb> palette = table ? ColorTableColours(*table) : QList<QRgb>();
-    if (WriteModelFile(file, EncodeBmp8(picture, palette)) != WriteResult::Written) {
-        return std::nullopt;
-    }
-    (void)CopyBmpColorTable(realPal, file);
-    QImage back = LoadBmp(file);
-    if (back.isNull()) return std::nullopt;
-    return back;
+    return SaveRealPalBitmap(picture, file);
 }
 
 QImage LoadThumbnailPicture(const stdfs::path& file) { return LoadBmp(file); }
