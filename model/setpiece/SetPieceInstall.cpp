@@ -18,14 +18,14 @@ class ShikakeStore final : public TSetPieceStore {
     std::unique_ptr<TSorbelTama> ReadSetPiece(platform::binio::Reader& in) override {
         TShikakeSorbel piece;
         if (!piece.LoadFromStream(in)) return nullptr;
-        const stdfs::path copy = WorkingCopyPath(piece.name);
+        const stdfs::path copy = SetPieceWorkingCopy(piece.name);
         if (copy.empty()) return nullptr;
         if (piece.SaveToFile(copy, kWorkingCopyFlag) != WriteResult::Written) return nullptr;
         return std::make_unique<TSorbelTama>(piece);
     }
 
     bool WriteSetPiece(const std::string& name, platform::binio::Writer& out) override {
-        const stdfs::path copy = WorkingCopyPath(name);
+        const stdfs::path copy = SetPieceWorkingCopy(name);
         TShikakeSorbel piece;
         if (copy.empty() || !piece.LoadByName(copy)) return false;
         piece.SaveToStream(out);
@@ -33,7 +33,7 @@ class ShikakeStore final : public TSetPieceStore {
     }
 
     bool MakeWorkingCopy(const std::string& name, const stdfs::path& sksFile) override {
-        const stdfs::path copy = WorkingCopyPath(name);
+        const stdfs::path copy = SetPieceWorkingCopy(name);
         TShikakeSorbel piece;
         if (copy.empty() || !piece.LoadByName(sksFile)) return false;
         return piece.SaveToFile(copy, kWorkingCopyFlag) == WriteResult::Written;

@@ -297,11 +297,6 @@ stdfs::path SetPieceFilePath(const stdfs::path& folder, const std::string& name)
     return PathIn(folder, name + ".sks");
 }
 
-stdfs::path WorkingCopyPath(const std::string& name) {
-    if (!IsUsableName(name)) return {};
-    return PathIn(platform::fs::TempFolder(), name + ".sk~");
-}
-
 stdfs::path EngineGraphFilePath(int32_t n) {
     const stdfs::path program = ExeFolder.empty() ? platform::fs::ProgramFolder() : ExeFolder;
     return PathIn(program, "data\\shikake" + std::to_string(n) + ".tmp");

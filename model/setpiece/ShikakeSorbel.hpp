@@ -92,8 +92,7 @@ class TShikakeSorbel : public TSorbelTama {
 // folder + name + ".sks"; empty when the name may not become a file name.
 [[nodiscard]] std::filesystem::path SetPieceFilePath(const std::filesystem::path& folder,
                                                      const std::string& name);
-// The working copy: the temporary folder + name + ".sk~"; empty for an unusable name.
-[[nodiscard]] std::filesystem::path WorkingCopyPath(const std::string& name);
+// The working copy of a set piece is SetPieceWorkingCopy (model/ProgramSetPieces.hpp).
 // The engine's graph file of the set piece numbered n: program folder + "data\shikake" n ".tmp".
 [[nodiscard]] std::filesystem::path EngineGraphFilePath(int32_t n);
 

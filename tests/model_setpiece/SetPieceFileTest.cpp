@@ -196,11 +196,11 @@ TEST_F(SetPieceFile, ReadOnlyTargetIsLeftAlone) {
 }
 
 TEST_F(SetPieceFile, WorkingCopiesLiveInTheTemporaryFolder) {
-    const fs::path copy = model::WorkingCopyPath("滝");
+    const fs::path copy = model::SetPieceWorkingCopy("滝");
     EXPECT_EQ(copy.parent_path(), platform::fs::TempFolder());
     EXPECT_EQ(copy.filename(), "滝.sk~");
     for (const char* bad : {"", ".", "..", "a/b", "a\\b"}) {
-        EXPECT_TRUE(model::WorkingCopyPath(bad).empty()) << bad;
+        EXPECT_TRUE(model::SetPieceWorkingCopy(bad).empty()) << bad;
         EXPECT_TRUE(model::SetPieceFilePath(model::FreeWarehouseFolder, bad).empty()) << bad;
     }
     auto piece = setpiece::SmallSetPiece();
@@ -223,12 +223,12 @@ TEST_F(SetPieceFile, ThumbnailIsRebuiltFromTheSetPieceFile) {
     // Without a ".sks" beside the picture, the working copy is drawn.
     auto other = setpiece::SmallSetPiece();
     other->name = "花";
-    ASSERT_EQ(other->SaveToFile(model::WorkingCopyPath("花")), WriteResult::Written);
+    ASSERT_EQ(other->SaveToFile(model::SetPieceWorkingCopy("花")), WriteResult::Written);
     TShikakeSorbel fromCopy;
     fromCopy.name = "花";
     EXPECT_EQ(fromCopy.GetThumbnail().width(), 62);
     EXPECT_TRUE(fs::exists(In("花.bmp")));
-    fs::remove(model::WorkingCopyPath("花"));
+    fs::remove(model::SetPieceWorkingCopy("花"));
 
     // Neither file: the picture cannot be made.
     TShikakeSorbel lost;
@@ -280,20 +280,20 @@ TEST_F(SetPieceHooks, ShowAndProgrammesUseTheSetPieceFiles) {
     model::TSetPieceStore* store = model::GetSetPieceStore();
     ASSERT_NE(store, nullptr);
     ASSERT_TRUE(store->MakeWorkingCopy("滝", In("滝.sks")));
-    EXPECT_EQ(Read(model::WorkingCopyPath("滝")), SmallSetPieceFile());
+    EXPECT_EQ(Read(model::SetPieceWorkingCopy("滝")), SmallSetPieceFile());
     platform::binio::Writer out;
     ASSERT_TRUE(store->WriteSetPiece("滝", out));
     const std::vector<uint8_t> file = SmallSetPieceFile();
     EXPECT_EQ(out.data(), std::vector<uint8_t>(file.begin() + 16, file.end()));
-    fs::remove(model::WorkingCopyPath("滝"));
+    fs::remove(model::SetPieceWorkingCopy("滝"));
     platform::binio::Reader in(out.data());
     const auto shell = store->ReadSetPiece(in);
     ASSERT_NE(shell, nullptr);
     EXPECT_TRUE(in.atEnd());
     EXPECT_EQ(shell->type, model::TTamaType::Shikake);
     EXPECT_EQ(shell->name, "滝");
-    EXPECT_EQ(Read(model::WorkingCopyPath("滝")), SmallSetPieceFile());
-    fs::remove(model::WorkingCopyPath("滝"));
+    EXPECT_EQ(Read(model::SetPieceWorkingCopy("滝")), SmallSetPieceFile());
+    fs::remove(model::SetPieceWorkingCopy("滝"));
 }
 
 }  // namespace
