@@ -160,43 +160,24 @@ std::vector<uint8_t> EncodeBmp8(const QImage& picture, const QList<QRgb>& palett
                                   : picture.convertToFormat(QImage::Format_Indexed8, palette,
                                                             Qt::ThresholdDither | Qt::AvoidDither);
     }
-    QList<QRgb> table = image.colorTable();
-    while (table.size() < 256) table.push_back(qRgb(0, 0, 0));
-    const int32_t width = image.width();
-    const int32_t height = image.height();
-    const int32_t rowLength = (width + 3) / 4 * 4;
-    const uint32_t pixelOffset = 14 + 40 + 256 * 4;
-    const uint32_t imageSize = static_cast<uint32_t>(rowLength) * static_cast<uint32_t>(height);
-
-    binio::Writer out;
-    out.U8('B');
-    out.U8('M');
-    out.U32(pixelOffset + imageSize);
-    out.U32(0);
-    out.U32(pixelOffset);
-    out.U32(40);
-    out.I32(width);
-    out.I32(height);
-    out.U16(1);
-    out.U16(8);
-    out.U32(0);
-    out.U32(imageSize);
-    out.I32(2835);
-    out.I32(2835);
-    out.U32(256);
-    out.U32(0);
-    for (int i = 0; i < 256; ++i) {
-        const QRgb c = table[i];
-        out.U8(static_cast<uint8_t>(qBlue(c)));
-        out.U8(static_cast<uint8_t>(qGreen(c)));
-        out.U8(static_cast<uint8_t>(qRed(c)));
-        out.U8(0);
+    // Written by the platform's BMP writer with a full 256-entry table (missing entries black).
+    platform::gdi::Bitmap8 bitmap;
+    bitmap.width = image.width();
+    bitmap.height = image.height();
+    bitmap.colours = 256;
+    const QList<QRgb> table = image.colorTable();
+    for (int i = 0; i < table.size() && i < 256; ++i) {
+        bitmap.palette[static_cast<size_t>(i)] = {static_cast<uint8_t>(qRed(table[i])),
+                                                  static_cast<uint8_t>(qGreen(table[i])),
+                                                  static_cast<uint8_t>(qBlue(table[i]))};
     }
-    for (int32_t y = height - 1; y >= 0; --y) {
-        out.Bytes(std::span<const uint8_t>(image.constScanLine(y), static_cast<size_t>(width)));
-        out.Zeros(static_cast<size_t>(rowLength - width));
+    bitmap.pixels.reserve(static_cast<size_t>(bitmap.width) * static_cast<size_t>(bitmap.height));
+    for (int32_t y = 0; y < bitmap.height; ++y) {
+        const uchar* row = image.constScanLine(y);
+        bitmap.pixels.insert(bitmap.pixels.end(), row, row + bitmap.width);
     }
-    return out.take();
+    auto bytes = platform::gdi::EncodeBmp8(bitmap);
+    return bytes ? std::move(*bytes) : std::vector<uint8_t>{};
 }
 
 }  // namespace model
