@@ -4,8 +4,8 @@
 #include <cmath>
 #include <span>
 
-#include "platform/core/BinIo.hpp"
 #include "platform/core/Text.hpp"
+#include "platform/media/Wave.hpp"
 
 namespace engine {
 namespace {
@@ -14,38 +14,21 @@ constexpr int32_t kRate = 22050;
 constexpr size_t kHeaderBytes = 44;  // RIFF header, 16-byte "fmt " chunk, "data" header
 constexpr double kTau = 6.283185307179586;
 
-void PutId(platform::binio::Writer& out, const char* id) {
-    out.Bytes(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(id), 4));
-}
-
 // A RIFF WAVE image of exactly `imageBytes` bytes: 16-bit mono PCM at 22050 Hz, sample i taken
 // from `sample(t)` (t in seconds, result -1..1).
 template <typename F>
 std::vector<uint8_t> MakeImage(size_t imageBytes, F sample) {
-    const auto dataBytes = static_cast<uint32_t>(imageBytes - kHeaderBytes);
-    platform::binio::Writer out;
-    PutId(out, "RIFF");
-    out.U32(static_cast<uint32_t>(imageBytes - 8));
-    PutId(out, "WAVE");
-    PutId(out, "fmt ");
-    out.U32(16);
-    out.U16(1);  // PCM
-    out.U16(1);  // mono
-    out.U32(kRate);
-    out.U32(kRate * 2);
-    out.U16(2);
-    out.U16(16);
-    PutId(out, "data");
-    out.U32(dataBytes);
-    const uint32_t frames = dataBytes / 2;
+    const auto frames = static_cast<uint32_t>((imageBytes - kHeaderBytes) / 2);
+    std::vector<int16_t> samples;
+    samples.reserve(frames);
     for (uint32_t i = 0; i < frames; ++i) {
         const double t = static_cast<double>(i) / kRate;
         // The last 5 ms fade out so the clip never ends on a step.
         const double tail = std::min(1.0, static_cast<double>(frames - i) / (kRate / 200.0));
         const double v = std::clamp(sample(t) * tail, -1.0, 1.0);
-        out.I16(static_cast<int16_t>(std::lround(v * 30000.0)));
+        samples.push_back(static_cast<int16_t>(std::lround(v * 30000.0)));
     }
-    return out.take();
+    return platform::sound::EncodeWave16(1, kRate, samples);
 }
 
 // Repeatable white noise, -1..1.

@@ -62,4 +62,8 @@ void AppendPcm16(std::span<const uint8_t> bytes, int32_t bitsPerSample, std::vec
 
 [[nodiscard]] std::string_view WaveErrorText(WaveError error);
 
+// A RIFF WAVE image of 16-bit PCM: `samples` interleaved by channel, with the 44-byte header.
+[[nodiscard]] std::vector<uint8_t> EncodeWave16(uint16_t channels, uint32_t rate,
+                                                std::span<const int16_t> samples);
+
 }  // namespace platform::sound

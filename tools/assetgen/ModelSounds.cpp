@@ -11,6 +11,7 @@
 
 #include "platform/core/BinIo.hpp"
 #include "platform/core/Fs.hpp"
+#include "platform/media/Wave.hpp"
 #include "tools/assetgen/AssetRegistry.hpp"
 
 namespace {
@@ -61,24 +62,12 @@ std::vector<uint8_t> Wave(const Voice& voice) {
     const size_t fade = std::min<size_t>(s.size(), kRate / 200);
     for (size_t i = 0; i < fade; ++i) s[s.size() - 1 - i] *= static_cast<double>(i) / fade;
 
-    const uint32_t dataBytes = static_cast<uint32_t>(s.size() * 2);
-    platform::binio::Writer out;
-    out.Bytes(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>("RIFF"), 4));
-    out.U32(36 + dataBytes);
-    out.Bytes(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>("WAVEfmt "), 8));
-    out.U32(16);
-    out.U16(1);  // PCM
-    out.U16(1);  // mono
-    out.U32(kRate);
-    out.U32(kRate * 2);
-    out.U16(2);
-    out.U16(16);
-    out.Bytes(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>("data"), 4));
-    out.U32(dataBytes);
+    std::vector<int16_t> samples;
+    samples.reserve(s.size());
     for (const double v : s) {
-        out.I16(static_cast<int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32000.0)));
+        samples.push_back(static_cast<int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32000.0)));
     }
-    return out.take();
+    return platform::sound::EncodeWave16(1, kRate, samples);
 }
 
 Voice Make(const std::string& name) {

@@ -13,6 +13,7 @@
 
 #include "platform/core/BinIo.hpp"
 #include "platform/core/Fs.hpp"
+#include "platform/media/Wave.hpp"
 #include "tools/assetgen/AssetRegistry.hpp"
 
 namespace {
@@ -181,9 +182,6 @@ void Finish(std::vector<std::vector<double>>& channels, int rate, double level) 
     }
 }
 
-void PutId(platform::binio::Writer& out, const char* id) {
-    out.Bytes(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(id), 4));
-}
 
 std::vector<uint8_t> Wave(const SoundSet& set, const std::string& name) {
     std::vector<std::vector<double>> channels{Make(name, set.rate, 0x5EED1u)};
@@ -206,29 +204,16 @@ std::vector<uint8_t> Wave(const SoundSet& set, const std::string& name) {
     Finish(channels, set.rate, name == "FUE" ? 0.55 : 0.9);
 
     const auto frames = static_cast<uint32_t>(channels[0].size());
-    const auto blockAlign = static_cast<uint32_t>(set.channels * 2);
-    const uint32_t dataBytes = frames * blockAlign;
-    platform::binio::Writer out;
-    PutId(out, "RIFF");
-    out.U32(36 + dataBytes);
-    PutId(out, "WAVE");
-    PutId(out, "fmt ");
-    out.U32(16);
-    out.U16(1);  // PCM
-    out.U16(static_cast<uint16_t>(set.channels));
-    out.U32(static_cast<uint32_t>(set.rate));
-    out.U32(static_cast<uint32_t>(set.rate) * blockAlign);
-    out.U16(static_cast<uint16_t>(blockAlign));
-    out.U16(16);
-    PutId(out, "data");
-    out.U32(dataBytes);
     const auto sample = [](double v) {
         return static_cast<int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32767.0));
     };
+    std::vector<int16_t> samples;
+    samples.reserve(static_cast<size_t>(frames) * channels.size());
     for (uint32_t i = 0; i < frames; ++i) {
-        for (const auto& c : channels) out.I16(sample(c[i]));
+        for (const auto& c : channels) samples.push_back(sample(c[i]));
     }
-    return out.take();
+    return platform::sound::EncodeWave16(static_cast<uint16_t>(set.channels),
+                                         static_cast<uint32_t>(set.rate), samples);
 }
 
 }  // namespace
