@@ -4,9 +4,9 @@
 #include <system_error>
 #include <utility>
 
-#include "model/CommonUtilities.hpp"
-#include "model/SorbelTama.hpp"
-#include "model/UserFolders.hpp"
+#include "model/common/CommonUtilities.hpp"
+#include "model/shells/SorbelTama.hpp"
+#include "model/user/UserFolders.hpp"
 #include "model/bridge/ShowTree.hpp"
 #include "model/records/RecordCodes.hpp"
 #include "platform/core/Fs.hpp"

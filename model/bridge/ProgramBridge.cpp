@@ -1,8 +1,8 @@
 // The programme model's side of the bridge: a TProgram read as the bridge's programme view.
 #include <vector>
 
-#include "model/Program.hpp"
-#include "model/ProgramSorbel.hpp"
+#include "model/programmes/Program.hpp"
+#include "model/programmes/ProgramSorbel.hpp"
 #include "model/bridge/EngineBridge.hpp"
 
 namespace model::bridge {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "model/MainRandom.hpp"
-#include "model/SorbelTama.hpp"
+#include "model/common/MainRandom.hpp"
+#include "model/shells/SorbelTama.hpp"
 #include "model/bridge/SparkPatternTable.hpp"
 #include "model/records/RecordCodes.hpp"
 #include "platform/core/Rounding.hpp"

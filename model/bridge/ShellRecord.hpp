@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/KayakuWork.hpp"
+#include "model/stars/KayakuWork.hpp"
 #include "model/records/ShowRecords.hpp"
 
 namespace model {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/KayakuWork.hpp"
+#include "model/stars/KayakuWork.hpp"
 #include "model/records/ShowRecords.hpp"
 
 namespace model::bridge {

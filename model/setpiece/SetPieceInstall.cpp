@@ -1,6 +1,6 @@
 #include "model/setpiece/SetPieceInstall.hpp"
 
-#include "model/ProgramSetPieces.hpp"
+#include "model/programmes/ProgramSetPieces.hpp"
 #include "model/bridge/EngineBridge.hpp"
 #include "model/setpiece/ShikakeSorbel.hpp"
 #include "platform/core/Dialog.hpp"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/Star.hpp"
+#include "model/stars/Star.hpp"
 #include "model/setpiece/Graph.hpp"
 
 namespace model {

@@ -4,8 +4,8 @@
 #include <map>
 #include <string_view>
 
-#include "model/CommonUtilities.hpp"
-#include "model/UserFolders.hpp"
+#include "model/common/CommonUtilities.hpp"
+#include "model/user/UserFolders.hpp"
 #include "model/setpiece/ShikakeThumbnail.hpp"
 #include "platform/core/Dialog.hpp"
 #include "platform/core/Fs.hpp"

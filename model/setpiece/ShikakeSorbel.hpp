@@ -21,7 +21,7 @@
 #include <filesystem>
 #include <string>
 
-#include "model/SorbelTama.hpp"
+#include "model/shells/SorbelTama.hpp"
 #include "model/setpiece/ShikakeData.hpp"
 
 namespace model {

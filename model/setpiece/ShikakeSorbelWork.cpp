@@ -5,10 +5,10 @@
 #include <cmath>
 #include <system_error>
 
-#include "model/PictureLoading.hpp"
-#include "model/Raster.hpp"
-#include "model/ShellGeometry.hpp"
-#include "model/UserFolders.hpp"
+#include "model/pictures/PictureLoading.hpp"
+#include "model/pictures/Raster.hpp"
+#include "model/shells/ShellGeometry.hpp"
+#include "model/user/UserFolders.hpp"
 #include "model/setpiece/ShikakeThumbnail.hpp"
 #include "platform/core/Rounding.hpp"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/Geometry.hpp"
+#include "model/common/Geometry.hpp"
 #include "model/setpiece/ShikakeSorbel.hpp"
 
 namespace model {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "model/Asset.hpp"
-#include "model/MarketList.hpp"
-#include "model/ProgramSoko.hpp"
-#include "model/ShellAssetLink.hpp"
+#include "model/assets/Asset.hpp"
+#include "model/assets/MarketList.hpp"
+#include "model/programmes/ProgramSoko.hpp"
+#include "model/assets/ShellAssetLink.hpp"
 #include "platform/core/Text.hpp"
 #include "tests/support/ModelTestFolder.hpp"
 

@@ -1,8 +1,8 @@
 // Taking stars from the stock and putting them back, money, play time and the name checks.
 #include <filesystem>
 
-#include "model/Program.hpp"
-#include "model/SorbelTama.hpp"
+#include "model/programmes/Program.hpp"
+#include "model/shells/SorbelTama.hpp"
 #include "tests/model_asset/AssetFixture.hpp"
 
 using model::TAsset;

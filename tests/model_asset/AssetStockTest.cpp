@@ -1,10 +1,10 @@
 // The star stock file: its exact bytes, loading it back, damaged files and the default files.
 #include <filesystem>
 
-#include "model/DefStarText.hpp"
-#include "model/OwnerHeader.hpp"
-#include "model/StarShop.hpp"
-#include "model/StarStockFile.hpp"
+#include "model/assets/DefStarText.hpp"
+#include "model/common/OwnerHeader.hpp"
+#include "model/assets/StarShop.hpp"
+#include "model/assets/StarStockFile.hpp"
 #include "platform/core/Dialog.hpp"
 #include "platform/core/Fs.hpp"
 #include "tests/model_asset/AssetFixture.hpp"

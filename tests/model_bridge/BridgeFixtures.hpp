@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "model/EachStar.hpp"
-#include "model/Layer.hpp"
-#include "model/Slot.hpp"
-#include "model/SorbelStar.hpp"
-#include "model/SorbelTama.hpp"
-#include "model/Star.hpp"
+#include "model/stars/EachStar.hpp"
+#include "model/shells/Layer.hpp"
+#include "model/shells/Slot.hpp"
+#include "model/shells/SorbelStar.hpp"
+#include "model/shells/SorbelTama.hpp"
+#include "model/stars/Star.hpp"
 
 namespace bridgetest {
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "BridgeFixtures.hpp"
-#include "model/Program.hpp"
-#include "model/ProgramSorbel.hpp"
-#include "model/UserFolders.hpp"
+#include "model/programmes/Program.hpp"
+#include "model/programmes/ProgramSorbel.hpp"
+#include "model/user/UserFolders.hpp"
 #include "model/bridge/EngineBridge.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/Dialog.hpp"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "BridgeFixtures.hpp"
-#include "model/CommonUtilities.hpp"
-#include "model/UserFolders.hpp"
+#include "model/common/CommonUtilities.hpp"
+#include "model/user/UserFolders.hpp"
 #include "model/bridge/EngineBridge.hpp"
 #include "model/bridge/ShowTree.hpp"
 #include "model/records/RecordCodes.hpp"

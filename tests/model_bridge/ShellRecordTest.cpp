@@ -7,8 +7,8 @@
 #include <tuple>
 
 #include "BridgeFixtures.hpp"
-#include "model/KayakuColor.hpp"
-#include "model/MainRandom.hpp"
+#include "model/stars/KayakuColor.hpp"
+#include "model/common/MainRandom.hpp"
 #include "model/bridge/ShellRecord.hpp"
 #include "model/bridge/ShowTree.hpp"
 

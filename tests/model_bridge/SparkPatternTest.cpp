@@ -5,7 +5,7 @@
 #include <ostream>
 #include <vector>
 
-#include "model/KayakuColor.hpp"
+#include "model/stars/KayakuColor.hpp"
 #include "model/bridge/SparkPatternTable.hpp"
 
 namespace {

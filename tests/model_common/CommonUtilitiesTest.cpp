@@ -4,11 +4,11 @@
 #include <fstream>
 #include <vector>
 
-#include "model/FileNames.hpp"
-#include "model/Geometry.hpp"
-#include "model/MainRandom.hpp"
-#include "model/SoundEffects.hpp"
-#include "model/UserFolders.hpp"
+#include "model/common/FileNames.hpp"
+#include "model/common/Geometry.hpp"
+#include "model/common/MainRandom.hpp"
+#include "model/common/SoundEffects.hpp"
+#include "model/user/UserFolders.hpp"
 #include "platform/core/Fs.hpp"
 
 using model::TRect;

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "model/BitmapSet.hpp"
-#include "model/Dib.hpp"
-#include "model/PictureLoading.hpp"
+#include "model/pictures/BitmapSet.hpp"
+#include "model/pictures/Dib.hpp"
+#include "model/pictures/PictureLoading.hpp"
 #include "platform/core/Fs.hpp"
 #include "platform/media/Bmp.hpp"
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "model/DragSprite.hpp"
-#include "model/Star.hpp"
-#include "model/WorkshopLink.hpp"
+#include "model/shells/DragSprite.hpp"
+#include "model/stars/Star.hpp"
+#include "model/shells/WorkshopLink.hpp"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "tests/support/ModelTestFolder.hpp"
 #include "PictureFixtures.hpp"
-#include "model/BitmapSet.hpp"
-#include "model/Dib.hpp"
-#include "model/PictureLoading.hpp"
+#include "model/pictures/BitmapSet.hpp"
+#include "model/pictures/Dib.hpp"
+#include "model/pictures/PictureLoading.hpp"
 
 using namespace pictures;
 

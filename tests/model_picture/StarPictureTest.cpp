@@ -4,11 +4,11 @@
 
 #include "tests/support/ModelTestFolder.hpp"
 #include "PictureFixtures.hpp"
-#include "model/BmpColorTable.hpp"
-#include "model/Dib.hpp"
-#include "model/Star.hpp"
-#include "model/StarPicture.hpp"
-#include "model/WorkshopLink.hpp"
+#include "model/pictures/BmpColorTable.hpp"
+#include "model/pictures/Dib.hpp"
+#include "model/stars/Star.hpp"
+#include "model/stars/StarPicture.hpp"
+#include "model/shells/WorkshopLink.hpp"
 
 using namespace pictures;
 namespace fs = std::filesystem;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "PictureFixtures.hpp"
-#include "model/Raster.hpp"
-#include "model/TransparentDraw.hpp"
+#include "model/pictures/Raster.hpp"
+#include "model/pictures/TransparentDraw.hpp"
 
 using namespace pictures;
 

@@ -2,7 +2,7 @@
 // shells, and damaged files.
 #include <cstring>
 
-#include "model/ProgramTables.hpp"
+#include "model/programmes/ProgramTables.hpp"
 #include "platform/core/Dialog.hpp"
 #include "tests/model_programme/ProgramFixture.hpp"
 

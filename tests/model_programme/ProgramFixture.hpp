@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "model/CommonUtilities.hpp"
-#include "model/Program.hpp"
-#include "model/ProgramSetPieces.hpp"
-#include "model/ProgramSoko.hpp"
-#include "model/ProgramTables.hpp"
+#include "model/common/CommonUtilities.hpp"
+#include "model/programmes/Program.hpp"
+#include "model/programmes/ProgramSetPieces.hpp"
+#include "model/programmes/ProgramSoko.hpp"
+#include "model/programmes/ProgramTables.hpp"
 #include "tests/support/ModelTestFolder.hpp"
 
 // A set piece in a programme file is its name (a short string of 20) and the int32 0x5E7; its

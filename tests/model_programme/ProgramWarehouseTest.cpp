@@ -1,5 +1,5 @@
 // The programme warehouse, and the programme's entry operations.
-#include "model/WorkshopLink.hpp"
+#include "model/shells/WorkshopLink.hpp"
 #include "tests/model_programme/ProgramFixture.hpp"
 
 using model::TProgram;

@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "SetPieceFixtures.hpp"
-#include "model/ProgramSetPieces.hpp"
-#include "model/UserFolders.hpp"
+#include "model/programmes/ProgramSetPieces.hpp"
+#include "model/user/UserFolders.hpp"
 #include "model/bridge/EngineBridge.hpp"
 #include "model/setpiece/SetPieceInstall.hpp"
 #include "model/setpiece/ShikakeSorbelWork.hpp"

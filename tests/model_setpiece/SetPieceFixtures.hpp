@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/KayakuWork.hpp"
-#include "model/Star.hpp"
+#include "model/stars/KayakuWork.hpp"
+#include "model/stars/Star.hpp"
 #include "model/setpiece/ShikakeSorbel.hpp"
 
 namespace setpiece {

@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "ShellFixtures.hpp"
-#include "model/Layer.hpp"
-#include "model/Slot.hpp"
+#include "model/shells/Layer.hpp"
+#include "model/shells/Slot.hpp"
 
 using model::RingShape;
 using model::TLayer;

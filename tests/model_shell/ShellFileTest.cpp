@@ -4,12 +4,12 @@
 
 #include "tests/support/ModelTestFolder.hpp"
 #include "ShellFixtures.hpp"
-#include "model/BmpColorTable.hpp"
-#include "model/Dib.hpp"
-#include "model/OwnerHeader.hpp"
-#include "model/PictureLoading.hpp"
-#include "model/Raster.hpp"
-#include "model/ShellGeometry.hpp"
+#include "model/pictures/BmpColorTable.hpp"
+#include "model/pictures/Dib.hpp"
+#include "model/common/OwnerHeader.hpp"
+#include "model/pictures/PictureLoading.hpp"
+#include "model/pictures/Raster.hpp"
+#include "model/shells/ShellGeometry.hpp"
 #include "platform/core/Dialog.hpp"
 
 using model::TSlot;

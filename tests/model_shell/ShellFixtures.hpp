@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
-#include "model/MainRandom.hpp"
-#include "model/ShellAssetLink.hpp"
-#include "model/ShellWorkshopState.hpp"
-#include "model/SorbelTama.hpp"
-#include "model/Star.hpp"
-#include "model/UserFolders.hpp"
+#include "model/common/MainRandom.hpp"
+#include "model/assets/ShellAssetLink.hpp"
+#include "model/shells/ShellWorkshopState.hpp"
+#include "model/shells/SorbelTama.hpp"
+#include "model/stars/Star.hpp"
+#include "model/user/UserFolders.hpp"
 
 namespace shells {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "model/EachStar.hpp"
-#include "model/UserFolders.hpp"
+#include "model/stars/EachStar.hpp"
+#include "model/user/UserFolders.hpp"
 
 using model::TEachStar;
 using model::TEachStarList;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/ShellGeometry.hpp"
-#include "model/Star.hpp"
+#include "model/shells/ShellGeometry.hpp"
+#include "model/stars/Star.hpp"
 
 using model::TRect;
 

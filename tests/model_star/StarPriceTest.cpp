@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "model/Star.hpp"
+#include "model/stars/Star.hpp"
 
 using model::TKayakuWork;
 using model::TStar;

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "model/EachStar.hpp"
-#include "model/KayakuColor.hpp"
-#include "model/Star.hpp"
+#include "model/stars/EachStar.hpp"
+#include "model/stars/KayakuColor.hpp"
+#include "model/stars/Star.hpp"
 
 using model::TKayakuWork;
 using model::TStar;

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "tests/support/ModelTestFolder.hpp"
-#include "model/UserFolders.hpp"
+#include "model/user/UserFolders.hpp"
 #include "platform/core/Dialog.hpp"
 
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/support/ModelTestFolder.hpp"
-#include "model/UserRecord.hpp"
+#include "model/user/UserRecord.hpp"
 #include "platform/core/Fs.hpp"
 
 namespace fs = std::filesystem;

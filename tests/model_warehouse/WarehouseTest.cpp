@@ -3,9 +3,9 @@
 #include <fstream>
 
 #include "tests/support/ModelTestFolder.hpp"
-#include "model/MainRandom.hpp"
-#include "model/ShellWorkshopState.hpp"
-#include "model/SorbelSoko.hpp"
+#include "model/common/MainRandom.hpp"
+#include "model/shells/ShellWorkshopState.hpp"
+#include "model/shells/SorbelSoko.hpp"
 
 using model::TSokoSorbel;
 using model::TSorbelSoko;

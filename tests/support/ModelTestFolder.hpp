@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "model/UserFolders.hpp"
+#include "model/user/UserFolders.hpp"
 #include "platform/core/Dialog.hpp"
 #include "platform/core/Fs.hpp"
 

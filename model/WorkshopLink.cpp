@@ -1,8 +1,0 @@
-#include "model/WorkshopLink.hpp"
-
-namespace model {
-
-std::optional<int32_t> WorkTamaSize;
-int32_t ScreenState = 0;
-
-}  // namespace model

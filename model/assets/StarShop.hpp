@@ -1,0 +1,24 @@
+// The star shop of the star workshop: entries of kinds 1 and 2 in one list, every other kind in
+// the other, stored as a star stock file (first list, then second).
+#pragma once
+
+#include <filesystem>
+
+#include "model/stars/EachStar.hpp"
+#include "model/common/ModelFileWriter.hpp"
+
+namespace model {
+
+struct TStarShop {
+    TEachStarList kakeboshi;  // kinds 1 and 2
+    TEachStarList others;
+    std::filesystem::path path;  // empty: StarShopPath
+};
+
+// Writes the shop to its own path or StarShopPath; a read-only file is reported by its path.
+WriteResult SaveStarShop(TStarShop& shop);
+
+// A copy of the star with count 1 merged into the list of its kind group (MergeEachStar).
+void AddToStarShop(TStarShop& shop, const TStar& star);
+
+}  // namespace model

@@ -1,0 +1,24 @@
+#include "model/common/ModelFileWriter.hpp"
+
+#include <string>
+
+#include "platform/core/Dialog.hpp"
+#include "platform/core/Fs.hpp"
+
+namespace model {
+
+bool RefuseReadOnly(const std::filesystem::path& target) {
+    if (!platform::fs::IsReadOnly(target)) return false;
+    platform::dialog::MessageBox(target.string() + "は読取専用ファイルです。", "書き込みエラー",
+                                 platform::dialog::Buttons::Ok,
+                                 platform::dialog::Icon::Information);
+    return true;
+}
+
+WriteResult WriteModelFile(const std::filesystem::path& target, std::span<const uint8_t> bytes) {
+    if (RefuseReadOnly(target)) return WriteResult::ReadOnly;
+    return platform::fs::WriteFileAtomic(target, bytes) ? WriteResult::Written
+                                                        : WriteResult::Failed;
+}
+
+}  // namespace model

@@ -1,0 +1,17 @@
+#include "model/pictures/KappaBitmap.hpp"
+
+#include "model/pictures/PictureLoading.hpp"
+#include "model/user/UserFolders.hpp"
+
+namespace model {
+namespace {
+QImage g_kappa;
+}
+
+void LoadKappaBitmap() { g_kappa = LoadBmp(PathIn(ExeFolder, "DATA\\BMP\\Anime\\Kappa0.bmp")); }
+
+void FreeKappaBitmap() { g_kappa = QImage(); }
+
+const QImage& KappaBitmap() { return g_kappa; }
+
+}  // namespace model

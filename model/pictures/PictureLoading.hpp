@@ -1,0 +1,27 @@
+// Pictures the main program loads: through the packed-file library ("Crateon.dll", loaded for
+// each call) as a bitmap file image, then into a QImage.
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "model/pictures/Dib.hpp"
+
+namespace model {
+
+// The whole bitmap file image, or nullopt when the library, its export or the file is missing.
+[[nodiscard]] std::optional<std::vector<uint8_t>> LoadPackedFile(const std::filesystem::path& path);
+
+// The picture (Indexed8 for 8-bit files), or a null QImage.
+[[nodiscard]] QImage LoadBmp(const std::filesystem::path& path);
+
+// The palette made from a header's colour table: none above 8 bits per pixel.
+[[nodiscard]] std::optional<QList<QRgb>> CreateDIBPalette(const Dib& dib);
+
+// The rect (0, 0, width, height).
+[[nodiscard]] QRect BitmapRect(const QImage& bitmap);
+
+}  // namespace model

@@ -1,0 +1,271 @@
+// The programme file (".prg"). Current form: FileSignature, the 68-byte ProgramHeader, the shell
+// entries (shell header and body, x, time), then the set-piece entries (the set piece as its
+// shell writes it, x, time). Older form (read only): an owner header, the first 56 bytes of the
+// header (counts 0 to 3 only) and shell entries only.
+#include <algorithm>
+#include <system_error>
+
+#include "model/common/FileNames.hpp"
+#include "model/common/OwnerHeader.hpp"
+#include "model/pictures/PictureLoading.hpp"
+#include "model/programmes/Program.hpp"
+#include "model/programmes/ProgramSetPieces.hpp"
+#include "model/programmes/ProgramTables.hpp"
+#include "model/user/UserFolders.hpp"
+#include "platform/core/Fs.hpp"
+
+namespace model {
+namespace binio = platform::binio;
+namespace stdfs = std::filesystem;
+
+namespace {
+
+// The smallest entry: a shell header without stars, layers or tail stars, then x and time.
+constexpr size_t kMinEntry = TSorbelTama::kHeaderSize + 8;
+
+bool IsFile(const stdfs::path& path) {
+    std::error_code ec;
+    return !path.empty() && stdfs::is_regular_file(path, ec);
+}
+
+struct ProgramHeader {
+    std::string name;
+    uint8_t musicIndex = 0;
+    int32_t cdTrack = 0;
+    int32_t reserved = 0;
+    double saveTime = 0;
+    std::array<int32_t, 7> counts{};
+};
+
+// Reads the first 16 bytes and sets FileFormatFlag by them; true for the current form.
+bool ReadLeadIn(binio::Reader& in, const stdfs::path& file, bool& current) {
+    std::array<uint8_t, 16> lead{};
+    if (!in.BytesInto(lead, "signature")) return false;
+    current = lead == FileSignature;
+    if (!current) {
+        OwnerHeader owner;
+        std::copy(lead.begin(), lead.end(), owner.bytes.begin());
+        // Every owner is accepted: files move freely between users.
+        (void)CheckOwnerHeader(owner, UserName, file.filename().string(), owner.flag());
+    }
+    FileFormatFlag = current ? 1 : 0;
+    return true;
+}
+
+bool ReadProgramHeader(binio::Reader& in, bool current, ProgramHeader& header) {
+    header.name = in.PStr(TProgram::kNameBytes, "programme name");
+    header.musicIndex = in.U8("music index");
+    (void)in.Skip(2);
+    header.cdTrack = in.I32("CD track");
+    header.reserved = in.I32();
+    header.saveTime = in.F64("save time");
+    const size_t n = current ? 7 : 4;
+    for (size_t i = 0; i < n; ++i) header.counts[i] = in.I32("entry count");
+    if (!in.ok()) return false;
+    for (size_t i = 0; i < 5; ++i) {
+        if (header.counts[i] < 0) {
+            in.Fail("an entry count below zero");
+            return false;
+        }
+    }
+    return true;
+}
+
+void WriteProgramHeader(binio::Writer& out, const TProgram& program) {
+    out.PStr(program.name, TProgram::kNameBytes);
+    out.U8(program.musicIndex);
+    out.Zeros(2);
+    out.I32(program.cdTrack);
+    out.I32(program.reserved);
+    out.F64(program.saveTime);
+    for (const int32_t count : program.counts) out.I32(count);
+}
+
+QImage ProgramPicture(const std::string& windowsPath) {
+    return LoadBmp(PathIn(ExeFolder, windowsPath));
+}
+
+}  // namespace
+
+bool TProgram::Load(const stdfs::path& file) {
+    loadError_.clear();
+    if (!IsFile(file)) {
+        loadError_ = "the file does not exist";
+        return false;
+    }
+    const auto bytes = platform::fs::ReadFile(file);
+    if (!bytes) {
+        loadError_ = "the file cannot be opened";
+        return false;
+    }
+    binio::Reader in(*bytes);
+    bool current = false;
+    ProgramHeader header;
+    auto fail = [&]() {
+        loadError_ = in.ok() ? "the programme is damaged" : in.error();
+        return false;
+    };
+    if (!ReadLeadIn(in, file, current) || !ReadProgramHeader(in, current, header)) return fail();
+
+    const int64_t shellCount = static_cast<int64_t>(header.counts[0]) + header.counts[1] +
+                               header.counts[2] + header.counts[3];
+    const int64_t pieceCount = current ? header.counts[4] : 0;
+    if (!current) std::fill(header.counts.begin() + 4, header.counts.end(), 0);
+    // A set piece is at least its launch place; the set-piece shell checks the rest.
+    const int64_t least = shellCount * static_cast<int64_t>(kMinEntry) + pieceCount * 8;
+    if (!in.Need(static_cast<size_t>(least), "programme entries")) return fail();
+    TSetPieceStore* store = GetSetPieceStore();
+    if (pieceCount > 0 && !store) {
+        loadError_ = "the programme holds set pieces, and set pieces cannot be read here";
+        return false;
+    }
+
+    std::vector<std::unique_ptr<TProgramSorbel>> read;
+    for (int64_t i = 0; i < shellCount; ++i) {
+        auto entry = std::make_unique<TProgramSorbel>();
+        if (!entry->ReadEntry(in)) return fail();
+        read.push_back(std::move(entry));
+    }
+    for (int64_t i = 0; i < pieceCount; ++i) {
+        auto entry = std::make_unique<TProgramSorbel>();
+        entry->shell = store->ReadSetPiece(in);
+        if (!entry->shell) {
+            if (in.ok()) in.Fail("set piece " + std::to_string(i) + " cannot be read");
+            return fail();
+        }
+        if (!entry->ReadPlace(in)) return fail();
+        read.push_back(std::move(entry));
+    }
+
+    // The whole file has been read: the programme takes it.
+    path = file;
+    name = header.name;
+    musicIndex = header.musicIndex;
+    cdTrack = header.cdTrack;
+    reserved = header.reserved;
+    saveTime = header.saveTime;
+    counts = header.counts;
+    entries = std::move(read);
+    if (GameMode == TGameMode::Game) {
+        const bool game = musicIndex >= 1 && musicIndex <= 5;
+        title = game ? GameMusicTitles[musicIndex] : std::string();
+        picture = ProgramPicture(ProgramPictureFile(game ? musicIndex : 0));
+    } else {
+        title = cdTrack >= 1 ? "トラック" + std::to_string(cdTrack) : std::string();
+        picture = ProgramPicture(ProgramPictureFile(cdTrack >= 1 ? 6 : 0));
+    }
+    return true;
+}
+
+bool TProgram::LoadInfo(const stdfs::path& file, uint8_t /*ownerFlag*/) {
+    loadError_.clear();
+    const auto bytes = IsFile(file) ? platform::fs::ReadFile(file) : std::nullopt;
+    if (!bytes) {
+        loadError_ = "the file cannot be opened";
+        return false;
+    }
+    binio::Reader in(*bytes);
+    bool current = false;
+    ProgramHeader header;
+    if (!ReadLeadIn(in, file, current) || !ReadProgramHeader(in, current, header)) {
+        loadError_ = in.error();
+        return false;
+    }
+    if (!current) std::fill(header.counts.begin() + 4, header.counts.end(), 0);
+    path = file;
+    name = header.name;
+    musicIndex = header.musicIndex;
+    cdTrack = header.cdTrack;
+    reserved = header.reserved;
+    saveTime = header.saveTime;
+    counts = header.counts;
+    if (musicIndex >= 1 && musicIndex <= 5) title = GameMusicTitles[musicIndex];
+    picture = ProgramPicture(ProgramPictureFile(musicIndex));
+    return true;
+}
+
+WriteResult TProgram::SaveToFile(const stdfs::path& file) {
+    saveTime = binio::NowDateTime();
+    if (RefuseReadOnly(file)) return WriteResult::ReadOnly;
+
+    std::vector<TProgramSorbel*> shells;
+    std::vector<TProgramSorbel*> pieces;
+    for (const auto& entry : entries)
+        (entry->IsSetPiece() ? pieces : shells).push_back(entry.get());
+    TSetPieceStore* store = GetSetPieceStore();
+    if (pieces.size() > kMaxSetPieces || (!pieces.empty() && !store)) return WriteResult::Failed;
+
+    // The counts say how many entries of each group follow, so they are taken from the entries:
+    // a shell of a type without a count of its own is counted with type 0.
+    std::fill(counts.begin(), counts.begin() + 5, 0);
+    for (const TProgramSorbel* entry : shells) {
+        const int32_t type = entry->Type();
+        ++counts[type >= 0 && type <= 3 ? type : 0];
+    }
+    counts[4] = static_cast<int32_t>(pieces.size());
+
+    binio::Writer out;
+    out.Bytes(FileSignature);
+    FileFormatFlag = 1;
+    WriteProgramHeader(out, *this);
+    for (TProgramSorbel* entry : shells) entry->WriteEntry(out);
+    for (const TProgramSorbel* entry : pieces) {
+        if (!store->WriteSetPiece(entry->shell->name, out)) return WriteResult::Failed;
+        entry->WritePlace(out);
+    }
+    return WriteModelFile(file, out.data());
+}
+
+WriteResult TProgram::Save() {
+    const size_t dot = name.find('.');
+    if (dot != std::string::npos) name.resize(dot);
+    if (!IsUsableName(name) || ModeProgramFolder().empty()) return WriteResult::Failed;
+    return SaveToFile(PathIn(ModeProgramFolder(), name + ".prg"));
+}
+
+void TProgram::Reload() {
+    std::vector<stdfs::path> candidates;
+    if (GameMode == TGameMode::Game) {
+        if (IsUsableName(name)) {
+            const stdfs::path plain = PathIn(GameProgramFolder, name);
+            candidates.push_back(IsFile(plain) ? plain : PathIn(GameProgramFolder, name + ".prg"));
+        }
+    } else {
+        if (IsUsableName(name)) {
+            candidates.push_back(PathIn(FreeProgramFolder, name));
+            candidates.push_back(PathIn(FreeProgramFolder, name + ".prg"));
+        }
+        if (!path.empty()) {
+            candidates.push_back(path);
+            candidates.push_back(FreeProgramFolder / path);
+        }
+    }
+    for (const stdfs::path& candidate : candidates) {
+        if (IsFile(candidate)) {
+            (void)Load(candidate);
+            return;
+        }
+    }
+}
+
+void TProgram::DeleteFile() const {
+    std::vector<stdfs::path> candidates;
+    const stdfs::path& folder = ModeProgramFolder();
+    if (IsUsableName(name) && !folder.empty()) candidates.push_back(PathIn(folder, name + ".prg"));
+    if (!path.empty()) {
+        candidates.push_back(path);
+        const std::string fileName = FileNameOf(path.string());
+        if (IsUsableName(fileName) && !folder.empty()) {
+            candidates.push_back(PathIn(folder, fileName));
+        }
+    }
+    for (const stdfs::path& candidate : candidates) {
+        if (IsFile(candidate)) {
+            std::error_code ec;
+            stdfs::remove(candidate, ec);
+            return;
+        }
+    }
+}
+
+}  // namespace model

@@ -1,0 +1,66 @@
+#include "model/programmes/ProgramSoko.hpp"
+
+#include <algorithm>
+#include <system_error>
+
+#include "model/user/UserFolders.hpp"
+#include "platform/core/Text.hpp"
+
+namespace model {
+namespace stdfs = std::filesystem;
+
+std::unique_ptr<TProgramSoko> ProgramSokoGlobal;
+
+TProgramSoko::TProgramSoko() { Load(ModeProgramFolder()); }
+
+void TProgramSoko::Load(const stdfs::path& folder) {
+    Clear();
+    std::error_code ec;
+    if (folder.empty() || !stdfs::is_directory(folder, ec)) return;
+    std::vector<stdfs::path> files;
+    for (const auto& item : stdfs::directory_iterator(folder, ec)) {
+        if (item.is_regular_file(ec) &&
+            platform::text::EqualsNoCaseUtf8(item.path().extension().string(), ".prg")) {
+            files.push_back(item.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    for (const stdfs::path& file : files) {
+        auto program = std::make_unique<TProgram>();
+        if (program->LoadInfo(file, 0)) (void)Add(std::move(program));
+    }
+}
+
+bool TProgramSoko::Add(std::unique_ptr<TProgram> program) {
+    if (!program || NameExists(program->name)) return false;
+    list_.push_back(std::move(program));
+    return true;
+}
+
+void TProgramSoko::Delete(int32_t n) {
+    if (n < 0 || n >= Count()) return;
+    std::unique_ptr<TProgram> program = std::move(list_[n]);
+    list_.erase(list_.begin() + n);
+    DeleteFileAndFree(std::move(program));
+}
+
+void TProgramSoko::DeleteByName(const std::string& name) {
+    for (int32_t n = 0; n < Count(); ++n) {
+        if (list_[n]->name == name) {
+            Delete(n);
+            return;
+        }
+    }
+}
+
+bool TProgramSoko::NameExists(const std::string& name) const {
+    return std::any_of(list_.begin(), list_.end(), [&](const auto& program) {
+        return platform::text::EqualsNoCaseUtf8(program->name, name);
+    });
+}
+
+TProgram* TProgramSoko::Items(int32_t n) const {
+    return n >= 0 && n < Count() ? list_[n].get() : nullptr;
+}
+
+}  // namespace model

@@ -1,0 +1,43 @@
+// The programme warehouse (TProgramSoko): the programmes of one folder, at most one per name
+// (names compared without regard to case), read by their headers.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/programmes/Program.hpp"
+
+namespace model {
+
+class TProgramSoko {
+  public:
+    // An empty warehouse, then Load of the mode's programme folder.
+    TProgramSoko();
+    TProgramSoko(const TProgramSoko&) = delete;
+    TProgramSoko& operator=(const TProgramSoko&) = delete;
+
+    // Clears, then reads the header of every ".prg" file of the folder, in name order.
+    void Load(const std::filesystem::path& folder);
+    // Appended unless a programme of the same name (ignoring case) is there; then it is dropped
+    // and false returns.
+    bool Add(std::unique_ptr<TProgram> program);
+    // Programme n leaves the list, its file is deleted; nothing for n out of range.
+    void Delete(int32_t n);
+    // The first programme whose name is exactly this one, the same way.
+    void DeleteByName(const std::string& name);
+    void Clear() { list_.clear(); }
+    [[nodiscard]] bool NameExists(const std::string& name) const;
+    [[nodiscard]] int32_t Count() const { return static_cast<int32_t>(list_.size()); }
+    [[nodiscard]] TProgram* Items(int32_t n) const;
+
+  private:
+    std::vector<std::unique_ptr<TProgram>> list_;
+};
+
+// None until the programme warehouse screen creates it.
+extern std::unique_ptr<TProgramSoko> ProgramSokoGlobal;
+
+}  // namespace model

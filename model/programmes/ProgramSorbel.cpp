@@ -1,0 +1,90 @@
+#include "model/programmes/ProgramSorbel.hpp"
+
+#include "model/stars/KayakuColor.hpp"
+#include "model/pictures/PictureLoading.hpp"
+#include "model/pictures/Raster.hpp"
+#include "model/user/UserFolders.hpp"
+#include "model/shells/WorkshopLink.hpp"
+
+namespace model {
+namespace binio = platform::binio;
+
+TProgramSorbel::TProgramSorbel() : shell(std::make_unique<TSorbelTama>()) {}
+
+TProgramSorbel::TProgramSorbel(std::unique_ptr<TSorbelTama> launchShell, int32_t launchX,
+                               int32_t launchTime, const QImage& bitmap)
+    : shell(launchShell ? std::move(launchShell) : std::make_unique<TSorbelTama>()),
+      x(launchX),
+      time(launchTime) {
+    marker.emplace();
+    marker->LoadFromFile(PathIn(ExeFolder, MarkerFile(*shell)));
+    picture = To24Bit(bitmap);
+}
+
+TProgramSorbel::TProgramSorbel(const TProgramSorbel& source)
+    : shell(source.shell ? std::make_unique<TSorbelTama>(*source.shell)
+                         : std::make_unique<TSorbelTama>()),
+      x(source.x),
+      time(source.time) {
+    if (ScreenState != 0) return;
+    if (source.marker) marker.emplace(*source.marker);
+    if (source.picture) picture = To24Bit(*source.picture);
+}
+
+bool TProgramSorbel::ReadEntry(binio::Reader& in) {
+    if (!shell->LoadFromStream(in)) {
+        if (in.ok()) in.Fail(shell->LoadError().empty() ? "shell cut short" : shell->LoadError());
+        return false;
+    }
+    return ReadPlace(in);
+}
+
+void TProgramSorbel::WriteEntry(binio::Writer& out) {
+    shell->SaveToStream(out);
+    WritePlace(out);
+}
+
+bool TProgramSorbel::ReadPlace(binio::Reader& in) {
+    const int32_t newX = in.I32("launch position");
+    const int32_t newTime = in.I32("launch time");
+    if (!in.ok()) return false;
+    x = newX;
+    time = newTime;
+    return true;
+}
+
+void TProgramSorbel::WritePlace(binio::Writer& out) const {
+    out.I32(x);
+    out.I32(time);
+}
+
+void TProgramSorbel::LoadPictures() {
+    const auto file = PathIn(ExeFolder, MarkerFile(*shell));
+    marker.emplace();
+    marker->LoadFromFile(file);
+    picture = LoadBmp(file);
+}
+
+int32_t CompareEntryTime(const TProgramSorbel& a, const TProgramSorbel& b) {
+    return a.time - b.time;
+}
+
+int32_t MusicPictureIndex(int32_t musicListIndex) {
+    if (GameMode != TGameMode::Game) return 6;
+    if (musicListIndex >= 0 && musicListIndex <= 4) return musicListIndex + 1;
+    return musicListIndex == 5 ? 6 : 0;
+}
+
+std::string MarkerFile(TSorbelTama& shell) {
+    const std::string folder = "Data\\Bmp\\Program\\";
+    switch (shell.TypeValue()) {
+        case 3:
+            return folder + "tutu_" + KayakuColorLetter(shell.GetMainColor()) + ".bmp";
+        case 5:
+            return folder + "sikake.bmp";
+        default:
+            return folder + "tama_" + KayakuColorLetter(shell.GetMainColor()) + ".bmp";
+    }
+}
+
+}  // namespace model

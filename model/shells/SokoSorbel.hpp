@@ -1,0 +1,52 @@
+// A shell in the shell warehouse: the shell with its stock. Its file is the shell file with the
+// int32 stock between the shell header and the body; the owner flag is 0 in the game warehouse and
+// 0x80 elsewhere.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "model/shells/SorbelTama.hpp"
+
+namespace model {
+
+class TSokoSorbel : public TSorbelTama {
+  public:
+    int32_t committedStock = 0;
+    int32_t stock = 0;
+
+    TSokoSorbel() = default;
+    // CreateFrom: a copy of the shell with that stock, committed stock 0.
+    TSokoSorbel(const TSorbelTama& shell, int32_t initialStock);
+
+    // Owner header, shell header, stock, body. A short or damaged file gives false (LoadError
+    // says why). In GameMode 2 the file name (cut at its first ".") must be the shell's name.
+    bool LoadByName(const std::filesystem::path& path, uint8_t ownerFlag = 0) override;
+    // Writes the shell as folder + name + ".srb" (a sale in game mode gets an "S" + number
+    // prefix); set pieces are not written here.
+    WriteResult SaveToFolder(const std::filesystem::path& folder);
+
+    void CommitStock() { committedStock = stock; }
+    void RestoreStock() { stock = committedStock; }
+    int32_t IncStock() { return ++stock; }
+    int32_t AddStock(int32_t n) { return stock += n; }
+    int32_t DecStock() {
+        if (stock > 0) --stock;
+        return stock;
+    }
+    // A plain shell copy and one less in stock; null at stock 0.
+    [[nodiscard]] std::unique_ptr<TSorbelTama> TakeOne();
+    // A plain shell copy; the stock stays.
+    [[nodiscard]] std::unique_ptr<TSorbelTama> CopyTama() const;
+    // Deletes the shell's files (".sks" or ".srb", and ".bmp") in the mode's warehouse folder.
+    void DeleteFiles() const;
+};
+
+// The names are exactly equal.
+[[nodiscard]] bool SameTamaName(const TSorbelTama& entry, const TSorbelTama& shell);
+
+// The next sale number for a shell sold into `folder`: the count of "S" + three digits + "*.srb"
+// files (0 from 1000 on), then up while such a file with that number exists.
+[[nodiscard]] int32_t NextSaleNumber(const std::filesystem::path& folder);
+
+}  // namespace model

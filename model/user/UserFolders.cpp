@@ -1,0 +1,149 @@
+#include "model/user/UserFolders.hpp"
+
+#include <system_error>
+
+#include "platform/core/Dialog.hpp"
+#include "platform/core/Fs.hpp"
+#include "platform/core/Text.hpp"
+
+namespace model {
+namespace stdfs = std::filesystem;
+
+std::string UserName;
+stdfs::path ExeFolder;
+stdfs::path UserDataFolder;
+stdfs::path GameUsersFolder;
+stdfs::path FreeWarehouseRoot;
+stdfs::path FreeProgramRoot;
+stdfs::path FreeStarRoot;
+stdfs::path UserFolder;
+stdfs::path UserDataPath;
+stdfs::path GameWarehouseFolder;
+stdfs::path MarketFolder;
+stdfs::path GameProgramFolder;
+stdfs::path GameStarFolder;
+stdfs::path StarSokoPath;
+stdfs::path StarShopPath;
+stdfs::path GameStarPictureFolder;
+stdfs::path FreeWarehouseFolder;
+stdfs::path FreeProgramFolder;
+stdfs::path FreeStarPath;
+stdfs::path FreeStarPictureFolder;
+TGameMode GameMode = TGameMode::Unloaded;
+uint8_t FileFormatFlag = 1;
+
+void ResetUserFolders() {
+    UserName.clear();
+    for (stdfs::path* p :
+         {&ExeFolder, &UserDataFolder, &GameUsersFolder, &FreeWarehouseRoot, &FreeProgramRoot,
+          &FreeStarRoot, &UserFolder, &UserDataPath, &GameWarehouseFolder, &MarketFolder,
+          &GameProgramFolder, &GameStarFolder, &StarSokoPath, &StarShopPath, &GameStarPictureFolder,
+          &FreeWarehouseFolder, &FreeProgramFolder, &FreeStarPath, &FreeStarPictureFolder}) {
+        p->clear();
+    }
+    FileFormatFlag = 1;
+    GameMode = TGameMode::Unloaded;
+}
+
+void SetGameMode(TGameMode mode) { GameMode = mode; }
+
+const stdfs::path& ModeWarehouseFolder() {
+    return GameMode == TGameMode::Game ? GameWarehouseFolder : FreeWarehouseFolder;
+}
+const stdfs::path& ModeProgramFolder() {
+    return GameMode == TGameMode::Game ? GameProgramFolder : FreeProgramFolder;
+}
+const stdfs::path& ModeStarPath() {
+    return GameMode == TGameMode::Game ? StarSokoPath : FreeStarPath;
+}
+const stdfs::path& ModeStarPictureFolder() {
+    return GameMode == TGameMode::Game ? GameStarPictureFolder : FreeStarPictureFolder;
+}
+
+bool IsUsableName(std::string_view utf8Name) { return platform::fs::IsNameUsableAsPath(utf8Name); }
+
+stdfs::path PathIn(const stdfs::path& folder, std::string_view windowsPathUtf8) {
+    return platform::fs::Resolve(platform::text::ToCp932(windowsPathUtf8), folder);
+}
+
+namespace {
+
+// The folder `name` in `parent` (matched case-insensitively), created when missing; empty on
+// failure. The result ends with a separator like the Windows folder globals did.
+stdfs::path MakeFolder(const stdfs::path& parent, std::string_view name) {
+    stdfs::path folder = PathIn(parent, name);
+    std::error_code ec;
+    if (!stdfs::is_directory(folder, ec)) {
+        stdfs::create_directory(folder, ec);
+        if (ec || !stdfs::is_directory(folder, ec)) return {};
+    }
+    return folder / "";
+}
+
+}  // namespace
+
+bool SetupDataFolders() { return SetupDataFolders(platform::fs::ProgramFolder()); }
+
+bool SetupDataFolders(const stdfs::path& programFolder) {
+    std::error_code ec;
+    const stdfs::path absolute = stdfs::absolute(programFolder, ec);
+    if (ec) return false;
+    ExeFolder = absolute.lexically_normal();
+    if (ExeFolder.has_filename()) ExeFolder /= "";
+    UserDataFolder = MakeFolder(ExeFolder, "UserData");
+    if (UserDataFolder.empty()) return false;
+    GameUsersFolder = MakeFolder(UserDataFolder, "Game");
+    FreeWarehouseRoot = MakeFolder(UserDataFolder, "Sorbel");
+    FreeProgramRoot = MakeFolder(UserDataFolder, "Program");
+    FreeStarRoot = MakeFolder(UserDataFolder, "Star");
+    return !GameUsersFolder.empty() && !FreeWarehouseRoot.empty() && !FreeProgramRoot.empty() &&
+           !FreeStarRoot.empty();
+}
+
+bool SetupUserFolders() {
+    if (!IsUsableName(UserName) || GameUsersFolder.empty()) return false;
+    std::error_code ec;
+    const stdfs::path user = PathIn(GameUsersFolder, UserName);
+    if (!stdfs::is_directory(user, ec)) {
+        const auto answer = platform::dialog::MessageBox(
+            "新たにユーザー名を追加しますか？", "ユーザー名の追加",
+            platform::dialog::Buttons::OkCancel, platform::dialog::Icon::Question);
+        if (answer != platform::dialog::Result::Ok) return false;
+    }
+    UserFolder = MakeFolder(GameUsersFolder, UserName);
+    if (UserFolder.empty()) return false;
+    UserDataPath = PathIn(UserFolder, "UserData.dat");
+    GameWarehouseFolder = MakeFolder(UserFolder, "Sorbel");
+    if (GameWarehouseFolder.empty()) return false;
+    MarketFolder = MakeFolder(GameWarehouseFolder, "itiba");
+    GameProgramFolder = MakeFolder(UserFolder, "Program");
+    GameStarFolder = MakeFolder(UserFolder, "Star");
+    if (MarketFolder.empty() || GameProgramFolder.empty() || GameStarFolder.empty()) return false;
+    StarSokoPath = PathIn(GameStarFolder, "StarSoko.str");
+    StarShopPath = PathIn(GameStarFolder, "StarShop.str");
+    GameStarPictureFolder = MakeFolder(GameStarFolder, "GameStar");
+    FreeWarehouseFolder = MakeFolder(FreeWarehouseRoot, UserName + "の花火倉庫");
+    FreeProgramFolder = MakeFolder(FreeProgramRoot, UserName + "のプログラム倉庫");
+    FreeStarPath = PathIn(FreeStarRoot, UserName + "の星倉庫.str");
+    FreeStarPictureFolder = MakeFolder(FreeStarRoot, UserName + "_BMP");
+    return !GameStarPictureFolder.empty() && !FreeWarehouseFolder.empty() &&
+           !FreeProgramFolder.empty() && !FreeStarPictureFolder.empty();
+}
+
+bool DeleteFolderTree(const stdfs::path& folder) {
+    std::error_code ec;
+    const auto status = stdfs::symlink_status(folder, ec);
+    if (ec || status.type() != stdfs::file_type::directory) return false;
+    return stdfs::remove_all(folder, ec) > 0 && !ec;
+}
+
+bool DeleteUser(std::string_view name) {
+    if (!IsUsableName(name) || GameUsersFolder.empty()) return false;
+    const stdfs::path target = PathIn(GameUsersFolder, name);
+    // Only a direct child of the users' folder, whatever the name spells.
+    const stdfs::path users = GameUsersFolder.lexically_normal().parent_path();
+    if (target.lexically_normal().parent_path() != users) return false;
+    return DeleteFolderTree(target);
+}
+
+}  // namespace model
