@@ -1,0 +1,35 @@
+// The VCL tab control on a QTabBar: every change of the current tab, by a click, the arrow keys
+// or SetTabIndex, first asks OnChanging (with TabIndex still the old tab); a refusal leaves the
+// current tab. After an accepted change OnChange runs. The mouse wheel does not change tabs.
+#pragma once
+
+#include <QTabBar>
+#include <functional>
+
+namespace platform::forms {
+
+class TabControl : public QTabBar {
+  public:
+    explicit TabControl(QWidget* parent = nullptr);
+
+    // May the current tab become newIndex? Unset: yes.
+    std::function<bool(int newIndex)> OnChanging;
+    std::function<void()> OnChange;
+
+    void SetTabIndex(int index);
+    [[nodiscard]] int TabIndex() const { return currentIndex(); }
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+  private:
+    // Asks OnChanging about a move to `index`; true when it may happen.
+    [[nodiscard]] bool MayChangeTo(int index) const;
+    void Changed(int index);
+
+    int lastIndex_ = -1;
+};
+
+}  // namespace platform::forms

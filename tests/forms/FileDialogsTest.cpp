@@ -1,0 +1,111 @@
+// File dialogs: headless ones take queued answers and are recorded, with the hooks around each;
+// on screen the request reaches a Qt file dialog; VCL filters match any case.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QRegularExpression>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ScopedEnv.hpp"
+#include "platform/core/Fs.hpp"
+#include "platform/forms/FileDialogs.hpp"
+
+namespace {
+
+using namespace platform::forms;
+namespace fs = std::filesystem;
+
+class FileDialogsTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ClearRecordedFileDialogsForTest(); }
+    void TearDown() override {
+        ClearRecordedFileDialogsForTest();
+        SetFileDialogHooks({});
+    }
+};
+
+TEST_F(FileDialogsTest, HeadlessDialogsTakeQueuedAnswersInTurnAndAreRecorded) {
+    std::string hooks;
+    SetFileDialogHooks({[&] { hooks += "before;"; }, [&] { hooks += "after;"; }});
+    QueueFileDialogAnswersForTest({fs::path("/w/a.srb"), std::nullopt});
+    QueueFileDialogAnswersForTest({fs::path("/w/folder")});
+
+    const FileDialogRequest save{"花火玉の保存", "/w", "花火玉 ファイル|*.SRB", "玉1"};
+    EXPECT_EQ(GetSaveFileName(nullptr, save), fs::path("/w/a.srb"));
+    EXPECT_EQ(GetOpenFileName(nullptr, {"開く", "/w", "プログラム ファイル|*.PRG", ""}),
+              std::nullopt);
+    EXPECT_EQ(GetFolder(nullptr, {"フォルダ", "/w", "", ""}), fs::path("/w/folder"));
+    EXPECT_EQ(GetOpenFileName(nullptr, {}), std::nullopt);  // nothing queued: Cancel
+    EXPECT_EQ(hooks, "before;after;before;after;before;after;before;after;");
+
+    const std::vector<RecordedFileDialog> recorded = RecordedFileDialogsForTest();
+    ASSERT_EQ(recorded.size(), 4u);
+    EXPECT_EQ(recorded[0].kind, FileDialogKind::Save);
+    EXPECT_EQ(recorded[0].title, "花火玉の保存");
+    EXPECT_EQ(recorded[0].initialFolder, fs::path("/w"));
+    EXPECT_EQ(recorded[0].filter, "花火玉 ファイル|*.SRB");
+    EXPECT_EQ(recorded[0].fileName, "玉1");
+    EXPECT_EQ(recorded[1].kind, FileDialogKind::Open);
+    EXPECT_EQ(recorded[2].kind, FileDialogKind::Folder);
+}
+
+TEST_F(FileDialogsTest, VclFiltersBecomeQtFiltersThatMatchAnyCase) {
+    struct Case {
+        const char* vcl;
+        QStringList qt;
+    };
+    const Case cases[] = {
+        {"花火玉 ファイル|*.SRB", {QString::fromUtf8("花火玉 ファイル (*.[sS][rR][bB])")}},
+        {"絵|*.bmp;*.Dib|全部|*.*",
+         {QString::fromUtf8("絵 (*.[bB][mM][pP] *.[dD][iI][bB])"),
+          QString::fromUtf8("全部 (*.*)")}},
+        {"", {}},
+        {"説明だけ", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NameFiltersOf(c.vcl), c.qt) << c.vcl;
+
+    const QString pattern = QString::fromUtf8("*.[sS][rR][bB]");
+    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern));
+    for (const char* name : {"玉.srb", "玉.SRB", "a.Srb"}) {
+        EXPECT_TRUE(re.match(QString::fromUtf8(name)).hasMatch()) << name;
+    }
+    EXPECT_FALSE(re.match(QStringLiteral("a.srbx")).hasMatch());
+}
+
+TEST_F(FileDialogsTest, OnScreenTheRequestReachesAQtFileDialog) {
+    const formstest::ScopedEnv onScreen("LUMIVAR_HEADLESS", "0");
+    const fs::path folder = platform::fs::TempFolder() / "forms_dialog";
+    fs::create_directories(folder);
+    std::ofstream(folder / "old.srb") << "x";
+
+    QString title, directory;
+    QStringList filters;
+    const QObject scope;  // cancels the step if no dialog ever runs it
+    QTimer::singleShot(0, &scope, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (dialog == nullptr && modal != nullptr) modal->close();
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        directory = dialog->directory().absolutePath();
+        filters = dialog->nameFilters();
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        QMetaObject::invokeMethod(dialog, "accept");  // with the file name offered
+    });
+    const auto chosen =
+        GetSaveFileName(nullptr, {"花火玉の保存", folder, "花火玉 ファイル|*.SRB", "新しい玉"});
+
+    EXPECT_EQ(chosen, folder / "新しい玉");
+    EXPECT_EQ(title, QString::fromUtf8("花火玉の保存"));
+    EXPECT_EQ(directory, QString::fromStdString(fs::canonical(folder).string()));
+    EXPECT_EQ(filters, NameFiltersOf("花火玉 ファイル|*.SRB"));
+    EXPECT_TRUE(RecordedFileDialogsForTest().empty());
+    fs::remove_all(folder);
+}
+
+}  // namespace
