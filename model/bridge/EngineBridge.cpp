@@ -9,6 +9,7 @@
 #include "model/user/UserFolders.hpp"
 #include "model/bridge/ShowTree.hpp"
 #include "model/records/RecordCodes.hpp"
+#include "platform/core/Dialog.hpp"
 #include "platform/core/Fs.hpp"
 #include "platform/core/Library.hpp"
 
@@ -75,7 +76,14 @@ void SetSetPieceConverter(SetPieceConverter converter) { g_converter = std::move
 
 bool ConvertSetPieceFile(const std::filesystem::path& source,
                          const std::filesystem::path& destination) {
-    if (!g_converter) return true;  // no set-piece model: no graph file
+    if (!g_converter) {
+        // Without the set-piece model no graph can be written, and a show without its set piece
+        // would only look like success.
+        platform::dialog::MessageBox("仕掛花火を準備できません。", "打ち上げエラー",
+                                     platform::dialog::Buttons::Ok,
+                                     platform::dialog::Icon::Error);
+        return false;
+    }
     return g_converter(source, destination);
 }
 
@@ -112,6 +120,16 @@ ShowOutcome RunEngine(ShowRequest* request) {
     if (g_afterShow) g_afterShow(*request, engine);
     engine.Unload();
     return ShowOutcome::Shown;
+}
+
+bool RunOpening() {
+    const platform::fs::ScopedCurrentDirectory inProgram(platform::fs::ProgramFolder());
+    Library engine = Library::Load("Sorb_Dll.dll");
+    if (!engine.loaded()) return false;
+    const auto sorbelMain = reinterpret_cast<SorbelMainFn>(engine.Symbol("SorbelMain"));
+    if (sorbelMain == nullptr) return false;  // the library unloads with `engine`
+    (void)sorbelMain(1);
+    return true;
 }
 
 ShowOutcome LaunchShell(TSorbelTama* shell, ShowKind kind) {

@@ -46,7 +46,8 @@ void SetShowQualities(ShowQualities qualities);
 // "data\shikake" N ".tmp"). False when the source cannot be opened; the writer reports that itself.
 using SetPieceConverter = std::function<bool(const std::filesystem::path& source,
                                              const std::filesystem::path& destination)>;
-// The set-piece model registers its converter; without one no graph file is written.
+// The set-piece model registers its converter; without one a set piece cannot be shown: the
+// conversion reports it in a message box and fails.
 void SetSetPieceConverter(SetPieceConverter converter);
 bool ConvertSetPieceFile(const std::filesystem::path& source,
                          const std::filesystem::path& destination);
@@ -65,6 +66,10 @@ void SetAfterShowHookForTest(AfterShowHook hook);
 // Loads the engine, SetConfiguration(qualities, game disc), SetProgram(request), SorbelMain(0),
 // unloads it. The program folder is the current directory during the call.
 ShowOutcome RunEngine(ShowRequest* request);
+
+// The opening: loads the engine, SorbelMain(1), unloads it. False when the engine or its export
+// is missing (the opening is then skipped without a message).
+bool RunOpening();
 
 // One shell or set piece; kind 7 (shell workshops), 9 (warehouse, set-piece workshop) or 5.
 ShowOutcome LaunchShell(TSorbelTama* shell, ShowKind kind);

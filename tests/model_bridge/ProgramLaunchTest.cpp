@@ -15,6 +15,7 @@
 #include "model/bridge/EngineBridge.hpp"
 #include "model/bridge/ShowTree.hpp"
 #include "model/records/RecordCodes.hpp"
+#include "platform/core/Dialog.hpp"
 #include "platform/core/Fs.hpp"
 #include "platform/core/Library.hpp"
 
@@ -151,3 +152,14 @@ TEST_F(ProgramLaunchTest, NothingToShowWithoutRecords) {
 }
 
 }  // namespace
+
+TEST_F(ProgramLaunchTest, ASetPieceWithoutTheSetPieceModelFailsWithAMessage) {
+    bridge::SetSetPieceConverter({});
+    platform::dialog::ClearRecordedForTest();
+    auto piece = Shell(TTamaType::Shikake, "Fountain");
+    EXPECT_EQ(bridge::LaunchShell(piece.get(), ShowKind::SingleShell),
+              bridge::ShowOutcome::SetPieceFailed);
+    const auto boxes = platform::dialog::RecordedForTest();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "仕掛花火を準備できません。");
+}

@@ -1,0 +1,92 @@
+// The free-mode hub "Lumivar": a picture of the workshop yard whose ten hotspots open the shell,
+// star and programme workshops, the warehouses and the set-piece workshop. While a workshop is
+// open the hub shrinks to its menu bar and serves as that workshop's menu. Closing it ends the
+// program.
+#pragma once
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/forms/MenuBarHost.hpp"
+
+#include "model/user/UserRecord.hpp"
+
+namespace model {
+class TAsset;
+}
+
+namespace screens {
+
+class TFormFree : public QMainWindow {
+  public:
+    // Takes the asset object; the hub frees it with the warehouses when it is destroyed.
+    explicit TFormFree(std::unique_ptr<model::TAsset> asset);
+    ~TFormFree() override;
+
+    static constexpr int kClientWidth = 632;
+    static constexpr int kClientHeight = 413;
+    static constexpr int kFullHeight = 450;
+
+    QWidget* ClientArea() const { return client_; }
+    QLabel* imgBase;
+    // By hotspot code 1-10.
+    [[nodiscard]] QLabel* HotspotImage(int code) const;
+
+    QMenuBar* MainMenu1;
+    QMenuBar* MainMenuWariMono;
+    QMenuBar* MainMenuHoshiKobo;
+    QMenuBar* ProgKoboMenu;
+
+    void FormMouseMove(QPoint client);
+    void FormClick(QPoint client);
+    void ShowOnlyHotspot(int code);
+    // The size question for a new shell: 1 OK (NewTamaSize holds the size), 2 Cancel.
+    int AskShellSize();
+    void CollapseToMenu();
+    void RestoreHub();
+
+    void SetSoundFlag(uint8_t value);
+    void SetStarInfoFlag(uint8_t value);
+    void SetShellInfoFlag(uint8_t value);
+    void SetProInfoFlag(uint8_t value);
+    void SetImageFlag(uint8_t value);
+
+    void itemQuitClick();
+    void itemVersionClick();
+    void itemOptionClick();
+    void itemSoundOnOffClick();
+    void itemStarInfoClick();
+    void itemSorbelInfoClick();
+    void itemProInfoOnOffClick();
+    void itemsorbimegeClick();
+
+    // The close query of the whole program; true when the hub may close.
+    bool FormCloseQuery();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void FormCreate();
+    void BuildMenus();
+    void ToggleFlag(uint8_t model::UserRecord::*flag, void (TFormFree::*set)(uint8_t));
+    QAction* AddItem(QMenu* menu, const char* caption, void (TFormFree::*handler)());
+
+    std::unique_ptr<model::TAsset> asset_;
+    QWidget* client_ = nullptr;
+    std::array<QLabel*, 11> hotspotImages_{};  // by code; 0 unused
+    platform::forms::MenuBarHost menus_;
+    std::vector<QAction*> soundItems_, starInfoItems_, shellInfoItems_, proInfoItems_,
+        imageItems_;
+};
+
+// The hub while it exists.
+extern QPointer<TFormFree> FormFree;
+
+}  // namespace screens

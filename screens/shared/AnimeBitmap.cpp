@@ -1,0 +1,30 @@
+#include "screens/shared/AnimeBitmap.hpp"
+
+#include "model/pictures/Raster.hpp"
+#include "model/user/UserFolders.hpp"
+#include "platform/core/Fs.hpp"
+
+namespace screens {
+
+std::unique_ptr<TAnimeBitmap> TAnimeBitmap::FromFile(const std::filesystem::path& path) {
+    auto frame = std::make_unique<TAnimeBitmap>();
+    frame->LoadFromFile(path);
+    if (frame->empty()) return nullptr;
+    return frame;
+}
+
+void TAnimeBitmap::DrawPart(QImage& target, QPoint at, QRect from) const {
+    if (empty()) return;
+    if (from.isEmpty()) from = image().rect();
+    if (!image().rect().contains(from)) return;
+    model::RasterBlit(target, at, mask(), model::Rop::And, from);
+    model::RasterBlit(target, at, image(), model::Rop::Or, from);
+}
+
+std::filesystem::path ProgramFilePath(std::string_view windowsPathUtf8) {
+    const std::filesystem::path& folder =
+        model::ExeFolder.empty() ? platform::fs::ProgramFolder() : model::ExeFolder;
+    return model::PathIn(folder, windowsPathUtf8);
+}
+
+}  // namespace screens

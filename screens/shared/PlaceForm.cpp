@@ -1,0 +1,25 @@
+#include "screens/shared/PlaceForm.hpp"
+
+#include <QWidget>
+
+namespace screens {
+
+void PlaceForm(const QWidget* control, QWidget* form, int flags) {
+    if (control == nullptr || form == nullptr) return;
+    // The control's outer rectangle (with its frame when it is a window) and its client origin,
+    // in screen coordinates.
+    const QRect outer = control->isWindow()
+                            ? control->frameGeometry()
+                            : QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    const QPoint clientOrigin = control->mapToGlobal(QPoint(0, 0));
+    const QSize formSize = form->frameGeometry().size();
+    QPoint at = form->pos();
+    if (flags & kPlaceCentre) {
+        at = {outer.left() + (outer.width() - formSize.width()) / 2,
+              outer.top() + (outer.height() - formSize.height()) / 2};
+    }
+    if (flags & kPlaceClientTop) at = clientOrigin;
+    form->move(at);
+}
+
+}  // namespace screens
