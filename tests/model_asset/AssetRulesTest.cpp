@@ -1,6 +1,8 @@
 // Taking stars from the stock and putting them back, money, play time and the name checks.
 #include <filesystem>
+#include <fstream>
 
+#include "model/assets/CurrentNames.hpp"
 #include "model/programmes/Program.hpp"
 #include "model/shells/SorbelTama.hpp"
 #include "tests/model_asset/AssetFixture.hpp"
@@ -110,4 +112,34 @@ TEST_F(AssetTest, NameIsUsedByStockedShellsStarsMarketAndProgrammes) {
     EXPECT_FALSE(asset.IsNameUsed("yoru")) << "no programme warehouse yet";
     model::ProgramSokoGlobal = std::make_unique<model::TProgramSoko>();
     EXPECT_TRUE(asset.IsNameUsed("yoru"));
+}
+
+TEST_F(AssetTest, DefaultNamesSkipWhatTheWarehousesAndTheMarketHold) {
+    TAsset asset(45000.0);
+    asset.LoadForMode();
+    for (const char* name : {"割物花火2", "ポカ物花火1"}) {
+        auto shell = std::make_unique<model::TSorbelTama>();
+        shell->SetType(name[0] == '\xe5' ? model::TTamaType::Warimono : model::TTamaType::Pokamono);
+        shell->name = name;
+        ASSERT_NE(asset.warehouse->Add(std::move(shell)), nullptr);
+    }
+    // One 割物 in the warehouse: counting starts at 2, which is taken.
+    EXPECT_EQ(model::NewTamaName(0), "割物花火3");
+    EXPECT_EQ(model::NewTamaName(1), "ポカ物花火2");
+    // The market's shells count in game mode only.
+    model::MarketList = std::make_unique<model::TMarketList>();
+    model::MarketList->push_back(std::make_unique<model::TSorbelTama>());
+    model::MarketList->back()->name = "型物花火1";
+    EXPECT_EQ(model::NewTamaName(2), "型物花火1");
+    model::SetGameMode(model::TGameMode::Game);
+    EXPECT_EQ(model::NewTamaName(2), "型物花火2");
+    model::SetGameMode(model::TGameMode::Free);
+
+    // Programme names skip programmes in the warehouse and files in the free programme folder.
+    model::TProgram programme;
+    programme.name = "プログラム1";
+    ASSERT_EQ(programme.Save(), model::WriteResult::Written);
+    model::ProgramSokoGlobal = std::make_unique<model::TProgramSoko>();
+    std::ofstream(model::FreeProgramFolder / "プログラム2.prg") << "x";
+    EXPECT_EQ(model::NewProgramName(), "プログラム3");
 }
