@@ -142,14 +142,16 @@ void TFormFree::BuildMenus() {
     // The shell workshops and the set-piece workshop.
     MainMenuWariMono = new QMenuBar;
     QMenu* file = MainMenuWariMono->addMenu(QStringLiteral("ファイル(&F)"));
-    AddItem(file, "星倉庫読込", nullptr);
-    AddItem(file, "フリーモードメニューに戻る", nullptr);
+    AddItem(file, "星倉庫読込", &TFormFree::itemReadHoshiSokoClick);
+    AddItem(file, "フリーモードメニューに戻る", &TFormFree::itemExitClick);
     AddItem(file, "Lumivarの終了(&X)", &TFormFree::itemQuitClick);
     QMenu* edit = MainMenuWariMono->addMenu(QStringLiteral("編集(&E)"));
-    AddItem(edit, "クリア(&C)", nullptr);
-    AddItem(edit, "層をクリア", nullptr);
-    AddItem(edit, "段をクリア", nullptr);
-    AddItem(edit, "倉庫に一つ戻す", nullptr)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    AddItem(edit, "クリア(&C)", &TFormFree::itemClearClick);
+    itemClearSheaf_ = AddItem(edit, "層をクリア", &TFormFree::itemClearSheafClick);
+    itemClearSlot_ = AddItem(edit, "段をクリア", &TFormFree::itemClearSlotClick);
+    itemUndo_ = AddItem(edit, "倉庫に一つ戻す", &TFormFree::itemUndoClick);
+    itemUndo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    itemUndo_->setVisible(false);
     QMenu* env = MainMenuWariMono->addMenu(QStringLiteral("環境(&K)"));
     checkable(AddItem(env, "効果音(&S)", &TFormFree::itemSoundOnOffClick), soundItems_);
     AddItem(env, "設定", &TFormFree::itemOptionClick);
@@ -159,15 +161,17 @@ void TFormFree::BuildMenus() {
     checkable(AddItem(window, "花火情報パレット表示", &TFormFree::itemSorbelInfoClick),
               shellInfoItems_);
     checkable(AddItem(window, "イメージ", &TFormFree::itemsorbimegeClick), imageItems_);
-    AddItem(MainMenuWariMono->addMenu(QStringLiteral("ヘルプ")), "バージョン情報",
-            &TFormFree::itemVersionClick);
+    QMenu* help = MainMenuWariMono->addMenu(QStringLiteral("ヘルプ"));
+    AddItem(help, "バージョン情報", &TFormFree::itemVersionClick);
+    workshopMenus_ = {file, edit, env, window, help};
 
     // The star workshop.
     MainMenuHoshiKobo = new QMenuBar;
     file = MainMenuHoshiKobo->addMenu(QStringLiteral("ファイル(&F)"));
-    AddItem(file, "フリーモードメニューに戻る", nullptr);
+    AddItem(file, "フリーモードメニューに戻る", &TFormFree::itemExitClick);
     AddItem(file, "Lumivarの終了(&X)", &TFormFree::itemQuitClick);
-    AddItem(MainMenuHoshiKobo->addMenu(QStringLiteral("編集(&E)")), "クリア(&C)", nullptr);
+    AddItem(MainMenuHoshiKobo->addMenu(QStringLiteral("編集(&E)")), "クリア(&C)",
+            &TFormFree::itemClearClick);
     env = MainMenuHoshiKobo->addMenu(QStringLiteral("環境(&K)"));
     checkable(AddItem(env, "効果音(&S)", &TFormFree::itemSoundOnOffClick), soundItems_);
     AddItem(env, "設定", &TFormFree::itemOptionClick);
@@ -180,8 +184,8 @@ void TFormFree::BuildMenus() {
     // The programme workshop.
     ProgKoboMenu = new QMenuBar;
     file = ProgKoboMenu->addMenu(QStringLiteral("ファイル "));
-    AddItem(file, "花火倉庫読込", nullptr);
-    AddItem(file, "フリーモードメニューに戻る", nullptr);
+    AddItem(file, "花火倉庫読込", &TFormFree::itemReadSorbelSokoClick);
+    AddItem(file, "フリーモードメニューに戻る", &TFormFree::itemExitClick);
     AddItem(file, "Lumivarの終了(&X)", &TFormFree::itemQuitClick);
     env = ProgKoboMenu->addMenu(QStringLiteral("環境   "));
     checkable(AddItem(env, "効果音", &TFormFree::itemSoundOnOffClick), soundItems_);
@@ -198,6 +202,12 @@ void TFormFree::BuildMenus() {
         menus_.Add(bar);
     }
     menus_.Show(MainMenu1);
+}
+
+void TFormFree::ShowHubMenu() { menus_.Show(MainMenu1); }
+
+void TFormFree::EnableWorkshopMenu(bool on) {
+    for (QMenu* menu : workshopMenus_) menu->menuAction()->setEnabled(on);
 }
 
 void TFormFree::FormMouseMove(QPoint client) {

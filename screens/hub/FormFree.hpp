@@ -50,6 +50,31 @@ class TFormFree : public QMainWindow {
     int AskShellSize();
     void CollapseToMenu();
     void RestoreHub();
+    // Puts the hub's own menu bar back (a workshop closed).
+    void ShowHubMenu();
+
+    // The workshops the hotspots open.
+    void OpenWarimono();
+    void OpenPokamono();
+    void OpenKatamono();
+    void OpenUtidashi();
+    void OpenStarWorkshop();
+    void OpenShikake();
+    // Closes the set-piece workshop through its save question; false when the player cancels.
+    bool CloseShikake();
+    void HideForShikakeTest();
+    void ShowAfterShikakeTest();
+    // The save dialog of the open shell or programme, or the finish step of the star workshop;
+    // true when the work was stored.
+    bool SaveWork();
+    // SaveWork, then closes the open workshop when it stored the work (the finish buttons).
+    void itemSaveAsClick();
+    // The five top menus of the shell workshops' menu bar, off while the tail-star editor is open.
+    void EnableWorkshopMenu(bool on);
+    // Every open tool window at the top of the z-order (true) or not topmost (false).
+    void SetToolWindowsZOrder(bool top);
+    // The thumbnail of WorkTama, cut from the open workshop's shell picture.
+    void SaveShellThumbnail();
 
     void SetSoundFlag(uint8_t value);
     void SetStarInfoFlag(uint8_t value);
@@ -65,6 +90,13 @@ class TFormFree : public QMainWindow {
     void itemSorbelInfoClick();
     void itemProInfoOnOffClick();
     void itemsorbimegeClick();
+    void itemExitClick();
+    void itemClearClick();
+    void itemClearSheafClick();
+    void itemClearSlotClick();
+    void itemUndoClick();
+    void itemReadHoshiSokoClick();
+    void itemReadSorbelSokoClick();
 
     // The close query of the whole program; true when the hub may close.
     bool FormCloseQuery();
@@ -82,6 +114,10 @@ class TFormFree : public QMainWindow {
     QWidget* client_ = nullptr;
     std::array<QLabel*, 11> hotspotImages_{};  // by code; 0 unused
     platform::forms::MenuBarHost menus_;
+    std::vector<QMenu*> workshopMenus_;  // the five top menus of MainMenuWariMono
+    QAction* itemClearSheaf_ = nullptr;
+    QAction* itemClearSlot_ = nullptr;
+    QAction* itemUndo_ = nullptr;
     std::vector<QAction*> soundItems_, starInfoItems_, shellInfoItems_, proInfoItems_,
         imageItems_;
 };
