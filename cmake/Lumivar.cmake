@@ -15,7 +15,13 @@ function(lumivar_unloadable target)
 endfunction()
 
 # The environment every test runs in: headless drivers, a private home, the program folder.
+# DISPLAY is emptied and the session bus pointed at an address no bus answers, so that a test
+# never reaches the calling shell's X server or D-Bus session (libdbus would otherwise try to
+# start a bus through the display, and what it allocates for that is never freed). Tests that
+# need an X server start their own.
 set(LUMIVAR_TEST_ENV
+    DISPLAY=
+    DBUS_SESSION_BUS_ADDRESS=disabled:
     LUMIVAR_HEADLESS=1
     SDL_VIDEODRIVER=offscreen
     SDL_AUDIODRIVER=dummy

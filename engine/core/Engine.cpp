@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// The saver message the engine owns is deleted here once the screen-saver shows exist.
+// The saver message belongs to the engine's screens, which delete it with their globals.
 Engine::~Engine() = default;
 
 bool Engine::LoadParameterFile() {

@@ -31,6 +31,7 @@ inline constexpr const char* kWindowTitle = "Zentora Series\u3000Lumivar";
 inline constexpr int kStarPaletteCount = 8;  // palette_kiku 0-3, then palette_saki 0-3
 
 class ShowSimulation;
+class ShowScreens;
 
 class Engine {
   public:
@@ -73,8 +74,23 @@ class Engine {
     void LimitFrameRate();
     void Present();
     void PresentWindowed();
-    // The staff roll: back-buffer columns 91-547 to the left 457 columns of the screen.
-    void PresentStrip();
+    // The staff roll: back-buffer columns 91-547 to the left 457 columns of the screen and, when
+    // given, the staff strip stretched over the 183 columns right of them, in one present.
+    void PresentStrip(const Surface* staffStrip = nullptr);
+
+    // Text on `target` with its top-left corner at (x, y): drawn on the 320 × 24 text surface in
+    // the face (one of the four fonts the engine names) at `height` pixels, bold, and copied with
+    // colour key 0, so only what fits the text surface shows. The colour is drawn in the entry of
+    // the engine's palette copy nearest to it (entry 0, the colour key, excluded).
+    void DrawText(Surface& target, std::string_view utf8, int32_t x, int32_t y, int32_t height,
+                  std::string_view face, platform::display::Rgb colour);
+    // The same in a given palette entry and weight (400 regular, 700 bold). Returns the width and
+    // height the text measured (before the cut to the text surface).
+    platform::display::Rect DrawTextInEntry(Surface& target, std::string_view utf8, int32_t x,
+                                            int32_t y, int32_t height, std::string_view face,
+                                            uint8_t entry, int32_t weight);
+    // The score panel of bPalam: the partial scores and the four contest totals, top right.
+    void DrawScorePanel();
 
     // Digit font on the back buffer: 16 × 16 cells, digit d at source x 16 × d, minus at x 160.
     void DrawDigits(int32_t x, int32_t y, std::string_view digits);
@@ -137,6 +153,9 @@ class Engine {
 
     // The firework simulation, handed over by whoever builds it; null: no stars, flash or glows.
     ShowSimulation* simulation = nullptr;
+    // The engine's own screens (control panel, event scenes, screen saver), handed over the same
+    // way; null: those scenes draw nothing.
+    ShowScreens* screens = nullptr;
     // Where the frame's steps are recorded; null in a show.
     FrameLog* frameLog = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/EngineGlobals.hpp"
 #include "engine/core/SceneId.hpp"
 #include "engine/core/ShowPalette.hpp"
+#include "engine/core/ShowScreens.hpp"
 #include "engine/core/ShowSimulation.hpp"
 #include "engine/surfaces/Blits.hpp"
 #include "platform/core/Clock.hpp"
@@ -46,7 +47,10 @@ void UpdateShow(Engine& e) {
     if (sim != nullptr && Settings().Int("bProgram") != 0) {
         e.MarkStep(FrameStepId::LauncherUpdate);
         sim->UpdateLauncher();
-        // The screen-saver message follows the launcher here when one exists.
+        if (e.screens != nullptr && e.screens->HasSaverMessage()) {
+            e.MarkStep(FrameStepId::SaverMessageUpdate);
+            e.screens->UpdateSaverMessage();
+        }
     }
     if (sim != nullptr) {
         e.MarkStep(FrameStepId::StarsUpdate);
@@ -70,7 +74,10 @@ void UpdateShow(Engine& e) {
         e.MarkStep(FrameStepId::SetPieceShowUpdate);
         sim->UpdateSetPieces();
     }
-    // The screen-saver rotation steps here once it joins the engine.
+    if (e.screens != nullptr) {
+        e.MarkStep(FrameStepId::SaverRotationUpdate);
+        e.screens->UpdateSaverRotation();
+    }
     if (sim != nullptr) {
         e.MarkStep(FrameStepId::SoundManagerTick);
         sim->TickSounds();
@@ -134,6 +141,25 @@ void DrawShow(Engine& e, Surface& back) {
     TheScenery().DrawFrontLayers(back, values.SkyLevel, Values().random);
 }
 
+// The overlay of scenes 110, 144, 161 and 162, drawn over the show.
+void DrawSceneOverlay(Engine& e) {
+    if (e.screens == nullptr) return;
+    switch (e.scene) {
+        case scene::kControlPanel:
+            e.MarkStep(FrameStepId::SceneOverlay);
+            e.screens->DrawControlPanel();
+            break;
+        case scene::kStoryMessage:
+        case scene::kDemo:
+        case scene::kStaffRoll:
+            e.MarkStep(FrameStepId::SceneOverlay);
+            e.screens->DrawEventScene(e.scene, e.sceneStartTime);
+            break;
+        default:
+            break;
+    }
+}
+
 }  // namespace
 
 void Engine::FrameStep() {
@@ -146,7 +172,10 @@ void Engine::FrameStep() {
     PaletteEffects& fx = Palettes();
     switch (scene) {
         case scene::kEnding:
-            // The ending's pictures are drawn here once the event scenes exist.
+            if (screens != nullptr) {
+                MarkStep(FrameStepId::SceneOverlay);
+                screens->DrawEventScene(scene, sceneStartTime);
+            }
             if (fx.IsFading()) {
                 MarkStep(FrameStepId::FadeStep);
                 fx.FadeStep();
@@ -160,9 +189,13 @@ void Engine::FrameStep() {
         default:
             UpdateShow(*this);
             if (drawSuspended == 0 && back != nullptr) DrawShow(*this, *back);
-            // The scene's overlay (control panel, story message, demo, staff roll), the key-mode
-            // screen and, with bPalam, the score panel are drawn here, also while drawing is
-            // suspended, as they join the engine.
+            // The scene's overlay and the score panel, also while drawing is suspended. (The
+            // key-mode screen draws here too once the key-launch games exist.)
+            DrawSceneOverlay(*this);
+            if (Settings().Int("bPalam") != 0) {
+                MarkStep(FrameStepId::ScorePanelDraw);
+                DrawScorePanel();
+            }
             break;
     }
 
@@ -175,8 +208,7 @@ void Engine::FrameStep() {
     }
     MarkStep(FrameStepId::Present);
     if (scene == scene::kStaffRoll) {
-        PresentStrip();
-        // The staff roll presents its own strip after this once the event scenes exist.
+        PresentStrip(screens != nullptr ? screens->StaffStrip() : nullptr);
     } else {
         Present();
     }
@@ -228,8 +260,22 @@ void Engine::Present() {
 
 void Engine::PresentWindowed() { Present(); }
 
-void Engine::PresentStrip() {
-    if (display) display->PresentRegion(kStaffStrip, 0, 0);
+void Engine::PresentStrip(const Surface* staffStrip) {
+    if (!display) return;
+    if (staffStrip == nullptr) {
+        display->PresentRegion(kStaffStrip, 0, 0);
+        return;
+    }
+    // The screen is put together in the back buffer and shown in one present; the back buffer
+    // gets its own picture back afterwards, so trails of the clear modes stay where they were.
+    Surface& back = display->backBuffer();
+    const Surface kept = back;
+    (void)platform::display::BlitCopy(back.view(), 0, 0, kept.view(), kStaffStrip);
+    const Rect right{kStaffStrip.width(), 0, kScreenWidth, kScreenHeight};
+    (void)platform::display::BlitStretch(back.view(), right, staffStrip->view(),
+                                         staffStrip->view().bounds());
+    display->Present();
+    back = kept;
 }
 
 void Engine::DrawDigits(int32_t x, int32_t y, std::string_view digits) {

@@ -26,6 +26,12 @@ EngineGlobals& Globals() {
     return *Holder();
 }
 
+platform::gdi::TextRenderer& Fonts() {
+    EngineValues& v = Globals().values;
+    if (!v.fonts) v.fonts = std::make_unique<platform::gdi::TextRenderer>();
+    return *v.fonts;
+}
+
 uint32_t EngineElapsed() { return Globals().clock.Elapsed(); }
 
 void EngineLoadReporter::ReportPictureNotLoaded(std::string_view fileNameCp932) {

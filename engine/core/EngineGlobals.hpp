@@ -24,6 +24,7 @@
 #include "engine/surfaces/BlitQueue.hpp"
 #include "engine/surfaces/CursorSprite.hpp"
 #include "platform/core/Library.hpp"
+#include "platform/media/Font.hpp"
 #include "platform/media/Messages.hpp"
 #include "simulation/random/RandomSource.hpp"
 
@@ -53,6 +54,8 @@ struct EngineValues {
     EngineRandom random;
     settings::EngineSettings settings;   // what "sys\dudidar.hsn" sets
     platform::library::Library crateon;  // kept loaded while the engine window exists
+    // The fonts of Engine::DrawText, opened on first use.
+    std::unique_ptr<platform::gdi::TextRenderer> fonts;
 };
 
 // A picture that did not load ends the run with the deferred file error (CheckSurfaceLoaded).
@@ -101,6 +104,7 @@ void DestroyEngineGlobals();
 [[nodiscard]] inline SoundManager& Sounds() { return Globals().soundManager; }
 [[nodiscard]] inline BgmPlayer& Music() { return Globals().bgmPlayer; }
 [[nodiscard]] inline Scenery& TheScenery() { return Globals().scenery; }
+[[nodiscard]] platform::gdi::TextRenderer& Fonts();
 
 // Milliseconds since the engine library was loaded.
 [[nodiscard]] uint32_t EngineElapsed();

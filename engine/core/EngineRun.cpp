@@ -9,6 +9,7 @@
 #include "engine/core/EngineScenery.hpp"
 #include "engine/core/RunModes.hpp"
 #include "engine/core/SceneId.hpp"
+#include "engine/core/ShowScreens.hpp"
 #include "engine/core/ShowSimulation.hpp"
 #include "model/records/ShowRecords.hpp"
 #include "platform/core/Dialog.hpp"
@@ -98,8 +99,7 @@ void EnterFirstScene(int32_t givenRunMode) {
     EngineValues& v = Values();
     settings::EngineSettings& s = Settings();
     BgmPlayer& music = Music();
-    // The key-mode manager, the looping launcher, the saver rotation and the saver message join
-    // here with their parts.
+    // The key-mode manager joins here once the key-launch games exist.
     switch (givenRunMode) {
         case run_mode::kShow:
             if (v.ShowKind >= 0 && v.ShowKind <= 4) {
@@ -142,7 +142,15 @@ void EnterFirstScene(int32_t givenRunMode) {
             music.SelectTrack(FirstEntryTrack(v));
             music.QueueSelectedTrack();
             e.ChangeScene(scene::kShow);
+            if (e.simulation != nullptr) e.simulation->SetLauncherLooping(true);
             s.SetInt("bPosRandom", givenRunMode & run_mode::kSaverRandomBit);
+            if (e.screens != nullptr) {
+                e.screens->StartSaverRotation(0);
+                // Run modes 18 and 19 spell the message; 18 also starts its clock now (19 counts
+                // from the engine's load).
+                if (givenRunMode == 18 || givenRunMode == 19) e.screens->CreateSaverMessage();
+                if (givenRunMode == 18) e.screens->StartSaverMessage();
+            }
             break;
         default:
             break;

@@ -41,8 +41,11 @@ void EngineShutdown();
 // through scene -1. Returns whether the picture loaded.
 bool CheckSurfaceLoaded(const void* loaded, std::string_view fileNameCp932);
 
-// The engine window's procedure for every run mode.
+// The engine window's procedure for every run mode but the screen-saver ones.
 intptr_t MainWindowProc(platform::input::Hwnd hwnd, uint32_t message, uintptr_t wParam,
                         intptr_t lParam);
+// The procedure of the screen-saver run modes 16-19.
+intptr_t SaverWindowProc(platform::input::Hwnd hwnd, uint32_t message, uintptr_t wParam,
+                         intptr_t lParam);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/RunModes.hpp"
 #include "engine/core/SceneId.hpp"
 #include "engine/core/ShowPalette.hpp"
+#include "engine/core/ShowScreens.hpp"
 #include "engine/core/ShowSimulation.hpp"
 #include "model/records/ShowRecords.hpp"
 #include "platform/media/Messages.hpp"
@@ -12,6 +13,10 @@
 namespace engine {
 
 namespace {
+
+// Lamp slots of the story message and the demo, whose pictures use the entries above them.
+constexpr int32_t kStoryLampSlots = 17;
+constexpr int32_t kDemoLampSlots = 11;
 
 // Palette entries 16-126, which the panel and the event scenes use for their own pictures.
 void BlackenSceneEntries(Engine& e) {
@@ -44,24 +49,31 @@ void StartLauncher(Engine& e, ShowEntry* entry) {
     e.simulation->StartLauncher(entry);
 }
 
-// The entry a show plays: the first of the request (the control panel's choice for show kinds
-// 0-4 joins with the panel); none without a request or when the request holds no entry.
-ShowEntry* PlayedEntry(const EngineValues& v) {
+// The entry a show plays: for the scored show kinds 0-4 the one the result screen shows, for
+// every other kind the first; none without a request or when the request holds no such entry.
+ShowEntry* PlayedEntry(const Engine& e, const EngineValues& v) {
     const ShowRequest* request = v.showRequest;
-    if (request == nullptr || request->numberEntry < 1) return nullptr;
-    return request->pEntry;
+    if (request == nullptr || request->numberEntry < 1 || request->pEntry == nullptr) {
+        return nullptr;
+    }
+    int32_t index = 0;
+    if (v.ShowKind >= 0 && v.ShowKind <= 4 && e.screens != nullptr) {
+        index = e.screens->SelectedEntry();
+    }
+    if (index < 0 || index >= request->numberEntry) return nullptr;
+    return &request->pEntry[index];
 }
 
 // The music of the show scene's entry: show kinds 0-2 select track 0 and queue it, kinds 3-4
 // select and queue the entry's track when it has one, every other kind queues the track selected
 // at the start.
-void QueueShowMusic(const EngineValues& v) {
+void QueueShowMusic(const Engine& e, const EngineValues& v) {
     BgmPlayer& music = Music();
     if (v.ShowKind >= 0 && v.ShowKind <= 2) {
         music.SelectTrack(0);
         music.QueueSelectedTrack();
     } else if (v.ShowKind == 3 || v.ShowKind == 4) {
-        const ShowEntry* entry = PlayedEntry(v);
+        const ShowEntry* entry = PlayedEntry(e, v);
         if (entry != nullptr && entry->music != 0) {
             music.SelectTrack(entry->music);
             music.QueueSelectedTrack();
@@ -97,7 +109,7 @@ void ExitScene(Engine& e, int32_t oldScene) {
     switch (oldScene) {
         case scene::kShow:
             // The playing entry's music stops when it has a track.
-            if (const ShowEntry* entry = PlayedEntry(Values());
+            if (const ShowEntry* entry = PlayedEntry(e, Values());
                 entry != nullptr && entry->music != 0) {
                 Music().Stop();
             }
@@ -111,13 +123,16 @@ void ExitScene(Engine& e, int32_t oldScene) {
         case scene::kStoryMessage:
             Engine::FillSurface(e.backBuffer(), 255);
             e.Present();
-            // The story message ends here once the event scenes exist.
+            if (e.screens != nullptr) e.screens->EndEventScene(oldScene);
             Music().Stop();
             break;
         case scene::kEnding:
         case scene::kDemo:
             BlackenSceneEntries(e);
-            // The event scene ends here once the event scenes exist.
+            if (e.screens != nullptr) e.screens->EndEventScene(oldScene);
+            break;
+        case scene::kStaffRoll:
+            if (e.screens != nullptr) e.screens->EndEventScene(oldScene);
             break;
         default:
             break;
@@ -135,12 +150,12 @@ void EnterScene(Engine& e, int32_t newScene) {
             e.framesInShow = 0;
             KillAllStars(e);
             ClearScheduledSounds(e);
-            if (v.showRequest != nullptr) StartLauncher(e, PlayedEntry(v));
+            if (v.showRequest != nullptr) StartLauncher(e, PlayedEntry(e, v));
             Engine::FillSurface(e.backBuffer(), kClearIndex);
             Engine::FillSurface(e.workSurface.get(), 0);
             s.SetInt("bProgram", 1);
             e.showEnded = 0;
-            QueueShowMusic(v);
+            QueueShowMusic(e, v);
             break;
         case scene::kControlPanel:
             Globals().cursorSprite.Show();
@@ -151,6 +166,7 @@ void EnterScene(Engine& e, int32_t newScene) {
             if (e.simulation != nullptr && e.simulation->HasSetPieceShow()) {
                 e.simulation->DisableSetPieces();
             }
+            if (e.screens != nullptr) e.screens->OpenControlPanel(v.ShowKind);
             s.SetInt("bProgram", 0);
             v.PaletteAnimationEnabled = 0;
             break;
@@ -162,16 +178,20 @@ void EnterScene(Engine& e, int32_t newScene) {
             ClearScheduledSounds(e);
             StopLauncher(e);
             if (e.simulation != nullptr) StartLauncher(e, e.simulation->StoryList());
+            // The message panels take entries 112-126, so the lamps keep to slots 0-16.
+            Palettes().SetSlotCount(kStoryLampSlots);
             v.SkyLevel = 1;
             e.camera.ApplyBackgroundPreset(v.SkyLevel, v.BackgroundIndex);
             v.BackgroundIndex = kStoryBackground;
             SetSceneryBackground(kStoryBackground);
+            if (e.screens != nullptr) e.screens->StartEventScene(newScene);
             s.SetInt("bProgram", 1);
             Music().Play(10);
             break;
         case scene::kEnding:
             e.framesInScene = 0;
             Globals().cursorSprite.Hide();
+            if (e.screens != nullptr) e.screens->StartEventScene(newScene);
             Music().Play(12);
             break;
         case scene::kDemo:
@@ -192,8 +212,12 @@ void EnterScene(Engine& e, int32_t newScene) {
             e.camera.ApplyBackgroundPreset(v.SkyLevel, v.BackgroundIndex);
             v.BackgroundIndex = 9;
             SetSceneryBackground(9);
+            if (e.screens != nullptr) e.screens->StartEventScene(newScene);
             KillAllStars(e);
             ResetLamps(e);
+            // The master, his balloon and the airship take entries 80-126, so the lamps keep to
+            // slots 0-10 (entries 10-75).
+            Palettes().SetSlotCount(kDemoLampSlots);
             ResetSkyFlash(e);
             ClearScheduledSounds(e);
             StopLauncher(e);
@@ -209,6 +233,7 @@ void EnterScene(Engine& e, int32_t newScene) {
             ClearAndPresent(e);
             v.BackgroundIndex = 6;
             SetSceneryBackground(6);
+            if (e.screens != nullptr) e.screens->StartEventScene(newScene);
             // Every entry but the staff roll's text colours 118-126 goes black.
             PaletteMask mask{};
             std::fill(mask.begin(), mask.end(), uint8_t{1});
@@ -279,8 +304,14 @@ void Engine::UpdateSceneTiming() {
     if (v.RunMode == run_mode::kKeyGames) return;
     switch (scene) {
         case scene::kShow:
-            // A looping launcher (the screen-saver shows) restarts here, then replays its music,
-            // once looping joins the launcher; such shows never end by themselves.
+            // A looping launcher (the screen-saver shows, a programme the panel set to repeat)
+            // starts its list again once it has run out and replays its music; such shows never
+            // end by themselves.
+            if (simulation != nullptr && simulation->LauncherLooping()) {
+                simulation->RestartLauncherIfFinished();
+                Music().CheckReplay(sceneStartTime);
+                return;
+            }
             if (v.ShowKind == show_kind::kRandomLaunch || v.ShowKind == show_kind::kKeyLaunch) {
                 // Random and key launches only replay their music; they never end by themselves.
                 Music().CheckReplay(sceneStartTime);
@@ -298,7 +329,7 @@ void Engine::UpdateSceneTiming() {
             Music().CheckReplay(sceneStartTime);
             return;
         case scene::kStoryMessage:
-            // The story message's timer runs here once the event scenes exist.
+            if (screens != nullptr) screens->StoryMessageTimer(sceneStartTime);
             return;
         default:
             return;

@@ -4,6 +4,8 @@
 #include "engine/core/EngineGlobals.hpp"
 #include "engine/core/EngineMessages.hpp"
 #include "engine/core/EngineRun.hpp"
+#include "engine/core/RunModes.hpp"
+#include "engine/core/ShowScreens.hpp"
 #include "engine/core/ShowSimulation.hpp"
 #include "engine/core/StartupPictures.hpp"
 #include "engine/math/ReleaseObject.hpp"
@@ -64,8 +66,8 @@ bool Engine::InitWindowAndDirectDraw() {
     }
     if (input::FindWindowByClass(kWindowClass) != input::Hwnd::None) return false;
 
-    // The screen-saver run modes get their own procedure once the screen-saver shows exist.
-    const input::Hwnd hwnd = input::CreateWindow(kWindowClass, kWindowTitle, MainWindowProc);
+    const input::Hwnd hwnd = input::CreateWindow(
+        kWindowClass, kWindowTitle, IsSaverRunMode(v.RunMode) ? SaverWindowProc : MainWindowProc);
     if (hwnd == input::Hwnd::None) return false;
     v.mainWindow = hwnd;
     input::ShowWindow(hwnd);
@@ -128,7 +130,8 @@ bool Engine::InitWindowAndDirectDraw() {
 void Engine::ReleaseDirectDraw() {
     if (!display) return;
     if (simulation != nullptr && simulation->HasSetPieceShow()) simulation->ReleaseSetPieceImages();
-    // Control-panel images and the key-mode manager are released here with their parts.
+    if (screens != nullptr) screens->ReleaseControlPanelImages();
+    // The key-mode manager is released here once the key-launch games exist.
     Globals().cursorSprite.Release();
     ReleaseComObject(digitSurface);
     spriteSets = StarSpriteSets{};  // every sprite-set surface with the burst-glow pictures

@@ -48,6 +48,10 @@ constexpr std::array<std::string_view, static_cast<size_t>(FrameStepId::Count)> 
     "ClearScheduledSounds",
     "SetPieceShowUpdate",
     "SetPieceShowDraw",
+    "SaverMessageUpdate",
+    "SaverRotationUpdate",
+    "SceneOverlay",
+    "ScorePanelDraw",
 };
 }  // namespace
 

@@ -59,6 +59,11 @@ enum class FrameStepId : uint8_t {
     // the set-piece show's steps of the frame (updates, then drawing)
     SetPieceShowUpdate,
     SetPieceShowDraw,
+    // the engine's own screens: saver message and rotation, scene overlay, score panel
+    SaverMessageUpdate,
+    SaverRotationUpdate,
+    SceneOverlay,
+    ScorePanelDraw,
     Count
 };
 

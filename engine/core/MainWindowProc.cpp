@@ -3,6 +3,7 @@
 #include "engine/core/RunModes.hpp"
 #include "engine/core/SceneId.hpp"
 #include "engine/core/ShowKeys.hpp"
+#include "engine/core/ShowScreens.hpp"
 #include "platform/media/Input.hpp"
 #include "platform/media/Timers.hpp"
 #include "platform/media/Window.hpp"
@@ -15,15 +16,15 @@ namespace {
 constexpr uintptr_t kMenuClose = 40001;  // the menu's "終了"
 constexpr uintptr_t kStaffRollTimer = 1;
 
-// A scene left by a key (Enter) in the original's table; nothing enters it any more.
+// A scene that Enter leaves for the show; no scene change enters it.
 constexpr int32_t kEnterToShowScene = 101;
 
 void KeyDown(Engine& e, uint32_t key, intptr_t keyData) {
     if (key == input::VK_ESCAPE) e.ChangeScene(scene::kQuit);
     switch (e.scene) {
         case scene::kStaffRoll:
-            // Any key ends the staff roll once it has reached its last state; that joins with the
-            // event scenes.
+            // Any key ends the staff roll once it has reached its last state.
+            if (e.screens != nullptr && e.screens->StaffRollAtEnd()) e.ChangeScene(scene::kQuit);
             break;
         case scene::kShow:
             // The key-mode manager takes the keys when one exists, and the key launcher those of
@@ -38,17 +39,30 @@ void KeyDown(Engine& e, uint32_t key, intptr_t keyData) {
     }
 }
 
-void LeftButtonDown(Engine& e) {
-    // Run mode 8 hands the click to the key-mode manager, and the control panel hit-tests it
-    // (x shifted by 7), once those exist.
+// The engine's mouse position: the client position with x shifted 7 pixels right, which every
+// hit test of the engine's screens expects.
+constexpr int32_t kMouseShiftX = 7;
+
+void LeftButtonDown(Engine& e, intptr_t lParam) {
+    // Run mode 8 hands the click to the key-mode manager once the key-launch games exist.
     if (Values().RunMode == run_mode::kKeyGames) return;
-    if (e.scene == scene::kShow) e.ChangeScene(scene::kControlPanel);
+    if (e.scene == scene::kShow) {
+        e.ChangeScene(scene::kControlPanel);
+    } else if (e.scene == scene::kControlPanel && e.screens != nullptr) {
+        e.screens->ControlPanelMouseDown(input::PointParamX(lParam) + kMouseShiftX,
+                                         input::PointParamY(lParam));
+    }
+}
+
+void LeftButtonUp(Engine& e, intptr_t lParam) {
+    if (e.scene == scene::kControlPanel && e.screens != nullptr) {
+        e.screens->ControlPanelMouseUp(input::PointParamX(lParam) + kMouseShiftX,
+                                       input::PointParamY(lParam));
+    }
 }
 
 }  // namespace
 
-// The mouse in the control panel and the screen-saver procedure of run modes 16-19 join this
-// procedure with the scenes that use them.
 intptr_t MainWindowProc(input::Hwnd hwnd, uint32_t message, uintptr_t wParam, intptr_t lParam) {
     Engine& e = TheEngine();
     switch (message) {
@@ -79,10 +93,10 @@ intptr_t MainWindowProc(input::Hwnd hwnd, uint32_t message, uintptr_t wParam, in
             KeyDown(e, static_cast<uint32_t>(wParam), lParam);
             return 0;
         case input::WM_LBUTTONDOWN:
-            LeftButtonDown(e);
+            LeftButtonDown(e, lParam);
             return 0;
         case input::WM_LBUTTONUP:
-            // The control panel's button release joins with the control panel.
+            LeftButtonUp(e, lParam);
             return 0;
         case input::WM_COMMAND:
             if ((wParam & 0xFFFF) == kMenuClose) input::SendMessage(hwnd, input::WM_CLOSE);

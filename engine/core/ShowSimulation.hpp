@@ -23,6 +23,10 @@ class ShowSimulation {
     // The engine's run
     // Scores the entries of the request kept by SetProgram (run mode 0 with a request).
     virtual void ScoreShow() = 0;
+    // The partial scores of the entry scored last (fields 0-7 of the score panel) and the total
+    // of rating mode 0-3; 0 without scoring.
+    [[nodiscard]] virtual int32_t ScoreField(int32_t /*field*/) const { return 0; }
+    [[nodiscard]] virtual int32_t ScoreTotal(int32_t /*mode*/) const { return 0; }
     // The built-in fireworks, once the settings are read and before the generator is seeded.
     virtual void BuildBuiltinFireworks() = 0;
     // The sky flash's colours, at the end of the window set-up.
@@ -30,11 +34,24 @@ class ShowSimulation {
 
     // ShowLauncher and LetterCursor
     virtual void StartLauncher(ShowEntry* entry) = 0;  // null: nothing
+    // Plays `entry` as if `t` 1/100 s of it had passed (ShowLauncher::StartAt); null: nothing.
+    virtual void StartLauncherAt(ShowEntry* /*entry*/, int32_t /*t*/) {}
     virtual void StopLauncher() = 0;
     virtual void UpdateLauncher() = 0;
-    // Launches are left or set pieces burn; false when no list is playing.
+    // ShowLauncher::IsRunning: launches are left or set pieces burn, and also while the launcher
+    // has no list at all (a show without a request keeps running).
     [[nodiscard]] virtual bool LaunchesRunning() const = 0;
+    // The loop flag: a looping list starts again once it has run out (RestartIfFinished).
+    virtual void SetLauncherLooping(bool /*looping*/) {}
+    [[nodiscard]] virtual bool LauncherLooping() const { return false; }
+    virtual void RestartLauncherIfFinished() {}
     virtual void TickLetterCursor() = 0;
+    // The letter cursor of the built-in letter shells: launch letter 0-25 (A-Z) at the cursor,
+    // start a new line, leave a gap, go back to the first position.
+    virtual void LaunchLetter(int32_t /*letter*/) {}
+    virtual void LetterNewLine() {}
+    virtual void LetterSkip() {}
+    virtual void LetterReset() {}
     // The built-in launch lists of the story message and the demo scene.
     [[nodiscard]] virtual ShowEntry* StoryList() = 0;
     [[nodiscard]] virtual ShowEntry* DemoList() = 0;

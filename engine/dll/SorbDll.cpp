@@ -4,19 +4,23 @@
 #include "engine/core/EngineProbe.hpp"
 #include "engine/core/EngineRun.hpp"
 #include "platform/core/Ordinals.hpp"
+#include "showscreens/glue/ScreenGlobals.hpp"
 #include "simulation/glue/SimulationGlobals.hpp"
 
 LUMIVAR_ORDINAL_TABLE({1, "SorbelMain"}, {2, "SetConfiguration"}, {3, "SetProgram"})
 
 namespace {
 
-// Loading the library builds every global object of the engine, then the simulation's;
-// unloading destroys them in reverse, so every show starts from load-time state.
+// Loading the library builds every global object of the engine, then the simulation's, then
+// those of the engine's own screens; unloading destroys them in reverse, so every show starts
+// from load-time state.
 __attribute__((constructor)) void LoadEngineLibrary() {
     engine::CreateEngineGlobals();
     simulation::glue::CreateSimulationGlobals();
+    showscreens::glue::CreateScreenGlobals();
 }
 __attribute__((destructor)) void UnloadEngineLibrary() {
+    showscreens::glue::DestroyScreenGlobals();
     simulation::glue::DestroySimulationGlobals();
     engine::DestroyEngineGlobals();
 }
@@ -34,6 +38,9 @@ int32_t SetConfiguration(int32_t fireworksQuality, int32_t soundQuality, int32_t
 int32_t SetProgram(ShowRequest* request) { return engine::SetProgram(request); }
 
 int32_t LumivarEngineProbe(int32_t what) {
+    if (what >= showscreens::glue::probe::kFirst && what <= showscreens::glue::probe::kLast) {
+        return showscreens::glue::ProbeScreens(what);
+    }
     if (what >= simulation::glue::probe::kFirst) return simulation::glue::ProbeSimulation(what);
     return engine::ProbeEngine(static_cast<engine::EngineProbe>(what));
 }

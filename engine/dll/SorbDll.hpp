@@ -24,7 +24,8 @@ SORB_DLL_API int32_t SetConfiguration(int32_t fireworksQuality, int32_t soundQua
 // SorbelMain returns. Returns 0.
 SORB_DLL_API int32_t SetProgram(ShowRequest* request);
 
-// For tests only: a look at the engine's state (see engine/core/EngineProbe.hpp; from 100 on the
+// For tests only: a look at the engine's state (see engine/core/EngineProbe.hpp; 3000-3999 the
+// engine's own screens', see showscreens/glue/ScreenGlobals.hpp; from 100 on otherwise the
 // simulation's, see simulation/glue/SimulationGlobals.hpp).
 SORB_DLL_API int32_t LumivarEngineProbe(int32_t what);
 

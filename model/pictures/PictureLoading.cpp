@@ -36,7 +36,9 @@ std::optional<std::vector<uint8_t>> LoadPackedFile(const std::filesystem::path& 
     if (!head || head.get()[0] != 'B' || head.get()[1] != 'M') return std::nullopt;
     const uint32_t size = ReadU32(head.get() + 2);
     if (size < static_cast<uint32_t>(kFileHeader) || size > (1u << 28)) return std::nullopt;
-    Block whole(static_cast<uint8_t*>(loader(name.c_str(), 0)));
+    // Exactly the stated length: the library hands out that many bytes only when the file holds
+    // them (a shorter file gives null), so the copy below never reads past what was read.
+    Block whole(static_cast<uint8_t*>(loader(name.c_str(), static_cast<int32_t>(size))));
     if (!whole || std::memcmp(whole.get(), head.get(), kFileHeader) != 0) return std::nullopt;
     return std::vector<uint8_t>(whole.get(), whole.get() + size);
 }

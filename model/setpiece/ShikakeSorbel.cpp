@@ -105,6 +105,7 @@ bool TShikakeSorbel::ReadStars(binio::Reader& in, int32_t n) {
         return false;
     }
     if (!in.Need(static_cast<size_t>(n), kMinStarEntry, "star list")) return false;
+    int64_t counted = 0;
     for (int32_t i = 0; i < n; ++i) {
         const size_t before = in.offset();
         auto entry = std::make_unique<TEachStar>();
@@ -115,6 +116,11 @@ bool TShikakeSorbel::ReadStars(binio::Reader& in, int32_t n) {
         }
         if (entry->count < 0) {
             in.Fail("star " + std::to_string(i) + " has a count below zero");
+            return false;
+        }
+        counted += entry->count;
+        if (counted > kMaxStars) {
+            in.Fail("the star list counts more than " + std::to_string(kMaxStars) + " stars");
             return false;
         }
         stars.push_back(std::move(entry));

@@ -53,6 +53,8 @@ class TShikakeSorbel : public TSorbelTama {
     // Header, body version, stars, graph and trailer, then the fire times. A foreign graph tag
     // shows the invalid-file message and reads no graph, and the result is the header's.
     bool LoadFromStream(platform::binio::Reader& in) override;
+    // Appends n EachStarRecords; false (the reader failed) for one cut short, a count below zero,
+    // or counts adding up to more than kMaxStars.
     bool ReadStars(platform::binio::Reader& in, int32_t n);
     // False for a cut or inconsistent graph (the reader fails and the graph stays empty), and
     // for a foreign tag (the reader stays good).

@@ -12,8 +12,8 @@ using platform::RoundHalfEven;
 
 namespace {
 constexpr double kPi = std::numbers::pi;
-// Ring numbers a stored shell may hold: far beyond any drawing, small enough that nothing
-// computed from them overflows.
+// Ring numbers and placed-star positions a stored shell may hold (editor pixels): far beyond any
+// drawing, small enough that nothing computed from them overflows.
 constexpr int32_t kMaxRingValue = 1 << 16;
 
 bool Plausible(int32_t v) { return v > -kMaxRingValue && v < kMaxRingValue; }
@@ -78,6 +78,12 @@ bool TLayer::LoadFromStream(binio::Reader& in, const TEachStarList& list) {
             !Plausible(ring->height)) {
             in.Fail("ring with a radius out of range");
             return false;
+        }
+        for (const auto& placed : ring->stars) {
+            if (!Plausible(placed->x) || !Plausible(placed->y)) {
+                in.Fail("placed star out of range");
+                return false;
+            }
         }
         rings.push_back(std::move(ring));
     }

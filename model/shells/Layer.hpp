@@ -42,7 +42,8 @@ class TLayer {
     [[nodiscard]] static std::vector<RingShape> RingShapes(int32_t R, int32_t h);
     void BuildRings(const TStar& star, TPoint p);
 
-    // A LayerRecord and its rings; anything cut short or unresolvable fails the reader.
+    // A LayerRecord and its rings; anything cut short or unresolvable, and ring numbers or placed
+    // stars 65536 pixels or more from the centre, fail the reader.
     bool LoadFromStream(platform::binio::Reader& in, const TEachStarList& list);
     void SaveToStream(platform::binio::Writer& out, const TEachStarList& list) const;
 

@@ -33,6 +33,10 @@ class TSorbelTama {
     static constexpr size_t kHeaderSize = 164;  // ShellHeader
     static constexpr size_t kNameLimit = 104;   // Shift-JIS bytes of the name
     static constexpr int32_t kLayerLimit = 4;   // 5 for a size-50 shell once all contests are done
+    // Most stars a shell file may hold: the counts of its star list and its tail stars together.
+    // Far more than the largest shell's layers take; it keeps the engine's placement array small
+    // and the star cost (price, at most 18,900, times count) within 32 bits.
+    static constexpr int64_t kMaxStars = 65535;
 
     TTamaType type = TTamaType::None;
     std::string name;  // UTF-8
@@ -138,6 +142,9 @@ class TSorbelTama {
     virtual bool LoadFromStream(platform::binio::Reader& in);
     virtual bool ReadHeader(platform::binio::Reader& in, int32_t& starCount, int32_t& layerCount,
                             int32_t& tailCount);
+    // The star list, layers and tail stars replace the shell's own, all or nothing: a damaged
+    // body (cut short, a count below zero, more than kMaxStars stars, a placed star its entry
+    // does not count) leaves the shell as it was and sets LoadError.
     virtual bool ReadBody(platform::binio::Reader& in, int32_t starCount, int32_t layerCount,
                           int32_t tailCount);
     virtual WriteResult SaveToFile(const std::filesystem::path& path, uint8_t ownerFlag);

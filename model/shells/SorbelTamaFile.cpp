@@ -144,20 +144,20 @@ bool TSorbelTama::ReadHeader(binio::Reader& in, int32_t& starCount, int32_t& lay
 
 bool TSorbelTama::ReadBody(binio::Reader& in, int32_t starCount, int32_t layerCount,
                            int32_t tailCount) {
-    const size_t oldStars = stars.size();
-    const size_t oldLayers = layers.size();
-    const size_t oldTails = tailStars.size();
+    // The body is read into lists of its own: the shell takes them whole once they are read, so
+    // a shell that held stars before holds exactly the file's afterwards, and a damaged body
+    // leaves it as it was.
+    TEachStarList newStars;
+    std::vector<std::unique_ptr<TLayer>> newLayers;
+    std::vector<std::unique_ptr<TStar>> newTails;
     auto fail = [&](const std::string& reason) {
         if (in.ok()) in.Fail(reason);
         loadError_ = in.error();
-        // The shell keeps what it had: nothing of a damaged body stays.
-        layers.resize(oldLayers);
-        tailStars.resize(oldTails);
-        stars.resize(oldStars);
         return false;
     };
 
     if (!in.Need(static_cast<size_t>(starCount), kMinStarEntry, "star list")) return fail({});
+    int64_t counted = 0;
     for (int32_t i = 0; i < starCount; ++i) {
         const size_t before = in.offset();
         auto entry = std::make_unique<TEachStar>();
@@ -166,16 +166,23 @@ bool TSorbelTama::ReadBody(binio::Reader& in, int32_t starCount, int32_t layerCo
             return fail("star " + std::to_string(i) + " of the star list is cut short");
         }
         if (entry->count < 0) return fail("star " + std::to_string(i) + " has a count below zero");
-        stars.push_back(std::move(entry));
+        counted += entry->count;
+        if (counted > kMaxStars) {
+            return fail("the star list counts more than " + std::to_string(kMaxStars) + " stars");
+        }
+        newStars.push_back(std::move(entry));
     }
 
     if (!in.Need(static_cast<size_t>(layerCount), TLayer::kRecordSize, "layers")) return fail({});
     for (int32_t i = 0; i < layerCount; ++i) {
         auto layer = std::make_unique<TLayer>();
-        if (!layer->LoadFromStream(in, stars)) return fail("layer cut short");
-        layers.push_back(std::move(layer));
+        if (!layer->LoadFromStream(in, newStars)) return fail("layer cut short");
+        newLayers.push_back(std::move(layer));
     }
 
+    if (counted + tailCount > kMaxStars) {
+        return fail("the shell holds more than " + std::to_string(kMaxStars) + " stars");
+    }
     if (!in.Need(static_cast<size_t>(tailCount), kMinTailStar, "tail stars")) return fail({});
     for (int32_t i = 0; i < tailCount; ++i) {
         const size_t before = in.offset();
@@ -184,17 +191,17 @@ bool TSorbelTama::ReadBody(binio::Reader& in, int32_t starCount, int32_t layerCo
             in.offset() - before != StoredStarSize(*tail)) {
             return fail("tail star " + std::to_string(i) + " is cut short");
         }
-        tailStars.push_back(std::move(tail));
+        newTails.push_back(std::move(tail));
     }
 
     // Every placed star stands for one counted star of its entry: a count below the placed stars
     // that use it would let the entry be used up while they still show it.
-    std::vector<int64_t> uses(stars.size(), 0);
-    for (const auto& layer : layers) {
+    std::vector<int64_t> uses(newStars.size(), 0);
+    for (const auto& layer : newLayers) {
         for (const auto& ring : layer->rings) {
             for (const auto& placed : ring->stars) {
-                for (size_t k = 0; k < stars.size(); ++k) {
-                    if (stars[k]->star == placed->star) {
+                for (size_t k = 0; k < newStars.size(); ++k) {
+                    if (newStars[k]->star == placed->star) {
                         ++uses[k];
                         break;
                     }
@@ -202,13 +209,16 @@ bool TSorbelTama::ReadBody(binio::Reader& in, int32_t starCount, int32_t layerCo
             }
         }
     }
-    for (size_t k = 0; k < stars.size(); ++k) {
-        if (uses[k] > stars[k]->count) {
+    for (size_t k = 0; k < newStars.size(); ++k) {
+        if (uses[k] > newStars[k]->count) {
             return fail("star " + std::to_string(k) + " is counted " +
-                        std::to_string(stars[k]->count) + " times but placed " +
+                        std::to_string(newStars[k]->count) + " times but placed " +
                         std::to_string(uses[k]) + " times");
         }
     }
+    stars = std::move(newStars);
+    layers = std::move(newLayers);
+    tailStars = std::move(newTails);
     loadError_.clear();
     return true;
 }

@@ -21,6 +21,11 @@
 #include "screens/shared/FormSize.hpp"
 #include "screens/shared/FormVersion.hpp"
 #include "screens/shared/WorkshopState.hpp"
+#include "screens/palettes/Form6.hpp"
+#include "screens/palettes/FormB3.hpp"
+#include "screens/palettes/FormB5.hpp"
+#include "screens/warehouses/FormC6.hpp"
+#include "screens/warehouses/FreeA5.hpp"
 
 namespace screens {
 
@@ -230,12 +235,63 @@ void TFormFree::FormClick(QPoint client) {
     if (code == 0) return;
     ShowOnlyHotspot(code);
     model::PlaySoundEffect(kSoundConfirm);
-    if (code >= 1 && code <= 4) {
-        NewTamaKind = static_cast<uint8_t>(code - 1);
-        (void)AskShellSize();
-    } else if (code == 10) {
-        NewTamaKind = 5;
+    switch (code) {
+        case 1: case 2: case 3: case 4:
+            NewTamaKind = static_cast<uint8_t>(code - 1);
+            if (AskShellSize() != platform::forms::mrCancel) OpenShellWorkshopOfKind(code - 1);
+            break;
+        case 5: ChooseStarKind(); break;
+        case 8: ShowStarWarehouse(); break;
+        case 10:
+            NewTamaKind = 5;
+            OpenShikake();
+            break;
+        default: break;
     }
+}
+
+void TFormFree::ChooseStarKind() {
+    ScreenState = kScreenStarWorkshop;
+    NewStarKind = 0;
+    int result = platform::forms::mrCancel;
+    {
+        TFormC6 chooser(this);
+        const QPoint origin = client_->mapToGlobal(QPoint(0, 0));
+        chooser.move(origin.x() + (client_->width() - chooser.width()) / 2, origin.y());
+        result = chooser.ShowModal();
+    }
+    if (result == platform::forms::mrOk) {
+        OpenStarWorkshop();
+    } else {
+        ScreenState = kScreenHub;
+    }
+}
+
+// Moves a palette to the hub's bottom-right corner when it would cover `window`.
+void TFormFree::PlacePaletteBeside(QWidget* palette, const QWidget* window) {
+    if (palette->frameGeometry().intersects(window->frameGeometry())) {
+        const QRect hub = frameGeometry();
+        palette->move(hub.left() + hub.width() - palette->frameGeometry().width(),
+                      hub.top() + hub.height() - palette->frameGeometry().height());
+    }
+}
+
+void TFormFree::ShowStarWarehouse() {
+    {
+        TFreeA5 warehouse(this);
+        FreeA5 = &warehouse;
+        warehouse.SetMode(1);
+        warehouse.move(frameGeometry().left() + (frameGeometry().width() -
+                                                 warehouse.frameGeometry().width()) / 2,
+                       frameGeometry().top() + 40);
+        platform::forms::SetTopmost(&warehouse, true);
+        if (!Form6) Form6 = new TForm6(this);
+        if (!Form6->isVisible()) Form6->SetBorderIcons(false);
+        PlacePaletteBeside(Form6, &warehouse);
+        platform::forms::ShowNoActivate(Form6);
+        warehouse.ShowModal();
+    }
+    ScreenState = kScreenHub;
 }
 
 int TFormFree::AskShellSize() {
@@ -321,14 +377,33 @@ void TFormFree::ToggleFlag(uint8_t model::UserRecord::*flag, void (TFormFree::*s
 void TFormFree::itemSoundOnOffClick() {
     ToggleFlag(&model::UserRecord::soundEffects, &TFormFree::SetSoundFlag);
 }
+namespace {
+// Shows a palette when its flag is on (created when missing by `make`), hides it when off.
+template <class Form>
+void FollowFlag(QPointer<Form>& form, bool on, TFormFree* hub) {
+    if (on) {
+        if (!form) form = new Form(hub);
+        form->show();
+        form->activateWindow();
+    } else if (form) {
+        form->hide();
+    }
+}
+}  // namespace
+
 void TFormFree::itemStarInfoClick() {
     ToggleFlag(&model::UserRecord::starInfoPaletteShown, &TFormFree::SetStarInfoFlag);
+    FollowFlag(Form6, Record() != nullptr && Record()->starInfoPaletteShown != 0, this);
+    if (Form6 && Form6->isVisible()) Form6->UpdatePallete();
 }
 void TFormFree::itemSorbelInfoClick() {
     ToggleFlag(&model::UserRecord::shellInfoPaletteShown, &TFormFree::SetShellInfoFlag);
+    FollowFlag(FormB3, Record() != nullptr && Record()->shellInfoPaletteShown != 0, this);
+    if (FormB3 && FormB3->isVisible()) FormB3->SetInfo(model::WorkTama);
 }
 void TFormFree::itemProInfoOnOffClick() {
     ToggleFlag(&model::UserRecord::programInfoPaletteShown, &TFormFree::SetProInfoFlag);
+    FollowFlag(FormB5, Record() != nullptr && Record()->programInfoPaletteShown != 0, this);
 }
 
 void TFormFree::itemsorbimegeClick() {
@@ -342,6 +417,7 @@ void TFormFree::itemsorbimegeClick() {
 }
 
 bool TFormFree::FormCloseQuery() {
+    if (!CloseWorkshopsForQuit()) return false;
     platform::forms::ProcessMessages();
     return platform::dialog::MessageBox("終了しますか？", "確認",
                                         platform::dialog::Buttons::OkCancel,

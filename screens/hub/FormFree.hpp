@@ -23,6 +23,8 @@ class TAsset;
 
 namespace screens {
 
+class TShellWorkshop;
+
 class TFormFree : public QMainWindow {
   public:
     // Takes the asset object; the hub frees it with the warehouses when it is destroyed.
@@ -98,6 +100,11 @@ class TFormFree : public QMainWindow {
     void itemReadHoshiSokoClick();
     void itemReadSorbelSokoClick();
 
+    // Opens the workshop of a shell kind (0-3 the shell workshops, 5 the set-piece workshop).
+    void OpenShellWorkshopOfKind(int kind);
+    // The windows a test launch from a workshop hides besides the hub.
+    [[nodiscard]] std::vector<QWidget*> ToolWindows() const;
+
     // The close query of the whole program; true when the hub may close.
     bool FormCloseQuery();
 
@@ -107,6 +114,13 @@ class TFormFree : public QMainWindow {
   private:
     void FormCreate();
     void BuildMenus();
+    void OpenShellWorkshop(TShellWorkshop* workshop, bool round);
+    void ChooseStarKind();
+    void ShowStarWarehouse();
+    void PlacePaletteBeside(QWidget* palette, const QWidget* window);
+    bool SaveShellWork();
+    // Closes the open workshop for the end of the program; false when the player keeps it.
+    bool CloseWorkshopsForQuit();
     void ToggleFlag(uint8_t model::UserRecord::*flag, void (TFormFree::*set)(uint8_t));
     QAction* AddItem(QMenu* menu, const char* caption, void (TFormFree::*handler)());
 

@@ -80,6 +80,8 @@ TForm7::~TForm7() = default;
 void TForm7::FormCreate() {
     const QImage background = model::To24Bit(model::LoadBmp(ProgramFilePath(kBackground)));
     Image1->setPixmap(background.isNull() ? QPixmap() : QPixmap::fromImage(background));
+    // The night sky shows while no star burns, not an empty control.
+    CharaAnime1->SetBackImage(Image1);
     StopAnime();
 }
 

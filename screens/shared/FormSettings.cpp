@@ -52,6 +52,7 @@ TFormA7::TFormA7(QWidget* parent) : ModalForm(parent) {
     btnCancel->setGeometry(156, 148, 80, 28);
     btnOK->setAutoDefault(false);
     btnCancel->setAutoDefault(false);
+    btnOK->setDefault(true);  // Enter chooses
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
     FormCreate();

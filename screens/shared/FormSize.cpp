@@ -57,6 +57,7 @@ TForm9::TForm9(QWidget* parent) : ModalForm(parent) {
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnOK->setAutoDefault(false);
     btnCancel->setAutoDefault(false);
+    btnOK->setDefault(true);  // Enter chooses
     connect(btnOK, &QPushButton::clicked, this, [this] {
         model::PlaySoundEffect(9);
         SetModalResult(platform::forms::mrOk);

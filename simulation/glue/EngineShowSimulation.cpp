@@ -41,17 +41,36 @@ void EngineShowSimulation::ScoreShow() {
     ScoreShowEntries(v.showRequest, v.ShowKind, g_.scorer, engine::TheEngine().RivalWon);
 }
 
+int32_t EngineShowSimulation::ScoreField(int32_t field) const {
+    const auto fields = g_.scorer.Fields();
+    if (field < 0 || field >= static_cast<int32_t>(fields.size())) return 0;
+    return fields[static_cast<size_t>(field)];
+}
+
+int32_t EngineShowSimulation::ScoreTotal(int32_t mode) const { return g_.scorer.Total(mode); }
+
 void EngineShowSimulation::BuildBuiltinFireworks() { g_.BuildBuiltin(); }
 
 void EngineShowSimulation::InitSkyFlash() {
     g_.skyFlash.Init(engine::Settings(), LoadPalettePicture);
 }
 
+void EngineShowSimulation::ResetLaunchTimes(const ShowEntry* entry) {
+    g_.launchTimes.assign(static_cast<size_t>(std::max(entry->numberLaunch, 0)), -1);
+}
+
 void EngineShowSimulation::StartLauncher(ShowEntry* entry) {
     if (entry == nullptr) return;
     RefreshScene();
     g_.launcher.Start(entry, Now());
-    g_.launchTimes.assign(static_cast<size_t>(std::max(entry->numberLaunch, 0)), -1);
+    ResetLaunchTimes(entry);
+}
+
+void EngineShowSimulation::StartLauncherAt(ShowEntry* entry, int32_t t) {
+    if (entry == nullptr) return;
+    RefreshScene();
+    g_.launcher.StartAt(entry, t, Now());
+    ResetLaunchTimes(entry);
 }
 
 void EngineShowSimulation::StopLauncher() { g_.launcher.Stop(); }
@@ -71,12 +90,36 @@ void EngineShowSimulation::UpdateLauncher() {
 }
 
 bool EngineShowSimulation::LaunchesRunning() const {
-    // A show without a list has nothing left to launch (the launcher itself reports such a show
-    // as running, which keeps a looping show from restarting nothing).
-    return g_.launcher.entry() != nullptr && g_.launcher.IsRunning();
+    // Without a list the launcher reports itself running, so a show started without a request
+    // runs until the player ends it.
+    return g_.launcher.IsRunning();
+}
+
+void EngineShowSimulation::SetLauncherLooping(bool looping) { g_.launcher.SetLooping(looping); }
+
+bool EngineShowSimulation::LauncherLooping() const { return g_.launcher.IsLooping(); }
+
+void EngineShowSimulation::RestartLauncherIfFinished() {
+    const ShowEntry* entry = g_.launcher.entry();
+    if (entry == nullptr || g_.launcher.IsRunning()) return;
+    RefreshScene();
+    g_.launcher.RestartIfFinished(Now());
+    ResetLaunchTimes(entry);
 }
 
 void EngineShowSimulation::TickLetterCursor() { g_.launcher.letters().Tick(); }
+
+void EngineShowSimulation::LaunchLetter(int32_t letter) {
+    if (g_.builtin == nullptr || letter < 0 || letter >= 26) return;
+    RefreshScene();
+    g_.launcher.letters().LaunchLetter(g_.launcher, g_.builtin->LetterItem(letter));
+}
+
+void EngineShowSimulation::LetterNewLine() { g_.launcher.letters().NewLine(); }
+
+void EngineShowSimulation::LetterSkip() { g_.launcher.letters().Skip(); }
+
+void EngineShowSimulation::LetterReset() { g_.launcher.letters().Reset(); }
 
 ShowEntry* EngineShowSimulation::StoryList() {
     return g_.builtin != nullptr ? &g_.builtin->StoryList() : nullptr;

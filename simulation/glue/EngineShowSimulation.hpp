@@ -14,14 +14,24 @@ class EngineShowSimulation final : public engine::ShowSimulation {
     explicit EngineShowSimulation(SimulationGlobals& globals) : g_(globals) {}
 
     void ScoreShow() override;
+    [[nodiscard]] int32_t ScoreField(int32_t field) const override;
+    [[nodiscard]] int32_t ScoreTotal(int32_t mode) const override;
     void BuildBuiltinFireworks() override;
     void InitSkyFlash() override;
 
     void StartLauncher(ShowEntry* entry) override;
+    void StartLauncherAt(ShowEntry* entry, int32_t t) override;
     void StopLauncher() override;
     void UpdateLauncher() override;
     [[nodiscard]] bool LaunchesRunning() const override;
+    void SetLauncherLooping(bool looping) override;
+    [[nodiscard]] bool LauncherLooping() const override;
+    void RestartLauncherIfFinished() override;
     void TickLetterCursor() override;
+    void LaunchLetter(int32_t letter) override;
+    void LetterNewLine() override;
+    void LetterSkip() override;
+    void LetterReset() override;
     [[nodiscard]] ShowEntry* StoryList() override;
     [[nodiscard]] ShowEntry* DemoList() override;
 
@@ -56,6 +66,8 @@ class EngineShowSimulation final : public engine::ShowSimulation {
   private:
     // The engine's current scene values into the pool's and the launcher's contexts.
     void RefreshScene();
+    // A new list for the launch-time record of the engine's test probe.
+    void ResetLaunchTimes(const ShowEntry* entry);
 
     SimulationGlobals& g_;
 };

@@ -58,8 +58,13 @@ TEST_P(ShowEndLibraryTest, EmptyProgrammeEndsInThePredictedFrame) {
     auto probe = reinterpret_cast<int32_t (*)(int32_t)>(engine.Symbol("LumivarEngineProbe"));
     ASSERT_TRUE(sorbelMain && setProgram && probe);
 
+    // A programme without launches (a request without any entry has no list, and such a show
+    // runs until the player ends it).
+    ShowEntry programme;
     ShowRequest request;
     request.kind = 8;
+    request.numberEntry = 1;
+    request.pEntry = &programme;
     EXPECT_EQ(setProgram(&request), 0);
     EXPECT_EQ(sorbelMain(0), 0);
     EXPECT_EQ(probe(kProbeScene), -1);

@@ -11,6 +11,7 @@
 #include "tools/assetgen/AssetRegistry.hpp"
 #include "tools/assetgen/EngineAssetNames.hpp"
 #include "tools/assetgen/SceneryNames.hpp"
+#include "tools/assetgen/ShowScreenNames.hpp"
 #include "tools/assetgen/StarSpriteNames.hpp"
 
 namespace {
@@ -87,6 +88,9 @@ std::vector<std::string> ParameterLines() {
     for (int i = 0; i < 6; ++i)
         lines.push_back("fil color_sora" + std::to_string(i) + "=csora" + std::to_string(i) +
                         ".bmp");
+    // The pictures of the control panel and the event scenes.
+    for (std::string& line : assetgen::show_screens::ScreenSettingLines())
+        lines.push_back(std::move(line));
     lines.push_back("str name_sorbel=Lumivar");
     lines.push_back("str title_sorbel=Zentora Series Lumivar");
     return lines;
@@ -98,6 +102,8 @@ std::vector<std::string> KeyFileLines() {
         lines.push_back("fn2_MouseCursor" + std::to_string(i) + "=" + std::string(kPathSorbel) +
                         std::string(kCursors[i]));
     }
+    for (std::string& line : assetgen::show_screens::ScreenKeyFileLines())
+        lines.push_back(std::move(line));
     return lines;
 }
 

@@ -1,0 +1,7 @@
+#include "screens/palettes/CurrentProgram.hpp"
+
+namespace screens {
+
+std::unique_ptr<model::TProgram> CurrentProgram;
+
+}  // namespace screens

@@ -1,0 +1,227 @@
+// The engine loaded, run and unloaded one hundred times in one process, as the main program does
+// for every show: a short show of one shell (launch, rise, burst) headless under the virtual
+// clock, closed by scripted input. After a few shows have warmed up the process's caches, the
+// heap in use and the open file descriptors must stay where they were, and every show must draw
+// the same frames.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/records/ShowRecords.hpp"
+#include "platform/core/Clock.hpp"
+#include "platform/core/Dialog.hpp"
+#include "platform/core/Fs.hpp"
+#include "platform/core/Library.hpp"
+#include "platform/media/Bmp.hpp"
+#include "platform/media/Capture.hpp"
+#include "platform/media/FrameHash.hpp"
+#include "platform/media/Messages.hpp"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's allocator statistics (its allocator_interface.h, which GCC does not ship).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::library::Library;
+
+constexpr int kCycles = 100;
+// Shows before the measuring starts: the first loads fill process-wide caches (fonts, the
+// dynamic loader's, the sanitizer's) that later loads reuse.
+constexpr int kWarmUp = 5;
+// Loads and unloads without a show, to learn what loading alone keeps.
+constexpr int kBareLoads = 20;
+// Growth of the heap in use allowed over the measured shows beyond what loading alone keeps,
+// bytes: one-off allocations of the process (a cache filled late). A show that keeps even a
+// small string per run goes over it.
+constexpr int64_t kHeapSlack = 16 * 1024;
+constexpr int32_t kCloseFrame = 50;
+constexpr std::array<uint64_t, 3> kHashedFrames{10, 30, 49};
+constexpr int32_t kProbeShellBursts = 102;
+constexpr int32_t kProbeLaunchesMade = 103;
+
+// Bytes the program has allocated and not freed.
+int64_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+    return static_cast<int64_t>(mallinfo2().uordblks);
+#endif
+}
+
+int OpenDescriptors() {
+    int n = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd")) ++n;
+    return n;
+}
+
+// One round shell of 24 stars launched at the start of the show, as the main program builds it.
+class OneShellShow {
+  public:
+    OneShellShow() {
+        for (int k = 0; k < kStagesPerStar; ++k) stages_[k] = {kNoStage, kNoStage, 0, 0, 0};
+        stages_[0] = {1, 1, 5, 0, 5};
+        stages_[1] = {3, 1, 5, 0, 5};
+        star_ = Hoshibako{0, 2, 2, 9, stages_.data(), 0, 0, nullptr, 0, nullptr, 0, 0};
+        for (int j = 0; j < kStars; ++j) {
+            const int32_t a = (j * 1000) / kStars - 500;
+            placements_[j] = {{a, 1000 - 2 * std::abs(a), j % 2 == 0 ? 500 : -500}, 1000, 1,
+                              &star_};
+            hiki_[j] = -1;
+        }
+        body_ = Hoshibako{0, 2, 5, 32, &bodyStage_, 0, kStars, placements_.data(), 0,
+                          hiki_.data(), 5, 5};
+        root_ = {{0, -100, 0}, 0, 1, &body_};
+        shell_.pSorbeldama = &root_;
+        shell_.ageyaku = 5;
+        shell_.angle = 2;
+        launch_.pTama = &shell_;
+        entry_.numberLaunch = 1;
+        entry_.pLaunch = &launch_;
+        request_.numberEntry = 1;
+        request_.pEntry = &entry_;
+        request_.kind = 9;  // one shell from the warehouse
+    }
+    OneShellShow(const OneShellShow&) = delete;
+    OneShellShow& operator=(const OneShellShow&) = delete;
+
+    [[nodiscard]] ShowRequest* request() { return &request_; }
+
+  private:
+    static constexpr int kStars = 24;
+    Kayaku bodyStage_{0, kNoStage, 256, 0, 0};
+    std::array<Kayaku, kStagesPerStar> stages_{};
+    Hoshibako star_{};
+    std::array<Sorbelhoshi, kStars> placements_{};
+    std::array<int32_t, kStars> hiki_{};
+    Hoshibako body_{};
+    Sorbelhoshi root_{};
+    Sorbeldama shell_{};
+    tagSorbel launch_{};
+    ShowEntry entry_{};
+    ShowRequest request_{};
+};
+
+struct Cycle {
+    std::vector<uint64_t> hashes;
+    int32_t launches = 0;
+    int32_t bursts = 0;
+};
+
+class EngineSoak : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        platform::dialog::ClearRecordedForTest();
+        platform::clock::SetVirtual(true);
+        scratch_ = fs::temp_directory_path() / ("lumivar_soak_" + std::to_string(::getpid()));
+        fs::remove_all(scratch_);
+        fs::create_directories(scratch_);
+        std::ofstream(scratch_ / "input.txt") << "frame " << kCloseFrame << " close\n";
+        setenv("LUMIVAR_INPUT_SCRIPT", (scratch_ / "input.txt").c_str(), 1);
+        setenv("LUMIVAR_CAPTURE", (scratch_ / "frames").c_str(), 1);
+        std::string frames;
+        for (const uint64_t f : kHashedFrames) frames += (frames.empty() ? "" : ",") + std::to_string(f);
+        setenv("LUMIVAR_CAPTURE_FRAMES", frames.c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("LUMIVAR_INPUT_SCRIPT");
+        unsetenv("LUMIVAR_CAPTURE");
+        unsetenv("LUMIVAR_CAPTURE_FRAMES");
+        platform::input::ResetMessagesForTest();
+        std::error_code ignored;
+        fs::remove_all(scratch_, ignored);
+    }
+
+    // Load, SetConfiguration, SetProgram, SorbelMain(0), unload; then the captured frames.
+    Cycle RunOnce(OneShellShow& show) {
+        Cycle cycle;
+        platform::input::ResetMessagesForTest();
+        platform::clock::SetVirtualTime(0);
+        {
+            Library engine = Library::Load("Sorb_Dll.dll");
+            const auto sorbelMain =
+                reinterpret_cast<int32_t (*)(int32_t)>(engine.Symbol("SorbelMain"));
+            const auto setConfiguration = reinterpret_cast<int32_t (*)(int32_t, int32_t, int32_t)>(
+                engine.Symbol("SetConfiguration"));
+            const auto setProgram =
+                reinterpret_cast<int32_t (*)(ShowRequest*)>(engine.Symbol("SetProgram"));
+            const auto probe =
+                reinterpret_cast<int32_t (*)(int32_t)>(engine.Symbol("LumivarEngineProbe"));
+            EXPECT_TRUE(sorbelMain && setConfiguration && setProgram && probe);
+            if (!(sorbelMain && setConfiguration && setProgram && probe)) return cycle;
+            (void)setConfiguration(0, 1, 0);
+            (void)setProgram(show.request());
+            EXPECT_EQ(sorbelMain(0), 0);
+            cycle.launches = probe(kProbeLaunchesMade);
+            cycle.bursts = probe(kProbeShellBursts);
+        }
+        for (const uint64_t f : kHashedFrames) {
+            const fs::path file = platform::display::CaptureFilePath(scratch_ / "frames", f);
+            auto picture = platform::gdi::LoadBmp8(file);
+            EXPECT_TRUE(picture.ok()) << f;
+            if (picture.ok()) {
+                cycle.hashes.push_back(
+                    platform::display::FrameHash(picture.value.view(), picture.value.palette));
+            }
+            std::error_code ignored;
+            fs::remove(file, ignored);
+        }
+        return cycle;
+    }
+
+    fs::path scratch_;
+};
+
+TEST_F(EngineSoak, HundredShowsKeepHeapAndDescriptorsFlatAndDrawTheSameFrames) {
+    const platform::fs::ScopedCurrentDirectory inProgram(platform::fs::ProgramFolder());
+    ASSERT_TRUE(inProgram.ok());
+    OneShellShow show;
+
+    const Cycle first = RunOnce(show);
+    ASSERT_EQ(first.hashes.size(), kHashedFrames.size());
+    // The show shows something: the shell rose and burst, and the frames differ.
+    EXPECT_EQ(first.launches, 1);
+    EXPECT_EQ(first.bursts, 1);
+    EXPECT_NE(first.hashes[0], first.hashes[2]);
+
+    // What loading and unloading alone keeps per cycle: the address sanitizer's records of the
+    // library's globals (a build without it keeps nothing). Shows may keep that, and no more.
+    for (int i = 0; i < kWarmUp; ++i) (void)Library::Load("Sorb_Dll.dll");
+    const int64_t beforeLoads = HeapInUse();
+    for (int i = 0; i < kBareLoads; ++i) (void)Library::Load("Sorb_Dll.dll");
+    const int64_t perLoad = std::max<int64_t>(0, (HeapInUse() - beforeLoads) / kBareLoads);
+
+    int64_t heap = 0;
+    int descriptors = 0;
+    for (int i = 1; i < kCycles; ++i) {
+        SCOPED_TRACE("show " + std::to_string(i + 1));
+        const Cycle cycle = RunOnce(show);
+        ASSERT_EQ(cycle.hashes, first.hashes);
+        ASSERT_EQ(cycle.bursts, first.bursts);
+        if (i + 1 == kWarmUp) {
+            heap = HeapInUse();
+            descriptors = OpenDescriptors();
+        } else if (i + 1 > kWarmUp) {
+            ASSERT_EQ(OpenDescriptors(), descriptors);
+        }
+    }
+    const int64_t shows = kCycles - kWarmUp;
+    const int64_t growth = HeapInUse() - heap;
+    EXPECT_LE(growth, perLoad * shows + kHeapSlack)
+        << "the heap grew by " << growth << " bytes over " << shows << " shows (loading alone keeps "
+        << perLoad << " bytes a load)";
+    EXPECT_TRUE(platform::dialog::RecordedForTest().empty());
+}
+
+}  // namespace

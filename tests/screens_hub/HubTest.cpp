@@ -1,0 +1,105 @@
+// The hub: hotspots, highlights, the workshops it opens and how it comes back.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "screens/hub/Hotspots.hpp"
+#include "screens/shared/FormSize.hpp"
+#include "screens/shellworkshops/Form1.hpp"
+#include "screens/shellworkshops/Form2.hpp"
+#include "screens/shellworkshops/Form3.hpp"
+#include "screens/shellworkshops/Form4.hpp"
+#include "screens/warehouses/FreeA5.hpp"
+#include "tests/screens_hub/HubFixture.hpp"
+
+namespace {
+
+using screens::HotspotHitTest;
+
+TEST(Hotspots, HitTestFindsEachRectangleAndNothingBetween) {
+    for (const screens::Hotspot& h : screens::kHotspots) {
+        EXPECT_EQ(HotspotHitTest(h.left, h.top), h.code);
+        EXPECT_EQ(HotspotHitTest(h.right - 1, h.bottom - 1), h.code);
+        EXPECT_EQ(HotspotHitTest(h.right, h.bottom), 0);
+    }
+    EXPECT_EQ(HotspotHitTest(133, 80), 0);   // between 割物 and ポカ物
+    EXPECT_EQ(HotspotHitTest(300, 170), 0);  // between the rows
+}
+
+TEST_F(HubTest, PointingAtAHotspotShowsOnlyItsHighlight) {
+    hub_->FormMouseMove({80, 90});
+    EXPECT_TRUE(hub_->HotspotImage(1)->isVisible());
+    for (int code = 2; code <= 10; ++code) EXPECT_FALSE(hub_->HotspotImage(code)->isVisible());
+    hub_->FormMouseMove({133, 80});
+    for (int code = 1; code <= 10; ++code) EXPECT_FALSE(hub_->HotspotImage(code)->isVisible());
+}
+
+TEST_F(HubTest, CancellingTheSizeLeavesTheHubAsItWas) {
+    WhenModal([](QWidget* modal) {
+        auto* size = dynamic_cast<screens::TForm9*>(modal);
+        ASSERT_NE(size, nullptr);
+        size->btnCancel->click();
+    });
+    ClickHub({80, 90});
+    EXPECT_EQ(screens::ScreenState, screens::kScreenHub);
+    EXPECT_EQ(screens::Form1, nullptr);
+    EXPECT_TRUE(hub_->ClientArea()->isVisible());
+    EXPECT_EQ(hub_->menuBar(), hub_->MainMenu1);
+}
+
+TEST_F(HubTest, EachShellHotspotOpensItsWorkshopAndClosingItRestoresTheHub) {
+    struct Case {
+        QPoint at;
+        std::function<QWidget*()> form;
+        int kind;
+    };
+    const std::vector<Case> cases = {
+        {{80, 90}, [] { return static_cast<QWidget*>(screens::Form1.data()); }, 0},
+        {{187, 90}, [] { return static_cast<QWidget*>(screens::Form2.data()); }, 1},
+        {{294, 90}, [] { return static_cast<QWidget*>(screens::Form3.data()); }, 2},
+        {{401, 90}, [] { return static_cast<QWidget*>(screens::Form4.data()); }, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        WhenModal([](QWidget* modal) {
+            auto* size = dynamic_cast<screens::TForm9*>(modal);
+            ASSERT_NE(size, nullptr);
+            size->btnOK->click();
+        });
+        ClickHub(c.at);
+        QWidget* workshop = c.form();
+        ASSERT_NE(workshop, nullptr);
+        EXPECT_TRUE(workshop->isVisible());
+        EXPECT_EQ(screens::NewTamaKind, c.kind);
+        EXPECT_EQ(screens::ScreenState, screens::kScreenShellWorkshop);
+        EXPECT_EQ(hub_->menuBar(), hub_->MainMenuWariMono);
+        EXPECT_FALSE(hub_->ClientArea()->isVisible());  // collapsed to its menu bar
+        ASSERT_NE(model::WorkTama, nullptr);
+        EXPECT_EQ(model::WorkTama->size, 8);
+        ASSERT_NE(screens::FreeA5, nullptr);
+        EXPECT_TRUE(screens::FreeA5->isVisible());
+        // Clicks on the collapsed hub do nothing while a workshop is open.
+        hub_->FormClick({80, 90});
+        hub_->itemExitClick();  // "フリーモードメニューに戻る": an untouched shell closes quietly
+        QApplication::processEvents();
+        EXPECT_EQ(c.form(), nullptr);
+        EXPECT_EQ(screens::ScreenState, screens::kScreenHub);
+        EXPECT_EQ(hub_->menuBar(), hub_->MainMenu1);
+        EXPECT_TRUE(hub_->ClientArea()->isVisible());
+        EXPECT_EQ(model::WorkTama, nullptr);
+    }
+}
+
+TEST_F(HubTest, QuittingWithAnUntouchedWorkshopAsksOnlyWhetherToQuit) {
+    WhenModal([](QWidget* modal) { dynamic_cast<screens::TForm9*>(modal)->btnOK->click(); });
+    ClickHub({80, 90});
+    ASSERT_NE(screens::Form1, nullptr);
+    platform::dialog::ClearRecordedForTest();
+    platform::dialog::QueueAnswersForTest({platform::dialog::Result::Cancel});
+    EXPECT_FALSE(hub_->close());  // "終了しますか？" answered Cancel: the program stays
+    const auto boxes = platform::dialog::RecordedForTest();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "終了しますか？");
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+// The staff roll with a request of five programmes: the caption of the second entry's author, the
+// programmes 4, 3, 2 and 1 in turn over night scenes 6-9, the strip at the right of the screen,
+// the logo phase, and a key that ends it once it has reached its last state.
+#include "ScreensFixture.hpp"
+#include "ShowProgrammes.hpp"
+
+namespace showscreens::test {
+namespace {
+
+using StaffRollTest = ScreensFixture;
+
+TEST_F(StaffRollTest, FourProgrammesPlayInTurnAndAKeyEndsTheRoll) {
+    std::vector<ShowProgrammes::EntrySpec> specs(5, {2, "", "", 0});
+    specs[1].author = "花火職人 太郎";
+    specs[1].music = 4;  // its last 32 seconds start at 96 s
+    ShowProgrammes request(8, specs);
+    Start(0, request.request());
+    e().ChangeScene(engine::scene::kStaffRoll);
+    EXPECT_TRUE(scenes().staffCaptioned());
+    ASSERT_NE(scenes().StaffStrip(), nullptr);
+
+    struct Turn {
+        int32_t state;
+        size_t entry;
+        int32_t background;
+    };
+    const Turn turns[] = {{1, 4, 6}, {5, 3, 7}, {9, 2, 8}, {13, 1, 9}};
+    size_t next = 0;
+    for (int frame = 0; frame < 1600 && scenes().state() < 17; ++frame) {
+        Frame();
+        if (next < std::size(turns) && scenes().state() == turns[next].state) {
+            SCOPED_TRACE(next);
+            EXPECT_EQ(simulation::glue::Simulation().launcher.entry(),
+                      &request.entry(turns[next].entry));
+            EXPECT_EQ(engine::Values().BackgroundIndex, turns[next].background);
+            if (next == 3) {
+                // Entry 1 is played from (96 − 32) s on.
+                EXPECT_NEAR(simulation::glue::Simulation().launcher.startTime(),
+                            static_cast<int32_t>(engine::EngineElapsed() / 10) - 6400, 10);
+            }
+            ++next;
+        }
+    }
+    EXPECT_EQ(next, std::size(turns));
+    // The screen: the roll's columns at the left, the strip stretched over the right 183.
+    const auto& screen = e().display->screen().view();
+    int stripPixels = 0;
+    for (int32_t y = 0; y < 480; ++y) stripPixels += screen.at(600, y) >= 118 && screen.at(600, y) <= 126;
+    EXPECT_GT(stripPixels, 0);
+
+    RunUntil([] { return scenes().state() == kStaffRollLastState; }, 600);
+    ASSERT_EQ(scenes().state(), kStaffRollLastState);
+    platform::input::InjectKey(engine::Values().mainWindow, 'A', true);
+    Pump();
+    EXPECT_EQ(e().scene, engine::scene::kQuit);
+}
+
+}  // namespace
+}  // namespace showscreens::test

@@ -1,0 +1,342 @@
+#include "tools/assetgen/ShowScreensArt.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "platform/media/Bmp.hpp"
+#include "tools/assetgen/EnginePalettes.hpp"
+
+namespace assetgen::show_screens {
+
+using platform::display::Palette;
+
+namespace {
+
+constexpr Colour kWhite{255, 255, 255};
+constexpr int S = hub::Canvas::kSamples;
+
+}  // namespace
+
+SpriteCanvas::SpriteCanvas(int width, int height)
+    : colour_(width, height), cover_(width, height) {}
+
+void SpriteCanvas::Rect(float x0, float y0, float x1, float y1, Colour c, float alpha) {
+    colour_.Rect(x0, y0, x1, y1, c, alpha);
+    cover_.Rect(x0, y0, x1, y1, kWhite, alpha);
+}
+
+void SpriteCanvas::Gradient(float x0, float y0, float x1, float y1, Colour top, Colour bottom) {
+    colour_.Gradient(x0, y0, x1, y1, top, bottom);
+    cover_.Rect(x0, y0, x1, y1, kWhite, 1);
+}
+
+void SpriteCanvas::Polygon(const std::vector<Point>& points, Colour c, float alpha) {
+    colour_.Polygon(points, c, alpha);
+    cover_.Polygon(points, kWhite, alpha);
+}
+
+void SpriteCanvas::Ellipse(float cx, float cy, float rx, float ry, Colour c, float alpha) {
+    colour_.Ellipse(cx, cy, rx, ry, c, alpha);
+    cover_.Ellipse(cx, cy, rx, ry, kWhite, alpha);
+}
+
+void SpriteCanvas::Line(float x0, float y0, float x1, float y1, float thickness, Colour c,
+                        float alpha) {
+    colour_.Line(x0, y0, x1, y1, thickness, c, alpha);
+    cover_.Line(x0, y0, x1, y1, thickness, kWhite, alpha);
+}
+
+void SpriteCanvas::RoundRect(float x0, float y0, float x1, float y1, float r, Colour c,
+                             float alpha) {
+    r = std::min({r, (x1 - x0) / 2, (y1 - y0) / 2});
+    std::vector<Point> points;
+    constexpr int kArc = 8;
+    const float cx[4] = {x1 - r, x0 + r, x0 + r, x1 - r};
+    const float cy[4] = {y0 + r, y0 + r, y1 - r, y1 - r};
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int i = 0; i <= kArc; ++i) {
+            const float a = (corner * 90.0f + i * 90.0f / kArc) * 3.14159265f / 180.0f;
+            points.push_back({cx[corner] + r * std::cos(a), cy[corner] - r * std::sin(a)});
+        }
+    }
+    Polygon(points, c, alpha);
+}
+
+void SpriteCanvas::Glow(float cx, float cy, float radius, Colour c, float strength) {
+    colour_.Glow(cx, cy, radius, c, strength);
+}
+
+void SpriteCanvas::Star(float cx, float cy, float r, Colour c, float alpha) {
+    colour_.Star(cx, cy, r, c, alpha);
+    cover_.Star(cx, cy, r, kWhite, alpha);
+}
+
+void SpriteCanvas::Stamp(const Mask& mask, float x, float y, Colour c, float alpha) {
+    colour_.Stamp(mask, x, y, c, alpha);
+    cover_.Stamp(mask, x, y, kWhite, alpha);
+}
+
+void SpriteCanvas::OutlinedStamp(const Mask& mask, float x, float y, Colour fill, Colour rim,
+                                 float rimWidth) {
+    constexpr int kDirections = 16;
+    for (int i = 0; i < kDirections; ++i) {
+        const float a = i * 2 * 3.14159265f / kDirections;
+        Stamp(mask, x + rimWidth * std::cos(a), y + rimWidth * std::sin(a), rim);
+    }
+    Stamp(mask, x, y, fill);
+}
+
+void SpriteCanvas::Clip(float x0, float y0, float x1, float y1) {
+    colour_.Clip(x0, y0, x1, y1);
+    cover_.Clip(x0, y0, x1, y1);
+}
+
+void SpriteCanvas::Unclip() {
+    colour_.Unclip();
+    cover_.Unclip();
+}
+
+CoveredPicture SpriteCanvas::Resolve() const {
+    const hub::Picture colour = colour_.Resolve();
+    const hub::Picture cover = cover_.Resolve();
+    CoveredPicture out;
+    out.width = colour.width;
+    out.height = colour.height;
+    out.colour.resize(colour.px.size());
+    out.cover.resize(colour.px.size());
+    for (size_t i = 0; i < colour.px.size(); ++i) {
+        const float a = cover.px[i].r / 255.0f;
+        out.cover[i] = a;
+        // The colour canvas holds colour times coverage; divide it out.
+        const float k = a > 1e-3f ? 1.0f / a : 0.0f;
+        out.colour[i] = {std::min(colour.px[i].r * k, 255.0f), std::min(colour.px[i].g * k, 255.0f),
+                         std::min(colour.px[i].b * k, 255.0f)};
+    }
+    return out;
+}
+
+Mask Lettering::Text(std::string_view utf8, int height, std::string_view face, int weight) {
+    const platform::gdi::FontSpec spec{face, height * S, weight};
+    const platform::gdi::TextResult size = fonts_.Measure(utf8, spec);
+    if (!size.ok()) {
+        ok_ = false;
+        return {};
+    }
+    Mask m{size.extent.width, size.extent.height,
+           std::vector<uint8_t>(static_cast<size_t>(size.extent.width) * size.extent.height, 0)};
+    const platform::display::SurfaceView view(m.bits.data(), m.width, m.width, m.height);
+    if (!fonts_.Draw(view, 0, 0, utf8, spec, 1).ok()) ok_ = false;
+    return m;
+}
+
+namespace {
+
+using Sample = std::array<float, 3>;
+
+struct Box {
+    size_t begin = 0, end = 0;  // range of the sample list
+    int channel = 0;
+    float range = 0;
+};
+
+void Measure(Box& box, const std::vector<Sample>& samples) {
+    Sample lo{255, 255, 255}, hi{0, 0, 0};
+    for (size_t i = box.begin; i < box.end; ++i) {
+        for (int c = 0; c < 3; ++c) {
+            lo[static_cast<size_t>(c)] = std::min(lo[static_cast<size_t>(c)], samples[i][static_cast<size_t>(c)]);
+            hi[static_cast<size_t>(c)] = std::max(hi[static_cast<size_t>(c)], samples[i][static_cast<size_t>(c)]);
+        }
+    }
+    box.range = -1;
+    // Green counts most, blue least, as the eye sees differences.
+    constexpr float kWeight[3] = {1.0f, 1.2f, 0.8f};
+    for (int c = 0; c < 3; ++c) {
+        const float r = (hi[static_cast<size_t>(c)] - lo[static_cast<size_t>(c)]) * kWeight[c];
+        if (r > box.range) {
+            box.range = r;
+            box.channel = c;
+        }
+    }
+}
+
+float Distance(const Sample& a, const platform::display::Rgb& b) {
+    const float dr = a[0] - b.r, dg = a[1] - b.g, db = a[2] - b.b;
+    return dr * dr * 0.9f + dg * dg * 1.2f + db * db * 0.7f;
+}
+
+}  // namespace
+
+std::vector<platform::display::Rgb> BuildColours(const std::vector<const CoveredPicture*>& pictures,
+                                                 int count) {
+    std::vector<Sample> samples;
+    size_t total = 0;
+    for (const CoveredPicture* p : pictures) total += p->colour.size();
+    // At most about 120 000 samples, taken evenly from every picture.
+    const size_t stride = std::max<size_t>(1, total / 120000);
+    size_t k = 0;
+    for (const CoveredPicture* p : pictures) {
+        for (size_t i = 0; i < p->colour.size(); ++i, ++k) {
+            if (k % stride != 0 || p->cover[i] < 0.5f) continue;
+            samples.push_back({p->colour[i].r, p->colour[i].g, p->colour[i].b});
+        }
+    }
+    std::vector<platform::display::Rgb> colours;
+    if (samples.empty() || count <= 0) return colours;
+
+    std::vector<Box> boxes{Box{0, samples.size()}};
+    Measure(boxes[0], samples);
+    while (static_cast<int>(boxes.size()) < count) {
+        // The box with the widest spread, weighted by how many samples it holds.
+        size_t pick = boxes.size();
+        float best = 0;
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const float score = boxes[i].range * std::sqrt(static_cast<float>(boxes[i].end - boxes[i].begin));
+            if (boxes[i].end - boxes[i].begin >= 2 && boxes[i].range > 0 && score > best) {
+                best = score;
+                pick = i;
+            }
+        }
+        if (pick == boxes.size()) break;
+        Box box = boxes[pick];
+        const auto c = static_cast<size_t>(box.channel);
+        const auto first = samples.begin() + static_cast<std::ptrdiff_t>(box.begin);
+        const auto last = samples.begin() + static_cast<std::ptrdiff_t>(box.end);
+        const auto middle = first + (last - first) / 2;
+        std::nth_element(first, middle, last,
+                         [c](const Sample& a, const Sample& b) { return a[c] < b[c]; });
+        Box low{box.begin, static_cast<size_t>(middle - samples.begin())};
+        Box high{low.end, box.end};
+        Measure(low, samples);
+        Measure(high, samples);
+        boxes[pick] = low;
+        boxes.push_back(high);
+    }
+    for (const Box& box : boxes) {
+        double sum[3] = {0, 0, 0};
+        for (size_t i = box.begin; i < box.end; ++i) {
+            for (int c = 0; c < 3; ++c) sum[c] += samples[i][static_cast<size_t>(c)];
+        }
+        const double n = static_cast<double>(std::max<size_t>(1, box.end - box.begin));
+        colours.push_back({static_cast<uint8_t>(std::lround(sum[0] / n)),
+                           static_cast<uint8_t>(std::lround(sum[1] / n)),
+                           static_cast<uint8_t>(std::lround(sum[2] / n))});
+    }
+    // Two rounds of moving each colour to the mean of the samples nearest to it.
+    for (int round = 0; round < 2; ++round) {
+        std::vector<std::array<double, 4>> sums(colours.size(), {0, 0, 0, 0});
+        for (const Sample& s : samples) {
+            size_t nearest = 0;
+            float best = std::numeric_limits<float>::max();
+            for (size_t i = 0; i < colours.size(); ++i) {
+                const float d = Distance(s, colours[i]);
+                if (d < best) {
+                    best = d;
+                    nearest = i;
+                }
+            }
+            for (int c = 0; c < 3; ++c) sums[nearest][static_cast<size_t>(c)] += s[static_cast<size_t>(c)];
+            sums[nearest][3] += 1;
+        }
+        for (size_t i = 0; i < colours.size(); ++i) {
+            if (sums[i][3] <= 0) continue;
+            colours[i] = {static_cast<uint8_t>(std::lround(sums[i][0] / sums[i][3])),
+                          static_cast<uint8_t>(std::lround(sums[i][1] / sums[i][3])),
+                          static_cast<uint8_t>(std::lround(sums[i][2] / sums[i][3]))};
+        }
+    }
+    return colours;
+}
+
+void PlaceColours(Palette& palette, int first, const std::vector<platform::display::Rgb>& colours) {
+    for (size_t i = 0; i < colours.size() && first + static_cast<int>(i) < 256; ++i) {
+        palette[static_cast<size_t>(first) + i] = colours[i];
+    }
+}
+
+std::vector<uint8_t> ToEntries(const CoveredPicture& picture, const Palette& palette, int first,
+                               int count, bool dither) {
+    const int w = picture.width, h = picture.height;
+    std::vector<uint8_t> out(static_cast<size_t>(w) * h, 0);
+    // The nearest entry for each colour at 4 levels a step per channel, found on first use.
+    constexpr int kBins = 64;
+    std::vector<int16_t> cache(static_cast<size_t>(kBins) * kBins * kBins, -1);
+    auto nearest = [&](float r, float g, float b) {
+        const int ir = std::clamp(static_cast<int>(r + 0.5f), 0, 255);
+        const int ig = std::clamp(static_cast<int>(g + 0.5f), 0, 255);
+        const int ib = std::clamp(static_cast<int>(b + 0.5f), 0, 255);
+        int16_t& slot = cache[(static_cast<size_t>(ir / 4) * kBins + ig / 4) * kBins + ib / 4];
+        if (slot < 0) {
+            const Sample s{static_cast<float>(ir / 4 * 4 + 2), static_cast<float>(ig / 4 * 4 + 2),
+                           static_cast<float>(ib / 4 * 4 + 2)};
+            float best = std::numeric_limits<float>::max();
+            for (int e = first; e < first + count; ++e) {
+                const float d = Distance(s, palette[static_cast<size_t>(e)]);
+                if (d < best) {
+                    best = d;
+                    slot = static_cast<int16_t>(e);
+                }
+            }
+        }
+        return static_cast<uint8_t>(slot);
+    };
+    std::vector<Colour> here(static_cast<size_t>(w) + 2), next(static_cast<size_t>(w) + 2);
+    constexpr float kCarry = 0.7f;
+    for (int y = 0; y < h; ++y) {
+        std::fill(next.begin(), next.end(), Colour{});
+        const bool forward = y % 2 == 0;
+        for (int i = 0; i < w; ++i) {
+            const int x = forward ? i : w - 1 - i;
+            const size_t at = static_cast<size_t>(y) * w + x;
+            if (picture.cover[at] < 0.5f) continue;
+            const Colour& src = picture.colour[at];
+            const Colour& err = here[static_cast<size_t>(x) + 1];
+            const Colour want = dither ? Colour{std::clamp(src.r + err.r, 0.0f, 255.0f),
+                                                std::clamp(src.g + err.g, 0.0f, 255.0f),
+                                                std::clamp(src.b + err.b, 0.0f, 255.0f)}
+                                       : src;
+            const uint8_t index = nearest(want.r, want.g, want.b);
+            out[at] = index;
+            if (!dither) continue;
+            const platform::display::Rgb got = palette[index];
+            const Colour e{(want.r - got.r) * kCarry / 16, (want.g - got.g) * kCarry / 16,
+                           (want.b - got.b) * kCarry / 16};
+            const int step = forward ? 1 : -1;
+            auto add = [](Colour& to, Colour by, float k) {
+                to = {to.r + by.r * k, to.g + by.g * k, to.b + by.b * k};
+            };
+            const size_t c = static_cast<size_t>(x) + 1;
+            add(here[c + step], e, 7);
+            add(next[c - step], e, 3);
+            add(next[c], e, 5);
+            add(next[c + step], e, 1);
+        }
+        std::swap(here, next);
+    }
+    return out;
+}
+
+bool SavePicture(const std::filesystem::path& file, int width, int height,
+                 const std::vector<uint8_t>& pixels, const Palette& palette) {
+    platform::gdi::Bitmap8 bitmap;
+    bitmap.width = width;
+    bitmap.height = height;
+    bitmap.palette = palette;
+    bitmap.pixels = pixels;
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (platform::gdi::SaveBmp8(file, bitmap)) return true;
+    std::fprintf(stderr, "assetgen: cannot write %s\n", file.string().c_str());
+    return false;
+}
+
+Palette InterfacePalette() {
+    const Palette display = engine_assets::EngineDisplayPalette();
+    Palette p{};
+    std::copy(display.begin() + 1, display.begin() + 10, p.begin() + 1);
+    return p;
+}
+
+}  // namespace assetgen::show_screens
