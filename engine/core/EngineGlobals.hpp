@@ -65,9 +65,8 @@ class EngineLoadReporter final : public SurfaceLoadReporter {
 };
 
 // Global objects in their order. The sky flash, the launcher and the sprite drawer are the
-// simulation's, built right after these. The parts that join the engine later take their places
-// in this order: the control panel after the music player, the saver rotation after the cursor
-// sprite.
+// simulation's, built right after these; the engine's own screens (control panel, event scenes,
+// saver rotation and message) are built after the simulation's, since they sit above both.
 struct EngineGlobals {
     EngineValues values;
     SoundBanks soundBanks;  // g_soundBanks, with the sound device they share

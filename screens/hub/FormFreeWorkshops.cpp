@@ -26,6 +26,7 @@
 #include "screens/shellworkshops/Form2.hpp"
 #include "screens/shellworkshops/Form3.hpp"
 #include "screens/shellworkshops/Form4.hpp"
+#include "screens/shellworkshops/ShellThumbnail.hpp"
 #include "screens/tailstars/Form1K.hpp"
 #include "screens/warehouses/FreeA5.hpp"
 
@@ -190,28 +191,10 @@ void TFormFree::itemReadHoshiSokoClick() {
 void TFormFree::itemReadSorbelSokoClick() {}
 
 void TFormFree::SaveShellThumbnail() {
-    model::TSorbelTama* shell = model::WorkTama;
-    if (shell == nullptr) return;
-    if (shell->type == model::TTamaType::Warimono && shell->GetSectionView() == 1) {
-        // A round shell shown in section: the shell model draws its own thumbnail.
-        shell->FreeThumbnail();
-        (void)shell->GetThumbnail();
-        return;
-    }
     TShellWorkshop* workshop = FirstShellWorkshop();
-    if (workshop == nullptr) return;
-    const int32_t edge = model::ThumbnailSize(shell->size);
-    model::TRect r = model::TamaDrawRect(static_cast<int32_t>(shell->type), shell->size);
-    if (shell->type == model::TTamaType::Uchidashi) {
-        r.right = r.bottom;
-        r.left = r.top;
-    }
-    const model::TPoint c = shell->GetCentre();
-    const QRect source(r.left + c.x, r.top + c.y, r.right - r.left, r.bottom - r.top);
-    const QImage part = workshop->imgSorbelTama->Picture().copy(source).scaled(
-        edge, edge, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    const auto file = model::PathIn(model::FreeWarehouseFolder, shell->name + ".bmp");
-    if (const auto saved = model::SaveRealPalBitmap(part, file)) shell->SetThumbnail(*saved);
+    if (model::WorkTama == nullptr || workshop == nullptr) return;
+    screens::SaveShellThumbnail(*model::WorkTama, workshop->imgSorbelTama->Picture(),
+                                model::FreeWarehouseFolder);
 }
 
 bool TFormFree::SaveShellWork() {

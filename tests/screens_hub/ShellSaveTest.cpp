@@ -10,6 +10,8 @@
 #include "platform/forms/FileDialogs.hpp"
 #include "screens/hub/ShellSaveName.hpp"
 #include "screens/shared/FormSize.hpp"
+#include "screens/shared/Form11.hpp"
+#include "screens/shellworkshops/FinishShell.hpp"
 #include "screens/shellworkshops/Form1.hpp"
 #include "tests/model_shell/ShellFixtures.hpp"
 #include "tests/screens_hub/HubFixture.hpp"
@@ -105,3 +107,34 @@ TEST_F(ShellSaveTest, ANameThatIsEmptyAfterItsCutSavesNothing) {
 }
 
 }  // namespace
+
+TEST_F(ShellSaveTest, OutsideFreeModeTheNameDialogFinishesTheShellIntoTheModesWarehouse) {
+    OpenFilledRoundShell();
+    model::SetGameMode(model::TGameMode::Game);
+    WhenModal([](QWidget* modal) {
+        auto* dialog = dynamic_cast<screens::TForm11*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->edtName->text().toStdString(), "割物花火1");
+        dialog->edtName->setText(QStringLiteral("Hanabi"));
+        dialog->btnOK->click();
+    });
+    EXPECT_EQ(screens::FinishShell(0), platform::forms::mrOk);
+    EXPECT_EQ(model::WorkTama, nullptr);
+    EXPECT_TRUE(model::Asset->warehouse->NameExists("Hanabi"));
+    EXPECT_TRUE(fs::exists(model::PathIn(model::ModeWarehouseFolder(), "Hanabi.srb")));
+    EXPECT_TRUE(screens::Form1->IsSaved());
+    model::SetGameMode(model::TGameMode::Free);
+}
+
+TEST_F(ShellSaveTest, DiscardingAFinishThrowsTheShellAwayAndCancelKeepsIt) {
+    OpenFilledRoundShell();
+    model::SetGameMode(model::TGameMode::Game);
+    WhenModal([](QWidget* modal) { dynamic_cast<screens::TForm11*>(modal)->btnCancel->click(); });
+    EXPECT_EQ(screens::FinishShell(0), platform::forms::mrCancel);
+    EXPECT_NE(model::WorkTama, nullptr);
+    WhenModal([](QWidget* modal) { dynamic_cast<screens::TForm11*>(modal)->btnNo->click(); });
+    EXPECT_EQ(screens::FinishShell(0), screens::TForm11::kResultDiscard);
+    EXPECT_EQ(model::WorkTama, nullptr);
+    EXPECT_EQ(model::Asset->warehouse->Count(1), 0);
+    model::SetGameMode(model::TGameMode::Free);
+}

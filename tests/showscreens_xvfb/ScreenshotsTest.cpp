@@ -159,7 +159,7 @@ TEST_F(ScreenshotsTest, EndingDemoAndStaffRoll) {
 
 TEST_F(ScreenshotsTest, ScreenSaver) {
     ShowProgrammes request(8, {{6, "", "", 0}});
-    std::vector<Shot> wanted{{80, "saver_a"}, {100, "saver_b"}, {125, "saver_c"}, {330, "saver"}};
+    std::vector<Shot> wanted{{125, "saver_letters"}, {330, "saver"}};
     Run(18, request.request(), wanted);
 }
 
