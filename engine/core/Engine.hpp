@@ -11,6 +11,7 @@
 #include "engine/camera/Camera.hpp"
 #include "engine/camera/Projection.hpp"
 #include "engine/core/FrameLog.hpp"
+#include "engine/core/FrameTrace.hpp"
 #include "engine/settings/DataPaths.hpp"
 #include "engine/sprites/StarSpriteSets.hpp"
 #include "platform/media/Display.hpp"
@@ -158,6 +159,11 @@ class Engine {
     ShowScreens* screens = nullptr;
     // Where the frame's steps are recorded; null in a show.
     FrameLog* frameLog = nullptr;
+    // The per-frame trace of LUMIVAR_TRACE, open while a run lasts; null without the variable.
+    std::unique_ptr<FrameTrace> trace;
+    // The trace fields of the simulation and the engine's own screens, which the engine library
+    // that builds them hands over; null: the trace has the engine's fields only.
+    TraceFieldsFn traceFields = nullptr;
 };
 
 }  // namespace engine

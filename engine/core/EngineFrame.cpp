@@ -217,6 +217,7 @@ void Engine::FrameStep() {
     MarkStep(FrameStepId::CountFrame);
     ++framesInScene;  // 16 bits, wrapping
     ++framesInShow;
+    if (trace) trace->Write(*this, traceFields);
 }
 
 void Engine::LimitFrameRate() {

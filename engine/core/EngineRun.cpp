@@ -15,6 +15,7 @@
 #include "platform/core/Dialog.hpp"
 #include "platform/core/Library.hpp"
 #include "platform/media/Input.hpp"
+#include "platform/media/Messages.hpp"
 #include "platform/media/Window.hpp"
 
 namespace engine {
@@ -187,7 +188,11 @@ int32_t EngineMain() {
     e.camera.ApplyBackgroundPreset(v.SkyLevel, v.BackgroundIndex);
 
     if (!e.InitWindowAndDirectDraw()) return 0;
+    e.trace = FrameTrace::FromEnvironment();
 
+    // The input that is already there (and the scripted input of frame 0) is taken in before the
+    // first scene is chosen, so a key held at the start counts.
+    input::PumpEvents();
     EnterFirstScene(given);
     if (input::IsKeyDown(input::VK_CONTROL)) e.ChangeScene(scene::kEnding);
 
@@ -197,7 +202,9 @@ int32_t EngineMain() {
     }
     if (e.display && e.display->mode() == platform::display::WindowMode::FullScreen) e.active = 1;
 
-    return RunMessageLoop();
+    const int32_t exitCode = RunMessageLoop();
+    e.trace.reset();
+    return exitCode;
 }
 
 int32_t RunMessageLoop() {

@@ -3,6 +3,7 @@
 #include "engine/core/EngineGlobals.hpp"
 #include "engine/core/EngineProbe.hpp"
 #include "engine/core/EngineRun.hpp"
+#include "engine/dll/TraceFields.hpp"
 #include "platform/core/Ordinals.hpp"
 #include "showscreens/glue/ScreenGlobals.hpp"
 #include "simulation/glue/SimulationGlobals.hpp"
@@ -18,6 +19,7 @@ __attribute__((constructor)) void LoadEngineLibrary() {
     engine::CreateEngineGlobals();
     simulation::glue::CreateSimulationGlobals();
     showscreens::glue::CreateScreenGlobals();
+    engine::TheEngine().traceFields = &sorb_dll::AppendTraceFields;
 }
 __attribute__((destructor)) void UnloadEngineLibrary() {
     showscreens::glue::DestroyScreenGlobals();
