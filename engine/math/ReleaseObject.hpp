@@ -5,8 +5,8 @@ namespace engine {
 
 // Empties an owning reference (std::unique_ptr or any owner with reset()), destroying the object;
 // nothing happens when it is already empty. Engine objects are never shared - each has exactly
-// one owner - so the single release always destroys the object, just as the engine's forced
-// release (repeated until the count reached zero) always did.
+// one owner - so a single release destroys the object, which is what a release repeated until
+// the count reaches zero comes to.
 template <class Owner>
 void ReleaseComObject(Owner& reference) {
     if (reference) reference.reset();

@@ -13,7 +13,8 @@ namespace engine {
 template <size_t Size>
 class SpriteQueue {
   public:
-    // Entries that can be queued in one frame: one less than the queue's size, as it always was.
+    // Entries that can be queued in one frame: one less than the queue's size (its last slot is
+    // never filled).
     static constexpr size_t kCapacity = Size - 1;
 
     // Queues the sprite when the surface is set and it lies wholly on the screen with a column

@@ -4,7 +4,7 @@
 // names are UTF-8 and compare case-insensitively (ASCII letters). A key exists once it or a key
 // below it was created. Values are strings (UTF-8), 32-bit DWORDs or binary blocks.
 //
-// Buffer sizes count bytes as the original program's buffers did: a string needs its Shift-JIS
+// Buffer sizes count bytes as the callers' buffers do: a string needs its Shift-JIS
 // (CP932) length plus the terminating NUL (a character CP932 lacks counts as one byte, the '?'
 // it would become).
 //

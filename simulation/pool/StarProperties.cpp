@@ -94,7 +94,7 @@ engine::Vec3i SphericalToCartesian(int32_t r, int32_t a, int32_t b) {
 
 engine::Vec3i RotateAboutAxis(const engine::Vec3i& v, int32_t angle) {
     // The axis is v's direction; a squared length beyond 32 bits is measured on v halved as often
-    // as needed (the direction is the same), where the original's square would have wrapped.
+    // as needed (the direction is the same), where a 32-bit square would wrap.
     int64_t ax = v.x, ay = v.y, az = v.z;
     int64_t squared = ax * ax + ay * ay + az * az;
     while (squared > INT32_MAX) {
