@@ -195,6 +195,11 @@ void TSorbelTama::FlipAlternateSlots() {
     for (auto& layer : layers) layer->MirrorAlternateRings();
 }
 
+void TSorbelTama::FlipForStorage() {
+    if (viewSide == 1) FlipSlot(0);
+    FlipAlternateSlots();
+}
+
 void TSorbelTama::SortLayers() {
     std::stable_sort(layers.begin(), layers.end(),
                      [](const auto& a, const auto& b) { return CompareLayerRadius(*a, *b) < 0; });

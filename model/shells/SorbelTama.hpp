@@ -130,6 +130,9 @@ class TSorbelTama {
     [[nodiscard]] bool OverlapsNeighbourLayer(const TSorbelStar& placed, int32_t i) const;
     void FlipSlot(int32_t j);
     void FlipAlternateSlots();
+    // A round shell's rings from the editing orientation into the stored one (before a save or a
+    // test launch) and back: ring 0 mirrored when the near side is shown, then every other ring.
+    void FlipForStorage();
 
     // --- drawing
     void LoadPartsBitmap();

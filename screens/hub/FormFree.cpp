@@ -322,12 +322,6 @@ namespace {
 void SetChecks(const std::vector<QAction*>& items, uint8_t value) {
     for (QAction* item : items) item->setChecked(value != 0);
 }
-// The tool windows that are open now, for the z-order changes around modal dialogs.
-std::vector<QWidget*> OpenToolWindows() {
-    std::vector<QWidget*> windows;
-    if (Form7 && Form7->isVisible()) windows.push_back(Form7);
-    return windows;
-}
 model::UserRecord* Record() { return model::Asset ? &model::Asset->userRecord : nullptr; }
 }  // namespace
 
@@ -364,9 +358,12 @@ void TFormFree::itemVersionClick() {
 
 void TFormFree::itemOptionClick() {
     if (model::HeldStar) return;
-    platform::forms::NotTopmostScope notTopmost(OpenToolWindows());
-    TFormA7 dialog(this);
-    dialog.ShowModal();
+    SetToolWindowsZOrder(false);
+    {
+        TFormA7 dialog(this);
+        dialog.ShowModal();
+    }
+    SetToolWindowsZOrder(true);
 }
 
 void TFormFree::ToggleFlag(uint8_t model::UserRecord::*flag, void (TFormFree::*set)(uint8_t)) {

@@ -102,8 +102,6 @@ class TFormFree : public QMainWindow {
 
     // Opens the workshop of a shell kind (0-3 the shell workshops, 5 the set-piece workshop).
     void OpenShellWorkshopOfKind(int kind);
-    // The windows a test launch from a workshop hides besides the hub.
-    [[nodiscard]] std::vector<QWidget*> ToolWindows() const;
 
     // The close query of the whole program; true when the hub may close.
     bool FormCloseQuery();

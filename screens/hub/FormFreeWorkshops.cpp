@@ -145,17 +145,6 @@ void TFormFree::SetToolWindowsZOrder(bool top) {
     for (QWidget* w : windows) platform::forms::SetTopmost(w, top);
 }
 
-std::vector<QWidget*> TFormFree::ToolWindows() const {
-    std::vector<QWidget*> windows;
-    for (TShellWorkshop* w : OpenShellWorkshops()) windows.push_back(w);
-    for (QWidget* w : {static_cast<QWidget*>(FreeA5.data()), static_cast<QWidget*>(FormB3.data()),
-                       static_cast<QWidget*>(FormB5.data()), static_cast<QWidget*>(Form6.data()),
-                       static_cast<QWidget*>(Form7.data())}) {
-        if (w != nullptr && w->isVisible()) windows.push_back(w);
-    }
-    return windows;
-}
-
 void TFormFree::itemExitClick() {
     if (TShellWorkshop* workshop = FirstShellWorkshop()) {
         workshop->close();
@@ -230,11 +219,7 @@ bool TFormFree::SaveShellWork() {
         if (answer != platform::dialog::Result::Yes) return false;
         warehouse.DeleteByName(name);
     }
-    if (shell->type == model::TTamaType::Warimono) {
-        // The rings go into their stored orientation, as before a test launch.
-        if (shell->viewSide == 1) shell->FlipSlot(0);
-        shell->FlipAlternateSlots();
-    }
+    if (shell->type == model::TTamaType::Warimono) shell->FlipForStorage();
     shell->name = name;
     SaveShellThumbnail();
     std::unique_ptr<model::TSorbelTama> owned(shell);

@@ -13,8 +13,8 @@
 #include "model/shells/SorbelTama.hpp"
 #include "model/user/UserFolders.hpp"
 #include "platform/core/BinIo.hpp"
-#include "platform/core/Text.hpp"
 #include "platform/forms/Application.hpp"
+#include "screens/hub/ShellSaveName.hpp"
 #include "screens/shared/Form11.hpp"
 #include "screens/shared/WorkshopState.hpp"
 #include "screens/shellworkshops/Form1.hpp"
@@ -26,9 +26,6 @@
 namespace screens {
 
 namespace {
-
-// Longest shell name in Shift-JIS bytes.
-constexpr size_t kShellNameMaxBytes = 104;
 
 TShellWorkshop* WorkshopOfKind(int32_t kind) {
     switch (kind) {
@@ -74,12 +71,8 @@ int FinishShell(int32_t kind) {
     const int result = dialog.ShowModal();
     model::TSorbelSoko& warehouse = *model::Asset->warehouse;
     if (result == platform::forms::mrOk) {
-        if (shell->type == model::TTamaType::Warimono) {
-            if (shell->viewSide == 1) shell->FlipSlot(0);
-            shell->FlipAlternateSlots();
-        }
-        shell->name = platform::text::ToUtf8(platform::text::TruncateCp932(
-            platform::text::ToCp932(dialog.NameText()), kShellNameMaxBytes));
+        if (shell->type == model::TTamaType::Warimono) shell->FlipForStorage();
+        shell->name = ShellSaveName(dialog.NameText());
         shell->date = platform::binio::NowDateTime();
         if (workshop != nullptr) {
             SaveShellThumbnail(*shell, workshop->imgSorbelTama->Picture(),

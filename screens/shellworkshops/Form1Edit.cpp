@@ -288,10 +288,7 @@ void TForm1::LaunchForAppraisal() {
     room.ShowModal();
 }
 
-void TForm1::FlipForStorage() {
-    if (Shell().viewSide == 1) Shell().FlipSlot(0);
-    Shell().FlipAlternateSlots();
-}
+void TForm1::FlipForStorage() { Shell().FlipForStorage(); }
 
 void TForm1::BeforeLaunch() { FlipForStorage(); }
 
