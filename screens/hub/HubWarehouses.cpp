@@ -1,0 +1,75 @@
+// The hub's two modal warehouses: the shell warehouse, from which a shell opens in its workshop,
+// and the programme warehouse, from which a programme opens in the programme workshop.
+#include "model/shells/ShellWorkshopState.hpp"
+#include "platform/forms/Application.hpp"
+#include "platform/forms/ToolWindows.hpp"
+#include "screens/hub/FormFree.hpp"
+#include "screens/palettes/FormB3.hpp"
+#include "screens/palettes/FormB5.hpp"
+#include "screens/programmewarehouse/FormB6.hpp"
+#include "screens/shared/WorkshopState.hpp"
+#include "screens/shellwarehouse/FormA10.hpp"
+
+namespace screens {
+
+namespace {
+
+// Creates the palette when missing and shows it without its border icons, out of the warehouse's
+// way.
+template <class Palette>
+void ShowPaletteFor(QPointer<Palette>& palette, QWidget* hub, QWidget* warehouse,
+                    const std::function<void(QWidget*, const QWidget*)>& placeBeside) {
+    if (!palette) palette = new Palette(hub);
+    if (!palette->isVisible()) palette->SetBorderIcons(false);
+    placeBeside(palette, warehouse);
+    platform::forms::ShowNoActivate(palette);
+}
+
+}  // namespace
+
+void TFormFree::ShowShellWarehouse() {
+    int result = platform::forms::mrCancel;
+    {
+        TFormA10 warehouse(this);
+        warehouse.SetMode(TFormA10::kModeWarehouse);
+        const QRect hub = frameGeometry();
+        warehouse.move(hub.left() + (hub.width() - warehouse.frameGeometry().width()) / 2,
+                       hub.top() + 40);
+        platform::forms::SetTopmost(&warehouse, true);
+        ShowPaletteFor(FormB3, this, &warehouse,
+                       [this](QWidget* p, const QWidget* w) { PlacePaletteBeside(p, w); });
+        result = warehouse.ShowModal();
+    }
+    if (result != platform::forms::mrOk) return;
+    // The warehouse set WorkTama, NewTamaKind and NewTamaSize for the chosen shell.
+    ScreenState = kScreenShellWorkshop;
+    menus_.Show(MainMenuWariMono);
+    platform::forms::ProcessMessages();
+    OpenShellWorkshopOfKind(NewTamaKind);
+}
+
+void TFormFree::ShowProgramWarehouse() {
+    ScreenState = kScreenProgramme;
+    int result = platform::forms::mrCancel;
+    {
+        TFormB6 warehouse(this);
+        const QRect hub = frameGeometry();
+        warehouse.move(hub.left() + (hub.width() - warehouse.frameGeometry().width()) / 2 - 10,
+                       hub.top() + 40);
+        platform::forms::SetTopmost(&warehouse, true);
+        ShowPaletteFor(FormB5, this, &warehouse,
+                       [this](QWidget* p, const QWidget* w) { PlacePaletteBeside(p, w); });
+        result = warehouse.ShowModal();
+    }
+    if (result == platform::forms::mrOk) {
+        OpenProgramWorkshop();
+    } else {
+        ScreenState = kScreenHub;
+    }
+}
+
+void TFormFree::itemReadSorbelSokoClick() {
+    if (FormA10) FormA10->btnReadSokoClick();
+}
+
+}  // namespace screens

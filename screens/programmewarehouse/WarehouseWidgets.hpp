@@ -1,0 +1,42 @@
+// What the two warehouse forms share: widgets that keep the clicks aimed at them, slot colours,
+// and a launch from a modal warehouse.
+#pragma once
+
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "model/bridge/EngineBridge.hpp"
+
+namespace screens::warehouse {
+
+// Takes the presses and releases aimed at it, so that a click on a slot's picture is not also a
+// click on its panel and the form.
+template <typename Base>
+class ClickTarget : public Base {
+  public:
+    using Base::Base;
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
+};
+
+void SetBackground(QWidget* widget, QRgb colour);
+
+// A push button of the warehouses' left column, never a default button.
+QPushButton* MakeButton(QWidget* parent, const char* caption, const char* name, QRect at);
+
+// A show launched from a modal warehouse: the other windows are hidden (a modal window that were
+// hidden would end its modal loop, so the warehouse only goes out of sight and off the top),
+// the engine runs, the engine's set-piece files (and, with `workingCopies`, the set-piece working
+// copies of our temporary folder) are deleted, and everything comes back with the warehouse on
+// top.
+model::bridge::ShowOutcome LaunchFromWarehouse(
+    QWidget* warehouse, const std::vector<QWidget*>& others,
+    const std::function<model::bridge::ShowOutcome()>& launch, bool workingCopies);
+
+}  // namespace screens::warehouse

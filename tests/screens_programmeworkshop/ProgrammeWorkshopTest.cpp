@@ -1,0 +1,313 @@
+// The programme workshop on the hub, offscreen: launches placed, picked up and moved on the
+// chart; the music chooser; zoom and scroll; playback under the virtual clock up to its end;
+// storing through the hub's save dialog (an empty name stores nothing); closing with an unsaved
+// programme; and the clean-up of the workshop's own working files when it closes.
+#include <QListWidget>
+#include <QTimer>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "ProgrammeFixture.hpp"
+#include "platform/core/Clock.hpp"
+#include "platform/core/Dialog.hpp"
+#include "screens/programmeworkshop/FormB8.hpp"
+#include "model/common/CommonUtilities.hpp"
+#include "model/user/UserFolders.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using programme_test::ProgrammeTest;
+using screens::TFormB1;
+
+class ProgrammeWorkshopTest : public ProgrammeTest {
+  protected:
+    void SetUp() override {
+        ProgrammeTest::SetUp();
+        platform::clock::SetVirtual(true);
+        platform::clock::SetVirtualTime(1000);
+    }
+    void TearDown() override {
+        platform::clock::SetVirtual(false);
+        ProgrammeTest::TearDown();
+    }
+};
+
+TEST_F(ProgrammeWorkshopTest, TheHubOpensTheEditorAndLaunchesArePlacedPickedAndMoved) {
+    TFormB1* form = OpenWorkshop();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(screens::ScreenState, screens::kScreenProgramme);
+    EXPECT_NE(screens::FormB0, nullptr);
+    EXPECT_FALSE(form->btnTest->isEnabled());
+    EXPECT_FALSE(form->btnKansei->isEnabled());
+    EXPECT_TRUE(form->BitBtnPlus->isEnabled());
+    EXPECT_FALSE(form->BitBtnMinus->isEnabled());
+    EXPECT_FALSE(form->ChartImage().isNull());
+
+    Drop(form, "一", -200, 25);
+    Drop(form, "二", 0, 50);
+    Drop(form, "三", 250, 100);
+    ASSERT_TRUE(screens::CurrentProgram);
+    // Dropped at the launch's pixel, read back with truncation toward zero.
+    const auto placed = Launches(*screens::CurrentProgram);
+    ASSERT_EQ(placed.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        const auto [x, t] = placed[i];
+        const screens::ChartPixel at = form->Chart.PixelOf(x, t);
+        EXPECT_EQ(form->Chart.PointAt(at.x, at.y), (screens::ChartPoint{x, t}));
+    }
+    EXPECT_NEAR(placed[1].first, 0, 4);
+    EXPECT_NEAR(placed[1].second, 50, 1);
+    EXPECT_FALSE(screens::HeldTama);
+    EXPECT_TRUE(form->btnTest->isEnabled());
+    EXPECT_TRUE(form->btnKansei->isEnabled());
+    // The marker shows on the chart where the launch lies.
+    const screens::ChartPixel second = form->Chart.PixelOf(placed[1].first, placed[1].second);
+    EXPECT_NE(form->ChartImage().pixel(second.x, second.y),
+              form->ChartImage().pixel(second.x + 30, second.y));
+
+    // A click near a launch picks it up with its drag sprite; a click elsewhere puts it down.
+    sounds_.clear();
+    QTest::mouseClick(form->imgProgram, Qt::LeftButton, {}, QPoint(second.x + 3, second.y + 2));
+    ASSERT_TRUE(screens::HeldTama);
+    EXPECT_EQ(screens::HeldTama->name, "二");
+    EXPECT_EQ(sounds_, std::vector<int>{6});
+    EXPECT_TRUE(model::IsDragActive());
+    EXPECT_EQ(screens::CurrentProgram->entries.size(), 2u);
+    const screens::ChartPixel moved = form->Chart.PixelOf(100, 200);
+    QTest::mouseClick(form->imgProgram, Qt::LeftButton, {}, QPoint(moved.x, moved.y));
+    EXPECT_FALSE(screens::HeldTama);
+    EXPECT_FALSE(model::IsDragActive());
+    ASSERT_EQ(screens::CurrentProgram->entries.size(), 3u);
+    EXPECT_EQ(screens::CurrentProgram->entries.back()->shell->name, "二");
+    // A click far from every launch picks nothing.
+    sounds_.clear();
+    QTest::mouseClick(form->imgProgram, Qt::LeftButton, {}, QPoint(5, 350));
+    EXPECT_FALSE(screens::HeldTama);
+    EXPECT_TRUE(sounds_.empty());
+}
+
+TEST_F(ProgrammeWorkshopTest, ZoomAndScrollKeepTheChartOnTheTimeline) {
+    TFormB1* form = OpenWorkshop();
+    ASSERT_NE(form, nullptr);
+    QTest::mouseClick(form->BitBtnPlus, Qt::LeftButton);
+    QTest::mouseClick(form->BitBtnPlus, Qt::LeftButton);
+    EXPECT_EQ(form->Chart.ChartZoom, 4);
+    EXPECT_FALSE(form->BitBtnPlus->isEnabled());
+    EXPECT_EQ(form->TimeScrollBar->maximum(), 21);
+    EXPECT_FALSE(form->lblTime[1]->isVisible());
+    form->TimeScrollBar->setValue(21);
+    EXPECT_EQ(form->Chart.ChartTop, 525);
+    EXPECT_EQ(form->lblTime[0]->text(), "1:45");
+    QTest::mouseClick(form->BitBtnMinus, Qt::LeftButton);
+    QTest::mouseClick(form->BitBtnMinus, Qt::LeftButton);
+    EXPECT_EQ(form->Chart.ChartZoom, 1);
+    EXPECT_EQ(form->Chart.ChartTop, 300);
+    EXPECT_EQ(form->TimeScrollBar->value(), 6);
+    EXPECT_EQ(form->lblTime[0]->text(), "1:00");
+    EXPECT_EQ(form->lblTime[6]->text(), "2:00");
+    // The arrow down at the end makes the timeline 30 s longer.
+    form->TimeScrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(form->Chart.ChartLength, 750);
+    EXPECT_EQ(form->TimeScrollBar->maximum(), 9);
+    EXPECT_EQ(form->Chart.ChartTop, 450);
+    EXPECT_EQ(form->lblTime[0]->text(), "1:30");
+}
+
+TEST_F(ProgrammeWorkshopTest, PlaybackRunsToItsEndAndStopsWithoutADeadPause) {
+    TFormB1* form = OpenWorkshop();
+    ASSERT_NE(form, nullptr);
+    Drop(form, "一", 0, 10);
+    const screens::ChartPixel marker = form->Chart.PixelOf(0, 10);
+    const QRgb markerPixel = form->ChartImage().pixel(marker.x, marker.y);
+
+    QTest::mouseClick(form->BitBtnPlay, Qt::LeftButton);
+    EXPECT_EQ(form->PlayState, screens::kPlayPlaying);
+    EXPECT_EQ(form->BitBtnPlay->text(), "一時停止");
+    EXPECT_TRUE(form->Timer1.isActive());
+    EXPECT_TRUE(form->imgTimeBar->isVisible());
+    EXPECT_EQ(form->PlayEnd, 600);
+
+    // Two seconds in: the marker burns.
+    platform::clock::Advance(2000);
+    form->Timer1Timer();
+    EXPECT_EQ(form->PlayTime, 10);
+    form->Timer1Timer();
+    EXPECT_EQ(form->TimeTrackBar->value(), 10);
+    EXPECT_NE(form->ChartImage().pixel(marker.x, marker.y), markerPixel);
+
+    // Paused for five seconds, resumed where it stopped.
+    QTest::mouseClick(form->BitBtnPlay, Qt::LeftButton);
+    EXPECT_EQ(form->PlayState, screens::kPlayPaused);
+    EXPECT_EQ(form->BitBtnPlay->text(), " 再生 ");
+    platform::clock::Advance(5000);
+    form->Timer1Timer();
+    EXPECT_EQ(form->PlayTime, 10);
+    QTest::mouseClick(form->BitBtnPlay, Qt::LeftButton);
+    EXPECT_EQ(form->PlayState, screens::kPlayPlaying);
+    platform::clock::Advance(1000);
+    form->Timer1Timer();
+    EXPECT_EQ(form->PlayTime, 15);
+
+    // The chart pages on with the playback.
+    platform::clock::Advance(60000);
+    form->Timer1Timer();
+    form->Timer1Timer();
+    EXPECT_EQ(form->Chart.ChartTop, 300);
+    EXPECT_EQ(form->TimeScrollBar->value(), 6);
+
+    // Past the end everything is as after 停止, and 再生 starts again.
+    platform::clock::Advance(60000);
+    form->Timer1Timer();
+    form->Timer1Timer();
+    EXPECT_EQ(form->PlayState, screens::kPlayStopped);
+    EXPECT_EQ(form->BitBtnPlay->text(), " 再生 ");
+    EXPECT_FALSE(form->Timer1.isActive());
+    EXPECT_FALSE(form->imgTimeBar->isVisible());
+    EXPECT_EQ(form->Chart.ChartTop, 0);
+    EXPECT_EQ(form->TimeTrackBar->value(), 0);
+    EXPECT_EQ(form->ChartImage().pixel(marker.x, marker.y), markerPixel);
+    QTest::mouseClick(form->BitBtnPlay, Qt::LeftButton);
+    EXPECT_EQ(form->PlayState, screens::kPlayPlaying);
+    QTest::mouseClick(form->BitBtnStop, Qt::LeftButton);
+    EXPECT_EQ(form->PlayState, screens::kPlayStopped);
+}
+
+TEST_F(ProgrammeWorkshopTest, FastForwardAndRewindWhileHeldThenPlayOn) {
+    TFormB1* form = OpenWorkshop();
+    ASSERT_NE(form, nullptr);
+    QTest::mouseClick(form->BitBtnPlay, Qt::LeftButton);
+    form->BitBtnFFMouseDown();
+    EXPECT_EQ(form->PlayState, screens::kPlayForward);
+    form->Timer1Timer();
+    form->Timer1Timer();
+    EXPECT_EQ(form->PlayTime, 20);  // two seconds a tick
+    form->FormMouseUp();
+    EXPECT_EQ(form->PlayState, screens::kPlayPlaying);
+    form->BitBtnRewindMouseDown();
+    EXPECT_EQ(form->PlayState, screens::kPlayRewind);
+    form->Timer1Timer();
+    EXPECT_EQ(form->PlayTime, 10);
+    form->Timer1Timer();
+    form->Timer1Timer();
+    EXPECT_EQ(form->PlayTime, 0);
+    form->FormMouseUp();
+    EXPECT_EQ(form->PlayState, screens::kPlayPlaying);
+}
+
+TEST_F(ProgrammeWorkshopTest, TheMusicChooserSetsTheDiscTrackAndTheIcon) {
+    TFormB1* form = OpenWorkshop();
+    ASSERT_NE(form, nullptr);
+    const QImage before = form->Icon();
+    std::vector<std::string> rows;
+    QTimer::singleShot(0, [&rows] {
+        auto* chooser = qobject_cast<QWidget*>(QApplication::activeModalWidget());
+        ASSERT_NE(chooser, nullptr);
+        auto* list = chooser->findChild<QListWidget*>("MusicListBox");
+        for (int i = 0; i < list->count(); ++i) rows.push_back(list->item(i)->text().toStdString());
+        list->setCurrentRow(2);
+        QTest::mouseClick(chooser->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+    });
+    QTest::mouseClick(form->btnSelMusic, Qt::LeftButton);
+    // The build's disc folder holds the game disc: its nineteen titles, then "音楽無し".
+    ASSERT_EQ(rows.size(), 20u);
+    EXPECT_EQ(rows.front(), "Beams");
+    EXPECT_EQ(rows.back(), "音楽無し");
+    ASSERT_TRUE(screens::CurrentProgram);
+    EXPECT_EQ(screens::CurrentProgram->cdTrack, 4);
+    EXPECT_EQ(screens::CurrentProgram->musicIndex, 6);
+    EXPECT_EQ(screens::CurrentProgram->title, "光景");
+    EXPECT_EQ(form->Edit1->text(), "光景");
+    EXPECT_NE(form->Icon(), before);
+
+    // With music playing the CD runs along; 停止 stops both.
+    QTest::mouseClick(form->BitBtnPlay, Qt::LeftButton);
+    EXPECT_TRUE(form->MediaPlayerEnabled);
+    EXPECT_EQ(form->MediaPlayer1.GetMode(), platform::forms::MediaPlayer::Mode::Playing);
+    QTest::mouseClick(form->BitBtnStop, Qt::LeftButton);
+    EXPECT_FALSE(form->MediaPlayerEnabled);
+    EXPECT_EQ(form->PlayState, screens::kPlayStopped);
+
+    // Refused while a shell is carried.
+    screens::CarryShell(programme_test::RoundShell("x"), QImage());
+    sounds_.clear();
+    QTest::mouseClick(form->btnSelMusic, Qt::LeftButton);
+    EXPECT_EQ(sounds_, std::vector<int>{12});
+}
+
+TEST_F(ProgrammeWorkshopTest, AnEmptyNameStoresNothingAndTheWorkshopStays) {
+    TFormB1* form = OpenWorkshop();
+    ASSERT_NE(form, nullptr);
+    Drop(form, "一", 0, 10);
+    // A file name that is all extension leaves no name.
+    platform::forms::QueueFileDialogAnswersForTest({model::FreeProgramFolder / ".PRG"});
+    EXPECT_FALSE(hub->SaveWork());
+    platform::forms::QueueFileDialogAnswersForTest({model::FreeProgramFolder / ".x.PRG"});
+    QTest::mouseClick(form->btnKansei, Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(screens::FormB1);
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_TRUE(screens::CurrentProgram);
+    EXPECT_EQ(screens::CurrentProgram->entries.size(), 1u);
+    EXPECT_EQ(platform::forms::RecordedFileDialogsForTest().size(), 2u);
+    for (const auto& file : fs::directory_iterator(model::FreeProgramFolder)) {
+        ADD_FAILURE() << "stored " << file.path();
+    }
+}
+
+TEST_F(ProgrammeWorkshopTest, ClosingAnUnsavedProgrammeAsksAndNoKeepsNothing) {
+    TFormB1* form = OpenWorkshop();
+    ASSERT_NE(form, nullptr);
+    Drop(form, "一", 0, 10);
+    platform::dialog::ClearRecordedForTest();
+    platform::dialog::QueueAnswersForTest({platform::dialog::Result::Cancel});
+    form->close();
+    Settle();
+    ASSERT_TRUE(screens::FormB1);
+    platform::dialog::QueueAnswersForTest({platform::dialog::Result::No});
+    hub->itemExitClick();
+    Settle();
+    EXPECT_FALSE(screens::FormB1);
+    EXPECT_FALSE(screens::CurrentProgram);
+    const auto boxes = platform::dialog::RecordedForTest();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "保存しますか？");
+    EXPECT_EQ(boxes[0].caption, "保存の確認");
+    EXPECT_EQ(screens::ScreenState, screens::kScreenHub);
+    EXPECT_TRUE(fs::is_empty(model::FreeProgramFolder));
+}
+
+TEST_F(ProgrammeWorkshopTest, ClosingRemovesOnlyTheWorkshopsOwnWorkingFiles) {
+    TFormB1* form = OpenWorkshop();
+    ASSERT_NE(form, nullptr);
+    const fs::path temp = model::GetTempDir();
+    const fs::path data = program_ / "data";
+    const auto touch = [](const fs::path& p) { std::ofstream(p) << "x"; };
+    for (const char* name : {"a.sk~", "B.SK~", "keep.sk~1", "keep.tmp"}) touch(temp / name);
+    for (const char* name : {"p.sk~", "keep.prg"}) touch(model::FreeProgramFolder / name);
+    for (const char* name : {"shikake1.tmp", "keep.tmp.bak", "keep.sk~"}) touch(data / name);
+    // Outside the private folders nothing is touched.
+    const fs::path outside = fs::temp_directory_path() / ("lumivar_keep_" + std::to_string(::getpid()) + ".sk~");
+    touch(outside);
+
+    form->close();
+    Settle();
+    ASSERT_FALSE(screens::FormB0);
+
+    std::vector<std::string> left;
+    for (const fs::path& folder : {temp, model::FreeProgramFolder, data}) {
+        for (const auto& e : fs::directory_iterator(folder)) {
+            if (e.is_regular_file()) left.push_back(e.path().filename().string());
+        }
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"keep.prg", "keep.sk~", "keep.sk~1", "keep.tmp",
+                                              "keep.tmp.bak"}));
+    EXPECT_TRUE(fs::exists(outside));
+    fs::remove(outside);
+}
+
+}  // namespace
