@@ -11,8 +11,16 @@ set(LUMIVAR_FUZZ_ENTRY_SOURCES
     ${LUMIVAR_FUZZ_DIR}/entries/ShellEntries.cpp
     ${LUMIVAR_FUZZ_DIR}/entries/SoundEntries.cpp
     ${LUMIVAR_FUZZ_DIR}/entries/StarEntries.cpp
+    ${LUMIVAR_FUZZ_DIR}/entries/KeyModeEntries.cpp
     # The key modes' high-score tables, without the rest of the show screens.
-    ${LUMIVAR_FUZZ_DIR}/../showscreens/highscore/HighScoreTable.cpp)
+    ${LUMIVAR_FUZZ_DIR}/../showscreens/highscore/HighScoreTable.cpp
+    # The key modes' data-file readers.
+    ${LUMIVAR_FUZZ_DIR}/../showscreens/keyshells/TextFields.cpp
+    ${LUMIVAR_FUZZ_DIR}/../showscreens/keyshells/KeyStarFile.cpp
+    ${LUMIVAR_FUZZ_DIR}/../showscreens/keyshells/KeyStarTable.cpp
+    ${LUMIVAR_FUZZ_DIR}/../showscreens/keyshells/KeyShell.cpp
+    ${LUMIVAR_FUZZ_DIR}/../showscreens/keylaunchers/PresetFiles.cpp
+    ${LUMIVAR_FUZZ_DIR}/../showscreens/keylaunchers/ReplayLog.cpp)
 set(LUMIVAR_FUZZ_SEED_SOURCES ${LUMIVAR_FUZZ_DIR}/seeds/SeedWriter.cpp)
 set(LUMIVAR_FUZZ_LIBS lumivar_model sorb_simulation Crateon Tintor2D)
 

@@ -55,6 +55,10 @@ void FuzzProgramme(std::span<const uint8_t> data);
 // GraphEntries.cpp
 void FuzzModelFuseGraph(std::span<const uint8_t> data);
 void FuzzEngineFuseGraph(std::span<const uint8_t> data);
+// KeyModeEntries.cpp
+void FuzzKeyStarFile(std::span<const uint8_t> data);
+void FuzzPresetFiles(std::span<const uint8_t> data);
+void FuzzReplayLog(std::span<const uint8_t> data);
 
 // The palette-copy input holds two files: a little-endian uint16 length n, the source (n bytes,
 // cut to what remains), then the target.

@@ -27,6 +27,9 @@ constexpr std::array kTargets = {
     Target{"programme", FuzzProgramme, 16384},
     Target{"model_fuse_graph", FuzzModelFuseGraph, 4096},
     Target{"engine_fuse_graph", FuzzEngineFuseGraph, 4096},
+    Target{"key_star_file", FuzzKeyStarFile, 8192},
+    Target{"preset_files", FuzzPresetFiles, 8192},
+    Target{"replay_log", FuzzReplayLog, 8192},
 };
 
 }  // namespace

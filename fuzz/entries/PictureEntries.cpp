@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "crateon/Crateon.hpp"
-#include "engine/core/StartupPictures.hpp"
 #include "engine/pictures/PictureLoading.hpp"
 #include "fuzz/entries/FuzzEntries.hpp"
 #include "fuzz/entries/FuzzScratch.hpp"
@@ -71,8 +70,6 @@ void FuzzEnginePicture(std::span<const uint8_t> data) {
     platform::display::Palette palette = engine::ColourCubePalette();
     (void)engine::LoadPaletteFromBmp(crateon, palette, path);
     (void)engine::CreatePaletteFromBitmap(path);
-    (void)engine::startup::ReadBitmapPalette(path);
-    (void)engine::startup::ReadBitmapSurface(path);
 }
 
 void FuzzModelPicture(std::span<const uint8_t> data) {

@@ -179,6 +179,22 @@ void AddSettings(SeedFolder& seeds, const stdfs::path& programFolder) {
     seeds.AddFile("key_file", programFolder / "disc" / "sys" / "sorbel.hsn");
 }
 
+// The key modes' data files as the asset generator writes them, the two preset files together
+// (a little-endian uint16 length, the index, then the key strings), and a replay log with a
+// composer's string, a bar and the end mark.
+void AddKeyModeData(SeedFolder& seeds, const stdfs::path& programFolder) {
+    const stdfs::path data = programFolder / "data";
+    seeds.AddFile("key_star_file", data / "keyhoshiA_0.txt");
+    const Bytes index = ReadOrEmpty(data / "hindex.txt");
+    const Bytes strings = ReadOrEmpty(data / "dsorbel0.txt");
+    Bytes both{static_cast<uint8_t>(index.size()), static_cast<uint8_t>(index.size() >> 8)};
+    both.insert(both.end(), index.begin(), index.end());
+    both.insert(both.end(), strings.begin(), strings.end());
+    seeds.Add("preset_files", "hindex_dsorbel0.bin", both);
+    const std::string replay = "3\n120\tI03S4PR2012|\n950\t01\xff@\xff" "8\xff\n2000\t\n";
+    seeds.Add("replay_log", "replay.txt", Bytes(replay.begin(), replay.end()));
+}
+
 // The registry's own writer: one key of every value kind, and the high-score tables as the key
 // modes store them.
 void AddRegistry(SeedFolder& seeds) {
@@ -407,6 +423,7 @@ size_t WriteSeeds(const stdfs::path& programFolder, const stdfs::path& out) {
     AddPictures(seeds, programFolder);
     AddSounds(seeds, programFolder);
     AddSettings(seeds, programFolder);
+    AddKeyModeData(seeds, programFolder);
     AddRegistry(seeds);
     AddUserRecords(seeds);
     const auto stars = SeedStars(programFolder);

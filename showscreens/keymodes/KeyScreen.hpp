@@ -1,0 +1,67 @@
+// The abstract base of every screen of the key-launch games. The key-mode manager runs one screen
+// at a time: it calls Move and Draw once per frame and hands it key presses and left clicks; a
+// Move that returns 0 ends the screen, and the manager deletes it and shows its menu again.
+//
+// Screens are state machines driven by frames: a click or key chooses a button and sets a
+// pending action with an input lock (10 frames, 3 for arrow buttons); Move lowers the lock by one
+// each frame (never below -1) and runs the action in the frame in which the lock reaches 0.
+#pragma once
+
+#include <cstdint>
+
+namespace showscreens {
+
+class KeyScreen {
+  public:
+    static constexpr int32_t kLockFrames = 10;
+    static constexpr int32_t kShortLockFrames = 3;
+    static constexpr int32_t kIdleLock = -1;
+
+    KeyScreen() = default;
+    virtual ~KeyScreen() = default;
+    KeyScreen(const KeyScreen&) = delete;
+    KeyScreen& operator=(const KeyScreen&) = delete;
+
+    // Per-frame update with the manager's frame counter; 0 when the screen is finished.
+    virtual int32_t Move(int32_t frames) = 0;
+    // One key press (virtual-key code).
+    virtual void Key(int32_t key) = 0;
+    // One left click, in the engine's mouse coordinates.
+    virtual void Mouse(int32_t x, int32_t y) = 0;
+    // Per-frame drawing into the engine's back buffer.
+    virtual void Draw() = 0;
+    // False when the screen could not be set up (a file it needs is missing or damaged); the
+    // manager then deletes it at once and shows its menu again.
+    [[nodiscard]] virtual bool Opened() const { return true; }
+
+    void LockInput() { inputLock_ = kLockFrames; }
+    void ShortLock() { inputLock_ = kShortLockFrames; }
+
+    [[nodiscard]] int32_t state() const { return state_; }
+    [[nodiscard]] int32_t chosenButton() const { return chosenButton_; }
+    [[nodiscard]] int32_t inputLock() const { return inputLock_; }
+    [[nodiscard]] bool actionPending() const { return actionPending_ != 0; }
+
+  protected:
+    // Lowers the lock by one, held at -1.
+    void CountDownLock() {
+        if (--inputLock_ < kIdleLock) inputLock_ = kIdleLock;
+    }
+    // Keys and clicks count only while no lock runs.
+    [[nodiscard]] bool InputOpen() const { return inputLock_ < 0; }
+    // The pending action runs in the frame in which the lock is exactly 0.
+    [[nodiscard]] bool ActionDue() const { return inputLock_ == 0 && actionPending_ != 0; }
+    // A button chosen by a click or key: its action waits for the 10-frame lock.
+    void ChooseButton(int32_t button) {
+        chosenButton_ = button;
+        actionPending_ = 1;
+        LockInput();
+    }
+
+    int32_t state_ = 0;
+    int32_t chosenButton_ = -1;
+    int32_t inputLock_ = kIdleLock;
+    int32_t actionPending_ = 0;
+};
+
+}  // namespace showscreens

@@ -1,0 +1,84 @@
+// A key-launch show (kind 12) from the main program's request, in the real engine library with
+// scripted keys under the virtual clock: a keypad key bursts a tube key shell at once, a letter
+// sends up its letter shell, and nothing launches before a key.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "EngineLibrary.hpp"
+#include "ShowProgrammes.hpp"
+
+namespace showscreens::test {
+namespace {
+
+// One frame's fields of the trace.
+using TraceLine = std::map<std::string, int32_t>;
+
+std::vector<TraceLine> ReadTrace(const std::filesystem::path& file) {
+    std::vector<TraceLine> lines;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        TraceLine fields;
+        std::istringstream words(line);
+        std::string w;
+        while (words >> w) {
+            const size_t eq = w.find('=');
+            if (eq != std::string::npos) fields[w.substr(0, eq)] = std::atoi(w.c_str() + eq + 1);
+        }
+        lines.push_back(fields);
+    }
+    return lines;
+}
+
+class KeyLaunchShowTest : public LibraryRunFixture {
+  protected:
+    void TearDown() override {
+        unsetenv("LUMIVAR_TRACE");
+        LibraryRunFixture::TearDown();
+    }
+    std::vector<TraceLine> Run(int32_t body, const std::string& key) {
+        ShowProgrammes::EntrySpec spec;
+        spec.shells = 4;
+        spec.body = body;
+        ShowProgrammes show(12, {spec});
+        Script("frame 20 key press " + key + "\nframe 40 close\n");
+        const std::filesystem::path trace = scratch / "trace.txt";
+        setenv("LUMIVAR_TRACE", trace.c_str(), 1);
+        EngineLibrary engine;
+        EXPECT_TRUE(engine.complete());
+        (void)engine.Run(0, show.request());
+        EXPECT_EQ(engine.Probe(probe::kShowKind), 12);
+        return ReadTrace(trace);
+    }
+    // The first frame whose trace has `field` above 0, or -1.
+    static int32_t FirstWith(const std::vector<TraceLine>& t, const char* field) {
+        for (const TraceLine& l : t) {
+            const auto it = l.find(field);
+            if (it != l.end() && it->second > 0) return l.at("frame");
+        }
+        return -1;
+    }
+};
+
+TEST_F(KeyLaunchShowTest, AKeypadKeyBurstsATubeKeyShellAtOnce) {
+    const auto trace = Run(34, "VK_NUMPAD1");
+    ASSERT_GT(trace.size(), 30u);
+    const int32_t burst = FirstWith(trace, "bursts");
+    // The key is handled before frame 21 is drawn; the shell bursts in that frame.
+    EXPECT_GE(burst, 21);
+    EXPECT_LE(burst, 22);
+    EXPECT_GT(FirstWith(trace, "stars"), 20);
+}
+
+TEST_F(KeyLaunchShowTest, ALetterSendsUpItsLetterShell) {
+    const auto trace = Run(32, "Q");
+    const int32_t stars = FirstWith(trace, "stars");
+    EXPECT_GE(stars, 21);
+    EXPECT_LE(stars, 22);
+}
+
+}  // namespace
+}  // namespace showscreens::test

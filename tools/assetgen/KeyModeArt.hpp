@@ -1,0 +1,47 @@
+// Painting the key-launch menus' pictures: the night backdrop with its lacquer panel, the
+// lacquered buttons (unlit in the backgrounds, lit as the button pictures), lettering, and the
+// step into the key modes' master palette.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "tools/assetgen/KeyModeNames.hpp"
+#include "tools/assetgen/ShowScreensArt.hpp"
+
+namespace assetgen::key_modes {
+
+using show_screens::Colour;
+using show_screens::CoveredPicture;
+using show_screens::Lettering;
+using show_screens::SpriteCanvas;
+
+// The flat panel colour behind the advisor and his balloons: one entry of the master palette
+// exactly, so opaque advisor pictures join the sub-menus without a seam.
+[[nodiscard]] Colour PanelColour();
+
+// Night sky with a glow low on the horizon and a few fixed stars over the whole canvas.
+void PaintNight(SpriteCanvas& c, unsigned seed);
+// A firework burst of `rays` rays in colour `c`.
+void PaintBurst(SpriteCanvas& c, float cx, float cy, float radius, Colour colour, int rays);
+// A button face of the canvas' area at (x, y) with its label: unlit dark lacquer with a dim
+// rim, lit warm gold with a glow.
+void PaintButton(SpriteCanvas& c, float x, float y, float w, float h, std::string_view label,
+                 bool lit, Lettering& letters, int textHeight = 22);
+// Lettering centred on (cx, cy) with a dark rim.
+void CentredText(SpriteCanvas& c, Lettering& letters, std::string_view utf8, float cx, float cy,
+                 int height, Colour fill, std::string_view face = show_screens::kPGothic);
+// Lettering with its top-left corner at (x, y), no rim.
+void PlainText(SpriteCanvas& c, Lettering& letters, std::string_view utf8, float x, float y,
+               int height, Colour fill, std::string_view face = show_screens::kPGothic);
+
+// Writes the picture in the master palette (dithered unless `flat`) as `file` under the
+// picture prefix of the program folder.
+[[nodiscard]] bool SaveKeyPicture(const std::filesystem::path& programFolder,
+                                  std::string_view file, const CoveredPicture& picture,
+                                  bool flat = false);
+
+// The lettering that failed, reported once per generator.
+[[nodiscard]] bool LetteringOk(const Lettering& letters, const char* generator);
+
+}  // namespace assetgen::key_modes
