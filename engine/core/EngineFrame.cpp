@@ -43,7 +43,10 @@ void UpdateShow(Engine& e) {
         e.MarkStep(FrameStepId::ResetProbeBudget);
         sim->ResetProbeBudget();
     }
-    // The key-mode manager moves here when one exists (run modes 8-12).
+    if (e.screens != nullptr && e.screens->HasKeyModeManager()) {
+        e.MarkStep(FrameStepId::KeyModesMove);
+        e.screens->MoveKeyModes();
+    }
     if (sim != nullptr && Settings().Int("bProgram") != 0) {
         e.MarkStep(FrameStepId::LauncherUpdate);
         sim->UpdateLauncher();
@@ -185,13 +188,29 @@ void Engine::FrameStep() {
             break;
         case scene::kKeyMenus:
             // Only under the key-mode manager: it moves, the palette fade steps and it draws.
+            if (screens != nullptr && screens->HasKeyModeManager()) {
+                MarkStep(FrameStepId::KeyModesMove);
+                screens->MoveKeyModes();
+                MarkStep(FrameStepId::FadeStep);
+                fx.FadeStep();
+                if (fx.IsFading()) {
+                    MarkStep(FrameStepId::ApplyFade);
+                    EditShownPalette(*this, [&](platform::display::Palette& p) { fx.ApplyFade(p); });
+                }
+                MarkStep(FrameStepId::KeyModesDraw);
+                screens->DrawKeyModes();
+            }
             break;
         default:
             UpdateShow(*this);
             if (drawSuspended == 0 && back != nullptr) DrawShow(*this, *back);
-            // The scene's overlay and the score panel, also while drawing is suspended. (The
-            // key-mode screen draws here too once the key-launch games exist.)
+            // The scene's overlay, the key-mode screen and the score panel, also while drawing
+            // is suspended.
             DrawSceneOverlay(*this);
+            if (screens != nullptr && screens->HasKeyModeManager()) {
+                MarkStep(FrameStepId::KeyModesDraw);
+                screens->DrawKeyModes();
+            }
             if (Settings().Int("bPalam") != 0) {
                 MarkStep(FrameStepId::ScorePanelDraw);
                 DrawScorePanel();

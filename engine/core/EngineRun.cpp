@@ -100,7 +100,6 @@ void EnterFirstScene(int32_t givenRunMode) {
     EngineValues& v = Values();
     settings::EngineSettings& s = Settings();
     BgmPlayer& music = Music();
-    // The key-mode manager joins here once the key-launch games exist.
     switch (givenRunMode) {
         case run_mode::kShow:
             if (v.ShowKind >= 0 && v.ShowKind <= 4) {
@@ -123,11 +122,14 @@ void EnterFirstScene(int32_t givenRunMode) {
             break;
         case run_mode::kKeyGames:
             s.SetInt("bPosRandom", 0);
+            // The key-mode manager enters the key-launch menus (scene 1024).
+            if (e.screens != nullptr) e.screens->CreateKeyModeManager();
             break;
         case 9:
         case 10:
             SetSceneryBackgroundForKind(v.ShowKind);
             e.ChangeScene(scene::kShow);
+            if (e.screens != nullptr) e.screens->CreateKeyModeManager();
             break;
         case 11:
         case 12:
@@ -135,6 +137,7 @@ void EnterFirstScene(int32_t givenRunMode) {
             music.QueueSelectedTrack();
             SetSceneryBackgroundForKind(v.ShowKind);
             e.ChangeScene(scene::kShow);
+            if (e.screens != nullptr) e.screens->CreateKeyModeManager();
             break;
         case 16:
         case 17:

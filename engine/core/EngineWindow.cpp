@@ -7,8 +7,9 @@
 #include "engine/core/RunModes.hpp"
 #include "engine/core/ShowScreens.hpp"
 #include "engine/core/ShowSimulation.hpp"
-#include "engine/core/StartupPictures.hpp"
 #include "engine/math/ReleaseObject.hpp"
+#include "engine/pictures/PictureLoading.hpp"
+#include "engine/surfaces/KeyedSurface.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/Dialog.hpp"
 #include "platform/media/Window.hpp"
@@ -32,24 +33,20 @@ void ReportDisplayFailure() {
                        dialog::Icon::None);
 }
 
-// The display palette and the eight star palettes. A palette picture that does not load ends the
-// run with the file message, like every other picture of the engine.
+// The display palette and the eight star palettes. The display palette starts from the 3-3-2
+// colour cube with the system palette picture's colours over it, so a missing picture leaves the
+// cube on screen; a star palette picture that cannot be read leaves that palette as it was.
 void LoadPalettes(Engine& e) {
     const settings::EngineSettings& s = Settings();
+    const CrateonApi crateon = ResolveCrateon(Values().crateon);
     const std::string& systemName = s.File("palette_system");
-    if (auto palette = startup::ReadBitmapPalette(systemName)) {
-        e.paletteEntries = *palette;
-    } else {
-        CheckSurfaceLoaded(nullptr, systemName);
-    }
+    e.paletteEntries = CreatePaletteFromBitmap(systemName);
+    e.ApplyPaletteEntries();
     for (int i = 0; i < kStarPaletteCount; ++i) {
         const std::string& name = s.File(i < 4 ? "palette_kiku" : "palette_saki", i % 4);
-        if (auto palette = startup::ReadBitmapPalette(name)) {
-            e.starPalettes[static_cast<size_t>(i)] = *palette;
-        } else {
-            CheckSurfaceLoaded(nullptr, name);
-        }
+        (void)LoadPaletteFromBmp(crateon, e.starPalettes[static_cast<size_t>(i)], name);
     }
+    (void)LoadPaletteFromBmp(crateon, e.paletteEntries, systemName);
     e.ApplyPaletteEntries();
 }
 
@@ -109,9 +106,9 @@ bool Engine::InitWindowAndDirectDraw() {
 
     workSurface->SetColorKey(0);
     backBuffer()->SetColorKey(0);
-    const std::string& digitName = s.File("number");
-    digitSurface = startup::ReadBitmapSurface(digitName);
-    if (CheckSurfaceLoaded(digitSurface.get(), digitName)) digitSurface->SetColorKey(0);
+    platform::display::Rect digitRect{};
+    digitSurface = LoadKeyedSurface(ResolveCrateon(v.crateon), LoadReporter(), s.File("number"),
+                                    digitRect);
 
     FillSurface(backBuffer(), kClearIndex);
     FillSurface(workSurface.get(), 0);
@@ -131,8 +128,8 @@ void Engine::ReleaseDirectDraw() {
     if (!display) return;
     if (simulation != nullptr && simulation->HasSetPieceShow()) simulation->ReleaseSetPieceImages();
     if (screens != nullptr) screens->ReleaseControlPanelImages();
-    // The key-mode manager is released here once the key-launch games exist.
     Globals().cursorSprite.Release();
+    if (screens != nullptr) screens->DeleteKeyModeManager();
     ReleaseComObject(digitSurface);
     spriteSets = StarSpriteSets{};  // every sprite-set surface with the burst-glow pictures
     TheScenery().Release();

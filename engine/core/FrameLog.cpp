@@ -52,6 +52,8 @@ constexpr std::array<std::string_view, static_cast<size_t>(FrameStepId::Count)> 
     "SaverRotationUpdate",
     "SceneOverlay",
     "ScorePanelDraw",
+    "KeyModesMove",
+    "KeyModesDraw",
 };
 }  // namespace
 

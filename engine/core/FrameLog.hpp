@@ -64,6 +64,9 @@ enum class FrameStepId : uint8_t {
     SaverRotationUpdate,
     SceneOverlay,
     ScorePanelDraw,
+    // the key-mode manager of the key-launch games
+    KeyModesMove,
+    KeyModesDraw,
     Count
 };
 

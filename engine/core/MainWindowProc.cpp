@@ -4,6 +4,7 @@
 #include "engine/core/SceneId.hpp"
 #include "engine/core/ShowKeys.hpp"
 #include "engine/core/ShowScreens.hpp"
+#include "engine/core/ShowSimulation.hpp"
 #include "platform/media/Input.hpp"
 #include "platform/media/Timers.hpp"
 #include "platform/media/Window.hpp"
@@ -28,8 +29,19 @@ void KeyDown(Engine& e, uint32_t key, intptr_t keyData) {
             break;
         case scene::kShow:
             // The key-mode manager takes the keys when one exists, and the key launcher those of
-            // show kind 12; both join with the key-launch games.
-            if (Values().ShowKind != show_kind::kKeyLaunch) FreeModeKeys(key, keyData);
+            // show kind 12 otherwise.
+            if (e.screens != nullptr && e.screens->HasKeyModeManager()) {
+                e.screens->KeyModesKey(static_cast<int32_t>(key));
+            } else if (Values().ShowKind == show_kind::kKeyLaunch) {
+                if (e.simulation != nullptr) e.simulation->KeyLaunch(key, keyData);
+            } else {
+                FreeModeKeys(key, keyData);
+            }
+            break;
+        case scene::kKeyMenus:
+            if (e.screens != nullptr && e.screens->HasKeyModeManager()) {
+                e.screens->KeyModesKey(static_cast<int32_t>(key));
+            }
             break;
         case kEnterToShowScene:
             if (key == input::VK_RETURN) e.ChangeScene(scene::kShow);
@@ -44,8 +56,14 @@ void KeyDown(Engine& e, uint32_t key, intptr_t keyData) {
 constexpr int32_t kMouseShiftX = 7;
 
 void LeftButtonDown(Engine& e, intptr_t lParam) {
-    // Run mode 8 hands the click to the key-mode manager once the key-launch games exist.
-    if (Values().RunMode == run_mode::kKeyGames) return;
+    // Run mode 8 hands every click to the key-mode manager.
+    if (Values().RunMode == run_mode::kKeyGames) {
+        if (e.screens != nullptr && e.screens->HasKeyModeManager()) {
+            e.screens->KeyModesMouse(input::PointParamX(lParam) + kMouseShiftX,
+                                     input::PointParamY(lParam));
+        }
+        return;
+    }
     if (e.scene == scene::kShow) {
         e.ChangeScene(scene::kControlPanel);
     } else if (e.scene == scene::kControlPanel && e.screens != nullptr) {

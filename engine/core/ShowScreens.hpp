@@ -53,6 +53,18 @@ class ShowScreens {
     [[nodiscard]] virtual bool HasSaverMessage() const = 0;
     virtual void UpdateSaverMessage() = 0;
     virtual void DeleteSaverMessage() = 0;
+
+    // KeyModeManager of the key-launch games (run modes 8-12); without one these do nothing.
+    // Create enters the top menu (scene 1024); Delete runs at the teardown.
+    virtual void CreateKeyModeManager() {}
+    [[nodiscard]] virtual bool HasKeyModeManager() const { return false; }
+    virtual void DeleteKeyModeManager() {}
+    // Once per frame: Move before the scene's updates, Draw after the scene's overlay.
+    virtual void MoveKeyModes() {}
+    virtual void DrawKeyModes() {}
+    // A key press (virtual-key code) and a left click in the engine's mouse coordinates.
+    virtual void KeyModesKey(int32_t /*key*/) {}
+    virtual void KeyModesMouse(int32_t /*x*/, int32_t /*y*/) {}
 };
 
 }  // namespace engine

@@ -11,8 +11,11 @@
 
 #include "platform/media/Surface.hpp"
 
+struct Hoshibako;
+struct Kayaku;
 struct ShowEntry;
 struct ShowRequest;
+struct tagSorbel;
 
 namespace engine {
 
@@ -46,6 +49,20 @@ class ShowSimulation {
     [[nodiscard]] virtual bool LauncherLooping() const { return false; }
     virtual void RestartLauncherIfFinished() {}
     virtual void TickLetterCursor() = 0;
+    // A key of the key-launch show (show kind 12): letters, the keypad and Enter launch, other
+    // keys go on to the engine's free-mode keys.
+    virtual void KeyLaunch(uint32_t /*virtualKey*/, intptr_t /*keyData*/) {}
+    // The key launchers' shells: one rises from its mortar like a programme's launch, or bursts
+    // at once where it stands in the sky.
+    virtual void LaunchKeyShell(const tagSorbel& /*item*/) {}
+    virtual void BurstKeyShell(const tagSorbel& /*item*/) {}
+    // Whether a star of the pool still points at a record in [begin, end).
+    [[nodiscard]] virtual bool StarsUseRecords(const void* /*begin*/, const void* /*end*/) const {
+        return false;
+    }
+    // The built-in records the key shells borrow: the body's stage and the default tail star.
+    [[nodiscard]] virtual Kayaku* KeyShellBodyStage() { return nullptr; }
+    [[nodiscard]] virtual Hoshibako* KeyShellTailStar() { return nullptr; }
     // The letter cursor of the built-in letter shells: launch letter 0-25 (A-Z) at the cursor,
     // start a new line, leave a gap, go back to the first position.
     virtual void LaunchLetter(int32_t /*letter*/) {}

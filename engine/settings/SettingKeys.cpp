@@ -82,6 +82,7 @@ constexpr std::array kIntDefaults{
     IntDefault{"gravity", 30},
     IntDefault{"fMyu", 30},
     IntDefault{"botanlife", 32},
+    IntDefault{"life_lance", 300},
 };
 }  // namespace
 

@@ -123,13 +123,13 @@ void TAsset::SaveSoko(const stdfs::path& folder) {
 
 stdfs::path TAsset::DefaultPictureFolder() const { return PathIn(ExeFolder, "Default\\GameStar"); }
 
-// Copies "Default\GameStar\" + name + ".BMP" into the mode's star picture folder and loads the
-// star's front picture from the default folder.
+// Copies "Default\GameStar\" + name + ".BMP" into the mode's star picture folder (the game-mode
+// one in game mode, the free-mode one in every other mode) and loads the star's front picture
+// from the default folder.
 void TAsset::TakeDefaultPicture(TStar& star) const {
     if (!IsUsableName(star.name)) return;
     const stdfs::path source = PathIn(DefaultPictureFolder(), star.name + ".BMP");
-    const stdfs::path& target =
-        GameMode == TGameMode::Free ? FreeStarPictureFolder : GameStarPictureFolder;
+    const stdfs::path& target = ModeStarPictureFolder();
     if (IsFile(source) && !target.empty()) {
         std::error_code ec;
         stdfs::copy_file(source, PathIn(target, star.name + ".BMP"),

@@ -68,8 +68,9 @@ class TProgram {
     WriteResult Save();
     // Loads the programme again from the first of its candidate files that exists.
     void Reload();
-    // Deletes the programme's file: the first of the mode's programme folder + name + ".prg", the
-    // stored path, the mode's programme folder + the stored path's file name.
+    // Deletes the programme's file: the stored path (the file it was read from) when that file
+    // exists, else the first of the mode's programme folder + name + ".prg" and the mode's
+    // programme folder + the stored path's file name.
     void DeleteFile() const;
 
     [[nodiscard]] const std::string& LoadError() const { return loadError_; }

@@ -249,6 +249,12 @@ void TProgram::Reload() {
 }
 
 void TProgram::DeleteFile() const {
+    // The file the programme was read from is the one to go, whatever its name.
+    if (IsFile(path)) {
+        std::error_code ec;
+        stdfs::remove(path, ec);
+        return;
+    }
     std::vector<stdfs::path> candidates;
     const stdfs::path& folder = ModeProgramFolder();
     if (IsUsableName(name) && !folder.empty()) candidates.push_back(PathIn(folder, name + ".prg"));

@@ -3,6 +3,7 @@
 #include "model/programmes/ProgramSetPieces.hpp"
 #include "model/bridge/EngineBridge.hpp"
 #include "model/setpiece/ShikakeSorbel.hpp"
+#include "model/setpiece/ShikakeThumbnail.hpp"
 #include "platform/core/Dialog.hpp"
 
 namespace model {
@@ -58,6 +59,7 @@ void InstallSetPieceModel() {
     static ShikakeStore store;
     SetSetPieceStore(&store);
     bridge::SetSetPieceConverter(WriteGraphFile);
+    SetSetPieceThumbnailRestorer(restoreShikakeBMP);
 }
 
 }  // namespace model

@@ -22,10 +22,11 @@ TVertexNo TShikakeData::AddVertex(TVertexNo OldVertex, int32_t X, int32_t Y, int
     info.fireTime = kNoFireTime;
     if (OldVertex == -1 || !HasVertex(OldVertex)) {
         info.predecessor = kNoFireTime;
+        // The first vertex is lit at 0; it has no predecessor until the fire times are
+        // worked out again (SetAllFireTime makes every ignition point its own).
         if (first && OldVertex == -1) {
             info.ignitionTime = 0;
             info.fireTime = 0;
-            info.predecessor = v;
             modified_ = false;
         }
         return v;

@@ -282,11 +282,6 @@ void TShikakeSorbel::MakeThumbnail() {
     if (stdfs::is_regular_file(picture, ec)) thumbnail = LoadThumbnailPicture(picture);
 }
 
-const QImage& TShikakeSorbel::GetThumbnail() {
-    if (!thumbnail || thumbnail->isNull()) MakeThumbnail();
-    return *thumbnail;
-}
-
 int32_t TShikakeSorbel::StarIndexOf(const std::shared_ptr<TStar>& star) const {
     if (!star) return -1;
     for (size_t k = 0; k < stars.size(); ++k) {

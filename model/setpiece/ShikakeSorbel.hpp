@@ -76,10 +76,9 @@ class TShikakeSorbel : public TSorbelTama {
     // back as the thumbnail; nothing for a name with "-" or without a thumbnail.
     void SaveThumbnail(const std::filesystem::path& folder) override;
 
-    // The thumbnail, loaded from the mode's shell warehouse and rebuilt there from the set-piece
-    // file when its picture is missing.
-    const QImage& GetThumbnail();
-    void MakeThumbnail();
+    // The thumbnail (GetThumbnail), loaded from the mode's shell warehouse and rebuilt there
+    // from the set-piece file when its picture is missing.
+    void MakeThumbnail() override;
 
     [[nodiscard]] bool OpenFailed() const { return openFailed_; }
 

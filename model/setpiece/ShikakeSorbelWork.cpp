@@ -7,6 +7,7 @@
 
 #include "model/pictures/PictureLoading.hpp"
 #include "model/pictures/Raster.hpp"
+#include "model/shells/DragSprite.hpp"
 #include "model/shells/ShellGeometry.hpp"
 #include "model/user/UserFolders.hpp"
 #include "model/setpiece/ShikakeThumbnail.hpp"
@@ -248,10 +249,12 @@ void TShikakeSorbelWork::DrawVertex(TVertexNo v) {
         if (w > 0 && h > 0) info.star->DrawOn(info.X - w / 2, info.Y - h / 2, w, h, work_, 1);
     }
     if (graph_.IsChakkaten(v)) {
+        // The picture's white corner regions let the star show through, as on the drag sprite.
         const QImage fire = LoadPart("cu_Fire.bmp");
         if (!fire.isNull()) {
             QPainter painter(&work_);
-            painter.drawImage(info.X - fire.width() / 2, info.Y - fire.height() / 2, fire);
+            painter.drawImage(info.X - fire.width() / 2, info.Y - fire.height() / 2,
+                              DragOverlayPicture(MakeDragSpritePictures(fire)));
         }
     }
 }

@@ -71,6 +71,8 @@ QImage DragOverlayPicture(const DragSpritePictures& sprite) {
     return overlay;
 }
 
+std::shared_ptr<DragSpriteView> GetDragSpriteView() { return State().view; }
+
 void SetDragSpriteView(std::shared_ptr<DragSpriteView> view) {
     DragState& state = State();
     if (state.view && state.active) state.view->HideSprite();

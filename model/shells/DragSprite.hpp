@@ -38,6 +38,7 @@ void ComposeDragSprite(QImage& screen, QPoint at, const DragSpritePictures& spri
 
 // The view the sprite appears in (null: none; the sprite's state still follows the calls).
 void SetDragSpriteView(std::shared_ptr<DragSpriteView> view);
+[[nodiscard]] std::shared_ptr<DragSpriteView> GetDragSpriteView();
 
 // Starts a drag with the picture; nothing for a null picture. The cursor position is remembered;
 // the sprite appears at the first MoveDragImage. A drag that is already running takes the new

@@ -78,6 +78,7 @@ bool TSokoSorbel::LoadByName(const stdfs::path& path, uint8_t /*ownerFlag*/) {
         if (!result) loadError_ = "the file name is not the shell's name";
     }
     if (!ReadBody(in, starCount, layerCount, tailCount)) return false;
+    if (result) sourceFile = path;
     return result;
 }
 
@@ -114,6 +115,8 @@ WriteResult TSokoSorbel::SaveToFolder(const stdfs::path& folder) {
             WriteBody(out);
             result = WriteModelFile(target, out.data());
             if (result == WriteResult::Written) SaveThumbnail(folder);
+            // A sale writes a copy into the free warehouse; the entry stays with its own file.
+            if (result == WriteResult::Written && !sale) sourceFile = target;
         }
     }
     if (sale) name = ownName;
@@ -131,6 +134,11 @@ std::unique_ptr<TSorbelTama> TSokoSorbel::CopyTama() const {
 }
 
 void TSokoSorbel::DeleteFiles() const {
+    if (!sourceFile.empty()) {
+        RemoveIfFile(sourceFile);
+        if (IsUsableName(name)) RemoveIfFile(PathIn(sourceFile.parent_path(), name + ".bmp"));
+        return;
+    }
     const stdfs::path& folder = ModeWarehouseFolder();
     if (folder.empty() || !IsUsableName(name)) return;
     RemoveIfFile(PathIn(folder, name + (type == TTamaType::Shikake ? ".sks" : ".srb")));

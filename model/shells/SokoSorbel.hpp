@@ -14,6 +14,8 @@ class TSokoSorbel : public TSorbelTama {
   public:
     int32_t committedStock = 0;
     int32_t stock = 0;
+    // The file this entry was read from or last written to; empty for an entry never stored.
+    std::filesystem::path sourceFile;
 
     TSokoSorbel() = default;
     // CreateFrom: a copy of the shell with that stock, committed stock 0.
@@ -38,7 +40,9 @@ class TSokoSorbel : public TSorbelTama {
     [[nodiscard]] std::unique_ptr<TSorbelTama> TakeOne();
     // A plain shell copy; the stock stays.
     [[nodiscard]] std::unique_ptr<TSorbelTama> CopyTama() const;
-    // Deletes the shell's files (".sks" or ".srb", and ".bmp") in the mode's warehouse folder.
+    // Deletes the shell's files: the file it came from (sourceFile) and the ".bmp" of its name
+    // beside it; an entry never stored, its ".sks" or ".srb" and ".bmp" in the mode's warehouse
+    // folder.
     void DeleteFiles() const;
 };
 

@@ -175,6 +175,27 @@ TSokoSorbel* TSorbelSoko::FindSame(const TSorbelTama& shell) const {
     return nullptr;
 }
 
+TSokoSorbel* TSorbelSoko::FindByName(int32_t k, const std::string& name) const {
+    const List* list = ListOf(k);
+    if (!list) return nullptr;
+    for (const auto& entry : *list) {
+        if (platform::text::EqualsNoCaseUtf8(entry->name, name)) return entry.get();
+    }
+    return nullptr;
+}
+
+std::unique_ptr<TSokoSorbel> TSorbelSoko::TakeOutByName(int32_t k, const std::string& name) {
+    List* list = ListOf(k);
+    if (!list) return nullptr;
+    for (auto it = list->begin(); it != list->end(); ++it) {
+        if (!platform::text::EqualsNoCaseUtf8((*it)->name, name)) continue;
+        std::unique_ptr<TSokoSorbel> shell = std::move(*it);
+        list->erase(it);
+        return shell;
+    }
+    return nullptr;
+}
+
 bool TSorbelSoko::NameExists(const std::string& name) const {
     for (const List& list : lists_) {
         for (const auto& shell : list) {

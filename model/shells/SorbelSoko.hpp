@@ -52,6 +52,10 @@ class TSorbelSoko {
     void Delete(int32_t k, int32_t n);
     void DeleteByName(const std::string& name);
     [[nodiscard]] TSokoSorbel* FindSame(const TSorbelTama& shell) const;
+    // The first shell of list k (1-5) whose name equals `name` ignoring case, or null.
+    [[nodiscard]] TSokoSorbel* FindByName(int32_t k, const std::string& name) const;
+    // Takes that shell out of its list and gives it to the caller; its files stay as they are.
+    std::unique_ptr<TSokoSorbel> TakeOutByName(int32_t k, const std::string& name);
     [[nodiscard]] bool NameExists(const std::string& name) const;
     // Shells with stock above 0 / all shells in list k (1-5), or in every list for 0; -1 otherwise.
     [[nodiscard]] int32_t StockedCount(int32_t k) const;

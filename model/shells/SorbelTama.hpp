@@ -156,8 +156,10 @@ class TSorbelTama {
     virtual void SaveThumbnail(const std::filesystem::path& folder);
 
     void WriteBody(platform::binio::Writer& out);
-    void MakeThumbnail();
-    const QImage& GetThumbnail();
+    // The thumbnail from the mode's shell warehouse folder; a missing picture is drawn from the
+    // layers, or for a set piece rebuilt from its set-piece file (SetSetPieceThumbnailRestorer).
+    virtual void MakeThumbnail();
+    virtual const QImage& GetThumbnail();
     void SetThumbnail(const QImage& bitmap);
     void FreeThumbnail() { thumbnail.reset(); }
 
@@ -174,6 +176,11 @@ inline constexpr QRgb kButtonFace = 0xFFC0C0C0;
 // True when a star whose c (its (width + height) div 4 × 9 div 10) is given is refused by a
 // ポカ物 of `shellSize` at the point: inside the ellipse left for the opening.
 [[nodiscard]] bool PokaEllipseRefuses(int32_t shellSize, int32_t c, TPoint p);
+
+// Rebuilds the missing thumbnail picture of a set piece from its set-piece file; the set-piece
+// model installs it (null: a set piece without its picture has an empty thumbnail).
+using SetPieceThumbnailRestorer = void (*)(const std::filesystem::path& picture);
+void SetSetPieceThumbnailRestorer(SetPieceThumbnailRestorer restorer);
 
 // Writes a thumbnail picture as an 8-bit file in the colours of "sys\Real.pal" and reads it back;
 // nullopt when it could not be written or read.

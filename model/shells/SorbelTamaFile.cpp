@@ -52,7 +52,13 @@ bool IsFile(const stdfs::path& path) {
     return !path.empty() && stdfs::is_regular_file(path, ec);
 }
 
+SetPieceThumbnailRestorer g_setPieceRestorer = nullptr;
+
 }  // namespace
+
+void SetSetPieceThumbnailRestorer(SetPieceThumbnailRestorer restorer) {
+    g_setPieceRestorer = restorer;
+}
 
 std::optional<QImage> SaveRealPalBitmap(const QImage& picture, const stdfs::path& file) {
     const stdfs::path realPal = PathIn(ExeFolder, "sys\\Real.pal");
@@ -275,8 +281,13 @@ void TSorbelTama::MakeThumbnail() {
         thumbnail = LoadBmp(file);
         return;
     }
-    // A set piece's picture is rebuilt from its fuse graph by the set-piece shell.
-    if (type == TTamaType::Shikake) return;
+    // A set piece's picture is rebuilt from its set-piece file, then loaded.
+    if (type == TTamaType::Shikake) {
+        if (file.empty() || g_setPieceRestorer == nullptr) return;
+        g_setPieceRestorer(file);
+        if (IsFile(file)) thumbnail = LoadBmp(file);
+        return;
+    }
 
     TSorbelTama* const previous = WorkTama;
     SetWorkTama(this);

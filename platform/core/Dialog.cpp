@@ -106,6 +106,8 @@ std::vector<Result> ButtonsOf(Buttons buttons) {
             return {Result::Retry, Result::Cancel};
         case Buttons::AbortRetryIgnore:
             return {Result::Abort, Result::Retry, Result::Ignore};
+        case Buttons::AbortIgnore:
+            return {Result::Abort, Result::Ignore};
     }
     return {Result::Ok};
 }

@@ -17,7 +17,7 @@
 
 namespace platform::dialog {
 
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore, AbortIgnore };
 enum class Icon { None, Information, Warning, Error, Question };
 enum class Result { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
 

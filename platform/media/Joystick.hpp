@@ -1,4 +1,4 @@
-// Joysticks, read the way the old joystick interface reported them: per axis a position from 0
+// Joysticks, as the game reads them: per axis a position from 0
 // to 65535 with the centre at 32768, full deflection reading exactly 256 (left / up) and 65280
 // (right / down), the range a calibrated game-port stick gave; the first hat (a digital pad) reads
 // as full deflection; bit n of the buttons is button n + 1. Headless runs see no joystick, so

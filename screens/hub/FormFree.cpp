@@ -241,7 +241,10 @@ void TFormFree::FormClick(QPoint client) {
             if (AskShellSize() != platform::forms::mrCancel) OpenShellWorkshopOfKind(code - 1);
             break;
         case 5: ChooseStarKind(); break;
+        case 6: OpenProgramWorkshop(); break;
+        case 7: ShowShellWarehouse(); break;
         case 8: ShowStarWarehouse(); break;
+        case 9: ShowProgramWarehouse(); break;
         case 10:
             NewTamaKind = 5;
             OpenShikake();

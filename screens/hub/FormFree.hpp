@@ -61,6 +61,8 @@ class TFormFree : public QMainWindow {
     void OpenKatamono();
     void OpenUtidashi();
     void OpenStarWorkshop();
+    // The programme workshop on CurrentProgram (ScreenState 4, its menu, the hub collapsed).
+    void OpenProgramWorkshop();
     void OpenShikake();
     // Closes the set-piece workshop through its save question; false when the player cancels.
     bool CloseShikake();
@@ -115,6 +117,9 @@ class TFormFree : public QMainWindow {
     void OpenShellWorkshop(TShellWorkshop* workshop, bool round);
     void ChooseStarKind();
     void ShowStarWarehouse();
+    // The shell warehouse (hotspot 7) and the programme warehouse (hotspot 9), modal.
+    void ShowShellWarehouse();
+    void ShowProgramWarehouse();
     void PlacePaletteBeside(QWidget* palette, const QWidget* window);
     bool SaveShellWork();
     // Closes the open workshop for the end of the program; false when the player keeps it.

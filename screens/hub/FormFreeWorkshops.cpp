@@ -20,13 +20,21 @@
 #include "screens/palettes/Form6.hpp"
 #include "screens/palettes/FormB3.hpp"
 #include "screens/palettes/FormB5.hpp"
+#include "screens/programmeworkshop/FormB0.hpp"
+#include "screens/programmeworkshop/FormB1.hpp"
+#include "screens/programmeworkshop/ProgramSave.hpp"
+#include "screens/setpieceworkshop/FormShikake.hpp"
 #include "screens/shared/FormImage.hpp"
+#include "screens/shared/MessageWindow.hpp"
+#include "screens/shared/PlaceForm.hpp"
 #include "screens/shared/WorkshopState.hpp"
 #include "screens/shellworkshops/Form1.hpp"
 #include "screens/shellworkshops/Form2.hpp"
 #include "screens/shellworkshops/Form3.hpp"
 #include "screens/shellworkshops/Form4.hpp"
 #include "screens/shellworkshops/ShellThumbnail.hpp"
+#include "screens/starworkshop/FormC11.hpp"
+#include "screens/starworkshop/FormC4.hpp"
 #include "screens/tailstars/Form1K.hpp"
 #include "screens/warehouses/FreeA5.hpp"
 
@@ -118,27 +126,153 @@ void TFormFree::OpenShellWorkshopOfKind(int kind) {
     }
 }
 
-// The star workshop and the set-piece workshop are not part of this program yet: the hub stays.
+void TFormFree::OpenProgramWorkshop() {
+    ScreenState = kScreenProgramme;
+    if (!FormB0) FormB0 = new TFormB0(this);
+    menus_.Show(ProgKoboMenu);
+    CollapseToMenu();
+}
+
+// The star workshop beside its gunpowder box, both at the top of the hub's client area, and the
+// star-info palette when its flag is on.
 void TFormFree::OpenStarWorkshop() {
-    ScreenState = kScreenHub;
-    ShowHubMenu();
+    ScreenState = kScreenStarWorkshop;
+    menus_.Show(MainMenuHoshiKobo);
+    const QPoint origin = client_->mapToGlobal(QPoint(0, 0));
+    if (!FormC4) {
+        FormC4 = new TFormC4(this);
+        FormC4->move(origin.x() + client_->width() - FormC4->width(), origin.y());
+        platform::forms::SetTopmost(FormC4, true);
+        FormC4->show();
+    }
+    if (FormC11) {
+        FormC11->Init();
+    } else {
+        FormC11 = new TFormC11(this);
+        FormC11->move(origin);
+        platform::forms::SetTopmost(FormC11, true);
+        FormC11->show();
+    }
+    if (model::Asset != nullptr && model::Asset->userRecord.starInfoPaletteShown != 0) {
+        if (!Form6) Form6 = new TForm6(this);
+        Form6->move(origin.x() + client_->width() - Form6->width(),
+                    origin.y() + client_->height() - Form6->height());
+        // The palette would hide the lower sliders of the box: it stands beside the box instead.
+        if (Form6->frameGeometry().intersects(FormC4->frameGeometry())) {
+            Form6->move(FormC4->frameGeometry().right() + 1, FormC4->frameGeometry().top());
+        }
+        platform::forms::SetTopmost(Form6, true);
+        Form6->show();
+        Form6->UpdatePallete();
+    }
+    CollapseToMenu();
 }
+
+// The set-piece workshop is not part of this program yet: the hub stays.
 void TFormFree::OpenShikake() {
-    ScreenState = kScreenHub;
-    ShowHubMenu();
+    ScreenState = kScreenSetPiece;
+    menus_.Show(MainMenuWariMono);
+    itemClearSheaf_->setVisible(false);
+    itemClearSlot_->setVisible(false);
+    itemUndo_->setVisible(true);
+    if (!FormShikake) FormShikake = new TFormShikake(this);
+    FormShikake->move(client_->mapToGlobal(QPoint(0, 0)));
+    if (!FreeA5) FreeA5 = new TFreeA5(FormShikake);
+    FreeA5->SetMode(0);
+    FreeA5->move(FormShikake->frameGeometry().right() + 1, FormShikake->frameGeometry().top());
+    FreeA5->show();
+    const model::UserRecord* record = model::Asset ? &model::Asset->userRecord : nullptr;
+    if (record != nullptr && record->starInfoPaletteShown != 0) {
+        if (!Form6) Form6 = new TForm6(this);
+        platform::forms::SetTopmost(Form6, true);
+        Form6->show();
+    }
+    if (record != nullptr && record->shellInfoPaletteShown != 0) {
+        if (!FormB3) FormB3 = new TFormB3(this);
+        platform::forms::SetTopmost(FormB3, true);
+        FormB3->show();
+    }
+    if (model::WorkTama != nullptr) {
+        // A set piece chosen in the shell warehouse: the workshop edits it from its file, and
+        // the warehouse's copy goes.
+        const std::unique_ptr<model::TSorbelTama> chosen(model::WorkTama);
+        model::SetWorkTama(nullptr);
+        setEnabled(false);
+        {
+            TMessageWindow wait(nullptr);
+            wait.SetMessage("花火の準備をしています。");
+            PlaceForm(this, &wait, kPlaceCentre);
+            wait.show();
+            platform::forms::ProcessMessages();
+            auto work = std::make_unique<model::TShikakeSorbelWork>();
+            const auto file = model::SetPieceFilePath(model::FreeWarehouseFolder, chosen->name);
+            if (!file.empty()) (void)work->LoadByName(file);
+            if (file.empty() || work->OpenFailed()) {
+                FormShikake->MakeSorbel();
+            } else {
+                FormShikake->EditSorbel(std::move(work));
+            }
+        }
+        setEnabled(true);
+    } else {
+        FormShikake->MakeSorbel();
+    }
+    CollapseToMenu();
 }
+
 bool TFormFree::CloseShikake() {
+    if (FormShikake) {
+        if (FormShikake->CheckSaveSorbel() == setpiece::kKeep) return false;
+        model::SetWorkTama(nullptr);
+        if (FormB3) {
+            SetShellInfoFlag(FormB3->isVisible() ? 1 : 0);
+            FormB3->SetInfo(nullptr);
+            FormB3->hide();
+        }
+        if (Form6) {
+            SetStarInfoFlag(Form6->isVisible() ? 1 : 0);
+            Form6->ClearPallete();
+            Form6->hide();
+        }
+        itemUndo_->setVisible(false);
+        delete FreeA5.data();
+        FormShikake->Release();
+        ShowHubMenu();
+        ScreenState = kScreenHub;
+        setEnabled(true);
+    }
     RestoreHub();
     return true;
 }
-void TFormFree::HideForShikakeTest() {}
-void TFormFree::ShowAfterShikakeTest() {}
+
+void TFormFree::HideForShikakeTest() {
+    if (ScreenState != kScreenSetPiece) return;
+    for (QWidget* window : {static_cast<QWidget*>(FormShikake.data()),
+                            static_cast<QWidget*>(FormB3.data()),
+                            static_cast<QWidget*>(Form6.data()),
+                            static_cast<QWidget*>(FreeA5.data()), static_cast<QWidget*>(this)}) {
+        if (window != nullptr) window->hide();
+    }
+}
+
+void TFormFree::ShowAfterShikakeTest() {
+    if (ScreenState != kScreenSetPiece) return;
+    show();
+    if (FormShikake) FormShikake->show();
+    const model::UserRecord* record = model::Asset ? &model::Asset->userRecord : nullptr;
+    if (FormB3) FormB3->setVisible(record != nullptr && record->shellInfoPaletteShown != 0);
+    if (Form6) Form6->setVisible(record != nullptr && record->starInfoPaletteShown != 0);
+    if (FreeA5) FreeA5->show();
+}
 
 void TFormFree::SetToolWindowsZOrder(bool top) {
     std::vector<QWidget*> windows;
     for (TShellWorkshop* w : OpenShellWorkshops()) windows.push_back(w);
-    for (QWidget* w : {static_cast<QWidget*>(FreeA5.data()), static_cast<QWidget*>(FormB3.data()),
-                       static_cast<QWidget*>(FormB5.data())}) {
+    for (QWidget* w : {static_cast<QWidget*>(FreeA5.data()), static_cast<QWidget*>(FormB1.data()),
+                       static_cast<QWidget*>(FormB3.data()), static_cast<QWidget*>(FormB5.data())}) {
+        if (w != nullptr) windows.push_back(w);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(FormC11.data()), static_cast<QWidget*>(FormC4.data())}) {
         if (w != nullptr) windows.push_back(w);
     }
     if (Form6 && Form6->isVisible()) windows.push_back(Form6);
@@ -150,12 +284,24 @@ void TFormFree::itemExitClick() {
         workshop->close();
         return;
     }
+    if (FormC11) {
+        FormC11->close();
+        return;
+    }
+    if (FormB1) {
+        FormB1->close();
+        return;
+    }
     if (ScreenState == kScreenSetPiece && !model::HeldStar) (void)CloseShikake();
 }
 
 void TFormFree::itemClearClick() {
     if (TShellWorkshop* workshop = FirstShellWorkshop()) {
         if (!TailStarEditorOpen()) workshop->ClearShell();
+    } else if (FormC11) {
+        FormC11->Init();
+    } else if (ScreenState == kScreenSetPiece && FormShikake && !model::HeldStar) {
+        FormShikake->ClearAll();
     }
     if (FreeA5 && FreeA5->isVisible()) FreeA5->DrawSlots();
 }
@@ -169,15 +315,16 @@ void TFormFree::itemClearSlotClick() {
 }
 
 void TFormFree::itemUndoClick() {
-    if (TShellWorkshop* workshop = FirstShellWorkshop()) workshop->Undo();
+    if (TShellWorkshop* workshop = FirstShellWorkshop()) {
+        workshop->Undo();
+    } else if (FormShikake) {
+        FormShikake->UndoStar();
+    }
 }
 
 void TFormFree::itemReadHoshiSokoClick() {
     if (FreeA5) FreeA5->btnReadSokoClick();
 }
-
-// The shell warehouse window is not part of this program yet.
-void TFormFree::itemReadSorbelSokoClick() {}
 
 void TFormFree::SaveShellThumbnail() {
     TShellWorkshop* workshop = FirstShellWorkshop();
@@ -231,6 +378,8 @@ bool TFormFree::SaveShellWork() {
 
 bool TFormFree::SaveWork() {
     if (FirstShellWorkshop() != nullptr) return SaveShellWork();
+    if (FormC11) return FormC11->FinishStar() != platform::forms::mrCancel;
+    if (FormB1) return SaveProgramWork(*this);
     return true;
 }
 
@@ -239,12 +388,17 @@ void TFormFree::itemSaveAsClick() {
     if (TShellWorkshop* workshop = FirstShellWorkshop()) {
         workshop->MarkSaved();
         workshop->close();
+    } else if (FormB1) {
+        FormB1->SetFinished();
+        FormB1->close();
     }
 }
 
 bool TFormFree::CloseWorkshopsForQuit() {
     // The workshop's own close query asks whether to save a finished shell.
     if (TShellWorkshop* workshop = FirstShellWorkshop()) return workshop->close();
+    if (FormC11) return FormC11->close();
+    if (FormB1) return FormB1->close();
     if (ScreenState == kScreenSetPiece) return CloseShikake();
     return true;
 }

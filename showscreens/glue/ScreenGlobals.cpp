@@ -3,6 +3,7 @@
 #include "engine/core/EngineGlobals.hpp"
 #include "engine/core/SceneId.hpp"
 #include "engine/core/ShowSimulation.hpp"
+#include "showscreens/keyshells/KeyStarTable.hpp"
 
 namespace showscreens::glue {
 
@@ -138,8 +139,30 @@ void EngineShowScreens::UpdateSaverMessage() {
 
 void EngineShowScreens::DeleteSaverMessage() { Screens().saverMessage.reset(); }
 
+void EngineShowScreens::CreateKeyModeManager() {
+    ScreenGlobals& g = Screens();
+    g.keyModeManager.reset();
+    g.keyModeManager = std::make_unique<KeyModeManager>(0);
+    ++g.keyModeManagersMade;
+}
+bool EngineShowScreens::HasKeyModeManager() const { return Screens().keyModeManager != nullptr; }
+void EngineShowScreens::DeleteKeyModeManager() { Screens().keyModeManager.reset(); }
+void EngineShowScreens::MoveKeyModes() {
+    if (KeyModeManager* m = Screens().keyModeManager.get()) m->Move();
+}
+void EngineShowScreens::DrawKeyModes() {
+    if (KeyModeManager* m = Screens().keyModeManager.get()) m->Draw();
+}
+void EngineShowScreens::KeyModesKey(int32_t key) {
+    if (KeyModeManager* m = Screens().keyModeManager.get()) m->Key(key);
+}
+void EngineShowScreens::KeyModesMouse(int32_t x, int32_t y) {
+    if (KeyModeManager* m = Screens().keyModeManager.get()) m->Mouse(x, y);
+}
+
 void CreateScreenGlobals() {
     DestroyScreenGlobals();
+    CreateKeyStars();  // before the key screens, which compose from it
     Holder() = std::make_unique<ScreenGlobals>();
     engine::TheEngine().screens = &Holder()->view;
 }
@@ -148,6 +171,7 @@ void DestroyScreenGlobals() {
     if (!Holder()) return;
     if (engine::EngineGlobalsExist()) engine::TheEngine().screens = nullptr;
     Holder().reset();
+    DestroyKeyStars();
 }
 
 bool ScreenGlobalsExist() { return Holder() != nullptr; }
@@ -221,6 +245,20 @@ int32_t ProbeScreens(int32_t what) {
             return e.framesInScene;
         case probe::kLoopingLauncher:
             return e.simulation != nullptr && e.simulation->LauncherLooping() ? 1 : 0;
+        case probe::kKeyManagersMade:
+            return g.keyModeManagersMade;
+        case probe::kKeyMenuState:
+            return g.keyModeManager ? static_cast<int32_t>(g.keyModeManager->state()) : -1;
+        case probe::kKeyChosenButton:
+            return g.keyModeManager ? g.keyModeManager->chosenButton() : -1;
+        case probe::kKeyInputLock:
+            return g.keyModeManager ? g.keyModeManager->inputLock() : -1;
+        case probe::kKeyScreenRunning:
+            return g.keyModeManager ? (g.keyModeManager->screen() != nullptr ? 1 : 0) : -1;
+        case probe::kKeyAdvisorMessage:
+            return g.keyModeManager && g.keyModeManager->advisor()
+                       ? g.keyModeManager->advisor()->message()
+                       : -1;
         default:
             return 0;
     }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/core/ShowScreens.hpp"
+#include "showscreens/keymodes/KeyModeManager.hpp"
 #include "showscreens/panel/ControlPanel.hpp"
 #include "showscreens/saver/SaverMessage.hpp"
 #include "showscreens/saver/SaverRotation.hpp"
@@ -38,6 +39,14 @@ class EngineShowScreens final : public engine::ShowScreens {
     [[nodiscard]] bool HasSaverMessage() const override;
     void UpdateSaverMessage() override;
     void DeleteSaverMessage() override;
+
+    void CreateKeyModeManager() override;
+    [[nodiscard]] bool HasKeyModeManager() const override;
+    void DeleteKeyModeManager() override;
+    void MoveKeyModes() override;
+    void DrawKeyModes() override;
+    void KeyModesKey(int32_t key) override;
+    void KeyModesMouse(int32_t x, int32_t y) override;
 };
 
 struct ScreenGlobals {
@@ -45,6 +54,8 @@ struct ScreenGlobals {
     SaverRotation saverRotation;
     EventScenes eventScenes;
     std::unique_ptr<SaverMessage> saverMessage;  // run modes 18 and 19
+    std::unique_ptr<KeyModeManager> keyModeManager;  // run modes 8-12
+    int32_t keyModeManagersMade = 0;
     EngineShowScreens view;
 };
 
@@ -82,6 +93,13 @@ inline constexpr int32_t kBackgroundIndex = 3301;
 inline constexpr int32_t kFramesInScene = 3302;
 inline constexpr int32_t kLoopingLauncher = 3303;
 inline constexpr int32_t kShownPaletteEntry = 3400;  // + entry: the shown colour as 0xRRGGBB
+// The key-mode manager (-1 while none exists, except kKeyManagersMade).
+inline constexpr int32_t kKeyManagersMade = 3700;
+inline constexpr int32_t kKeyMenuState = 3701;
+inline constexpr int32_t kKeyChosenButton = 3702;
+inline constexpr int32_t kKeyInputLock = 3703;
+inline constexpr int32_t kKeyScreenRunning = 3704;
+inline constexpr int32_t kKeyAdvisorMessage = 3705;
 }  // namespace probe
 
 [[nodiscard]] int32_t ProbeScreens(int32_t what);

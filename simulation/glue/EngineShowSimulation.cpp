@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/EngineGlobals.hpp"
-#include "engine/core/StartupPictures.hpp"
+#include "engine/pictures/PictureLoading.hpp"
 #include "simulation/glue/SimulationGlobals.hpp"
 #include "simulation/scoring/ScoreShowEntries.hpp"
 
@@ -14,13 +14,11 @@ namespace {
 // The launcher's clock: the engine clock in 1/100 s.
 int32_t Now() { return static_cast<int32_t>(engine::EngineElapsed() / 10); }
 
-// A palette picture's colour table into `entries`; the number of entries read, 0 when the picture
-// does not load.
+// A palette picture's colour table into the first entries of `entries`; the number of entries
+// read, 0 when the picture does not load.
 int32_t LoadPalettePicture(platform::display::Palette& entries, std::string_view nameCp932) {
-    const auto palette = engine::startup::ReadBitmapPalette(nameCp932);
-    if (!palette) return 0;
-    entries = *palette;
-    return static_cast<int32_t>(entries.size());
+    return engine::LoadPaletteFromBmp(engine::ResolveCrateon(engine::Values().crateon), entries,
+                                      nameCp932);
 }
 
 }  // namespace
@@ -34,6 +32,7 @@ void EngineShowSimulation::RefreshScene() {
     scene.fireworksQuality = engine::TheEngine().FireworksQuality;
     g_.launcher.context().showKind = v.ShowKind;
     g_.launcher.context().runMode = v.RunMode;
+    RefreshSetPieceTargets();
 }
 
 void EngineShowSimulation::ScoreShow() {

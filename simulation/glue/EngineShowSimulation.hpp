@@ -28,6 +28,13 @@ class EngineShowSimulation final : public engine::ShowSimulation {
     [[nodiscard]] bool LauncherLooping() const override;
     void RestartLauncherIfFinished() override;
     void TickLetterCursor() override;
+    // Key launches (EngineKeyLaunches.cpp).
+    void KeyLaunch(uint32_t virtualKey, intptr_t keyData) override;
+    void LaunchKeyShell(const tagSorbel& item) override;
+    void BurstKeyShell(const tagSorbel& item) override;
+    [[nodiscard]] bool StarsUseRecords(const void* begin, const void* end) const override;
+    [[nodiscard]] Kayaku* KeyShellBodyStage() override;
+    [[nodiscard]] Hoshibako* KeyShellTailStar() override;
     void LaunchLetter(int32_t letter) override;
     void LetterNewLine() override;
     void LetterSkip() override;
@@ -66,6 +73,8 @@ class EngineShowSimulation final : public engine::ShowSimulation {
   private:
     // The engine's current scene values into the pool's and the launcher's contexts.
     void RefreshScene();
+    // The back buffer, blit queues, frame counter and sky level for the set pieces' sparks.
+    void RefreshSetPieceTargets();
     // A new list for the launch-time record of the engine's test probe.
     void ResetLaunchTimes(const ShowEntry* entry);
 

@@ -24,6 +24,7 @@ constexpr int32_t kWaterfallMedium = 5;
 constexpr int32_t kWaterfallLarge = 9;
 constexpr int32_t kWaterfallSpread = 4;
 constexpr int32_t kFuseSparkSizeClasses = 4;  // the fuse-spark pictures 1-4
+constexpr int32_t kLanceStageMode = 2;         // stages 0-2
 
 }  // namespace
 
@@ -89,8 +90,11 @@ void ShowSetPieceEffects::IgniteStar(Hoshibako& star, int32_t x, int32_t y) {
         s.projected = at.projected;
         s.pos = at.pos;
         s.sizeClass = star.size;
-        s.life = kLanceLife + Rand() % kLanceRandomLife;
+        s.life = engine::Settings().Int("life_lance") + Rand() % kLanceRandomLife;
         s.kind = kLanceKind;
+        // A lance runs through its three colour stages at the stars' time step.
+        s.stageMode = kLanceStageMode;
+        s.dt = engine::Settings().Int("sampling_time_kiku", 0);
         s.box = &star;
         s.stages = star.kayaku;
         s.parentGeneration = 1;

@@ -15,8 +15,7 @@ struct SimulationGlobals;
 
 class ShowSetPieceEffects final : public SetPieceEffects {
   public:
-    // Lance stars burn this many frames plus a random part below kLanceRandomLife.
-    static constexpr int32_t kLanceLife = 300;
+    // Lance stars burn the frames of the setting life_lance plus a random part below this.
     static constexpr int32_t kLanceRandomLife = 500;
 
     explicit ShowSetPieceEffects(SimulationGlobals& globals) : g_(globals) {}

@@ -24,6 +24,7 @@
 #include "simulation/random/RandomSource.hpp"
 #include "simulation/scoring/ShowScorer.hpp"
 #include "simulation/setpiece/SetPieceShow.hpp"
+#include "simulation/setpiece/SetPieceSparkDrawing.hpp"
 #include "simulation/skyflash/BurstGlow.hpp"
 #include "simulation/skyflash/SkyFlash.hpp"
 
@@ -58,6 +59,8 @@ struct SimulationGlobals {
     // builds and clears them.
     ShowSetPieceEffects setPieceEffects{*this};
     std::unique_ptr<SetPieceShow> setPieces;
+    // How their fuse and waterfall sparks look (created with them, handed to the star kinds).
+    std::unique_ptr<SetPieceSparkDrawing> setPieceDrawing;
     EngineShowSimulation show;
 };
 

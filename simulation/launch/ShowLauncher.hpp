@@ -83,6 +83,9 @@ class ShowLauncher {
                            const engine::Vec3i& velocity, const engine::Vec3i& acceleration);
     // A key of the key-launch show; sets `framesInShow` to 0 unless the pool is full.
     void KeyLaunch(uint32_t virtualKey, intptr_t keyData, int32_t& framesInShow);
+    // A key shell fired by "|": it bursts at once above its mortar, a pokamono shell a little
+    // lower and already moving up. The pool index of its record, or -1.
+    int32_t BurstKeyShell(const tagSorbel& item);
 
     [[nodiscard]] LetterCursor& letters() { return letters_; }
 

@@ -57,6 +57,7 @@ class StubSimulation final : public ShowSimulation {
     [[nodiscard]] bool HasSetPieceShow() const override { return setPieces; }
     void EnableSetPieces() override { setPiecesActive = true; }
     void DisableSetPieces() override { setPiecesActive = false; }
+    void KeyLaunch(uint32_t virtualKey, intptr_t) override { keyLaunches.push_back(virtualKey); }
 
     bool starsAlive = false;
     bool setPieces = false;  // a set-piece show exists
@@ -64,6 +65,7 @@ class StubSimulation final : public ShowSimulation {
     bool launchesLeft = false;
     bool soundsPending = false;
     int launcherStarts = 0;
+    std::vector<uint32_t> keyLaunches;  // keys of the key-launch show, in order
     int kills = 0;
     int skyResets = 0;
     bool skyDisabled = false;

@@ -1,6 +1,6 @@
 // The real engine library, loaded through the platform loader and run headless on the generated
 // assets under the virtual clock: an empty programme ends by the show-end rule and the result
-// screen opens in the frame the rule predicts (FrameNum 30: frame 77 of the show, the 78th frame
+// screen opens in the frame the rule predicts (FrameNum 15: frame 47 of the show, the 48th frame
 // presented after the black screen that loading the night scene presents).
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ class ShowEndLibraryTest : public ::testing::TestWithParam<int> {
     fs::path script;
 };
 
-// Esc after `presented` frames of the show: after 77 the show is still on, after 78 the result
+// Esc after `presented` frames of the show: after 47 the show is still on, after 48 the result
 // screen is. The script counts every present, the background load's black screen first.
 TEST_P(ShowEndLibraryTest, EmptyProgrammeEndsInThePredictedFrame) {
     const int presented = GetParam();
@@ -68,12 +68,12 @@ TEST_P(ShowEndLibraryTest, EmptyProgrammeEndsInThePredictedFrame) {
     EXPECT_EQ(setProgram(&request), 0);
     EXPECT_EQ(sorbelMain(0), 0);
     EXPECT_EQ(probe(kProbeScene), -1);
-    EXPECT_EQ(probe(kProbePreviousScene), presented >= 78 ? 110 : 100);
+    EXPECT_EQ(probe(kProbePreviousScene), presented >= 48 ? 110 : 100);
     EXPECT_EQ(probe(kProbeFramesInShow), presented);
     EXPECT_TRUE(platform::dialog::RecordedForTest().empty());
     engine.Unload();
 }
 
-INSTANTIATE_TEST_SUITE_P(EscAfter, ShowEndLibraryTest, ::testing::Values(77, 78, 120));
+INSTANTIATE_TEST_SUITE_P(EscAfter, ShowEndLibraryTest, ::testing::Values(47, 48, 120));
 
 }  // namespace

@@ -194,11 +194,18 @@ TEST_F(ShowKeysTest, TabAndClickOpenTheControlPanel) {
     EXPECT_EQ(e().scene, scene::kControlPanel);
 }
 
-TEST_F(ShowKeysTest, KeyLaunchShowGivesNoShowKeys) {
+// Show kind 12 hands every key of the show scene to the launcher's key launch (which passes the
+// keys it does not use on to the show keys itself); none reaches the show keys directly.
+TEST_F(ShowKeysTest, KeyLaunchShowHandsItsKeysToTheKeyLaunch) {
+    StubSimulation sim;
+    e().simulation = &sim;
     Values().ShowKind = 12;
     e().FrameNum = 30;
-    Press(input::VK_RIGHT);
+    for (const uint32_t key : {input::VK_NUMPAD0 + 1, uint32_t{'Q'}, input::VK_RIGHT}) Press(key);
+    EXPECT_EQ(sim.keyLaunches,
+              (std::vector<uint32_t>{input::VK_NUMPAD0 + 1, uint32_t{'Q'}, input::VK_RIGHT}));
     EXPECT_EQ(e().FrameNum, 30);
+    e().simulation = nullptr;
 }
 
 // Esc, the close box and the menu's "終了" end the engine through the teardown.

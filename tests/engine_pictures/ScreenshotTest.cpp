@@ -63,7 +63,8 @@ TEST(Screenshot, WritesCaptureBmpInTheCurrentFolderOverAnOldOne) {
     const auto screen = Screen();
     ASSERT_TRUE(engine::SaveScreenshot(screen.view(), Colours()));
 
-    EXPECT_FALSE(std::filesystem::exists(folder.folder() / "Capture.bmp"));  // the old spelling
+    // Written over the file already there, under its spelling: no second file.
+    EXPECT_FALSE(std::filesystem::exists(folder.folder() / "Capture.bmp"));
     const auto decoded = platform::gdi::LoadBmp8(folder.folder() / "capture.BMP");
     ASSERT_TRUE(decoded.ok()) << platform::gdi::BmpErrorText(decoded.error);
     EXPECT_EQ(decoded.value.width, 640);

@@ -65,10 +65,15 @@ TEST(SceneryAssets, EveryNightSceneLoadsAndDraws) {
                                    background != 9 && background < 13) ||
                                   background == 15 ||
                                   (background >= 13 && level == 0 && background <= 14);
-            int cleared = 0;
-            for (int32_t i = 0; i < 640 * 480; ++i) cleared += back.pixels()[i] == 127;
+            // The back picture covers the ground; its sky lets the cleared sky-flash entry show,
+            // the colour the lamps rise from and fade to.
+            int clearedGround = 0;
+            for (int32_t i = 640 * 470; i < 640 * 480; ++i) clearedGround += back.pixels()[i] == 127;
+            int clearedTopRow = 0;
+            for (int32_t i = 0; i < 640; ++i) clearedTopRow += back.pixels()[i] == 127;
             if (backPass) {
-                EXPECT_EQ(cleared, 0) << "the back picture covers the frame";
+                EXPECT_EQ(clearedGround, 0) << "the back picture covers the ground";
+                EXPECT_GT(clearedTopRow, 320) << "the sky shows the sky-flash entry";
             }
 
             // A layer outside the screen would not draw at all: every frame of the animations

@@ -201,12 +201,13 @@ TEST_F(ShowRunTest, ThreeShellsLaunchBurstEndAndRepeatFrameForFrame) {
 
     const RunResult first = RunShow(*programme, 0);
     EXPECT_EQ(first.builtinBeforeRun, 0);  // a fresh load
-    // Every launch at its time: in the first frame after it (frames of 33 ms, times in 1/100 s).
+    // Every launch at its time: in the first frame after it (frames of 66 ms at the shipped 15 a
+    // second, times in 1/100 s).
     EXPECT_EQ(first.launchesMade, 3);
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_GT(first.launchTimes[i], programme->time(i));
-        EXPECT_LE(first.launchTimes[i], programme->time(i) + 4);
+        EXPECT_LE(first.launchTimes[i], programme->time(i) + 7);
         EXPECT_GT(first.burstStars[i], 0) << "the shell did not burst into stars";
     }
     EXPECT_EQ(first.shellBursts, 3);

@@ -71,7 +71,7 @@ class FrameTraceTest : public LibraryRunFixture {
     }
     void Trace(const std::filesystem::path& file) { setenv("LUMIVAR_TRACE", file.c_str(), 1); }
 
-    // A programme without launches: it ends by the show-end rule alone (FrameNum 30 of the
+    // A programme without launches: it ends by the show-end rule alone (FrameNum 15 of the
     // settings file, no music track, so after 2 s and 15 more frames).
     ShowEntry programme;
     ShowRequest request{};
@@ -101,7 +101,7 @@ TEST_F(FrameTraceTest, PanelOpensInTheFrameTheShowEndRuleGives) {
     }
     EXPECT_EQ(lines.front().at("scene"), 100);
     EXPECT_EQ(lines.front().at("showKind"), 8);
-    EXPECT_EQ(lines.front().at("FrameNum"), 30);
+    EXPECT_EQ(lines.front().at("FrameNum"), 15);
     // One line a frame, in order; the night scene's loading presented a black screen first.
     for (size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i].at("showFrame"), static_cast<long long>(i + 1));
@@ -120,7 +120,7 @@ TEST_F(FrameTraceTest, PanelOpensInTheFrameTheShowEndRuleGives) {
     ASSERT_LT(panel, lines.size());
     EXPECT_EQ(panel, ended + 16);
     EXPECT_EQ(lines[panel].at("prev"), 100);
-    EXPECT_EQ(lines[panel].at("showFrame"), 78);
+    EXPECT_EQ(lines[panel].at("showFrame"), 48);
     EXPECT_EQ(lines[panel - 1].at("scene"), 100);
 }
 

@@ -73,3 +73,22 @@ TEST_F(AssetTest, DefaultTextGivesOneCountedEntryPerStar) {
     EXPECT_EQ(asset.Entries()[0]->count, 1);
     EXPECT_FALSE(asset.LoadDefStarText(program_ / "Default" / "missing.dat"));
 }
+
+// A default star's picture goes into the game-mode picture folder in game mode only, into the
+// free-mode one in every other mode.
+TEST_F(AssetTest, DefaultStarPicturesGoToTheModesPictureFolder) {
+    WriteText(program_ / "Default" / "DefStar0.dat", "星\n3\n5\n0,青,5,0,5\n");
+    WriteText(program_ / "Default" / "GameStar" / "星.BMP", "picture");
+    for (const auto mode : {model::TGameMode::ApprenticeTest, model::TGameMode::Game,
+                            model::TGameMode::Free}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        std::filesystem::remove(model::GameStarPictureFolder / "星.BMP");
+        std::filesystem::remove(model::FreeStarPictureFolder / "星.BMP");
+        model::SetGameMode(mode);
+        model::TAsset asset(45000.0);
+        ASSERT_TRUE(asset.LoadDefStarText(program_ / "Default" / "DefStar0.dat"));
+        const bool game = mode == model::TGameMode::Game;
+        EXPECT_EQ(std::filesystem::exists(model::GameStarPictureFolder / "星.BMP"), game);
+        EXPECT_EQ(std::filesystem::exists(model::FreeStarPictureFolder / "星.BMP"), !game);
+    }
+}

@@ -28,6 +28,7 @@ TEST(FuseGraph, FirstVertexIsIgnitionPointAtZero) {
     EXPECT_EQ(v, 0);
     EXPECT_EQ(g.Getchakkaten(0), 0);
     EXPECT_EQ(g.GetFireTime(0), 0);
+    EXPECT_EQ(g.Vertex(0).predecessor, kNoFireTime);
     EXPECT_FALSE(g.IsModified());
     // A second vertex without a predecessor is neither lit nor reached.
     const TVertexNo w = g.AddVertex(-1, 50, 50, kMedium);

@@ -1,5 +1,7 @@
 // The story message (scene 144, run mode 3): four panels on their tick timeline with their
 // colours faded in steps of level / 8, the white fade, and the engine closing by itself.
+#include <utility>
+
 #include "EngineLibrary.hpp"
 #include "ScreensFixture.hpp"
 
@@ -49,9 +51,15 @@ TEST_F(StoryMessageTest, PanelsFollowTheirTicksAndTheEngineClosesAtTick615) {
         }
         if (whiteTick < 0 && scenes().state() != 0) whiteTick = t;
         const int panel = ExpectedPanel(t);
-        // The middle of the screen shows a panel exactly while one is on.
-        const uint8_t centre = e().backBuffer()->view().at(320, 240);
-        ASSERT_EQ(centre >= 112 && centre <= 126, panel >= 0) << "tick " << t;
+        // The middle of the screen shows a panel exactly while one is on. Five points 20 pixels
+        // apart, three of which must agree: a burning star (entries 124-126 are shared with the
+        // star sprites) may cover one or two of them.
+        int onPanel = 0;
+        for (const auto& [x, y] : {std::pair{320, 240}, {300, 240}, {340, 240}, {320, 220}, {320, 260}}) {
+            const uint8_t entry = e().backBuffer()->view().at(x, y);
+            if (entry >= 112 && entry <= 126) ++onPanel;
+        }
+        ASSERT_EQ(onPanel >= 3, panel >= 0) << "tick " << t << ", points on a panel " << onPanel;
         if (panel < 0) continue;
         ++seen[static_cast<size_t>(panel)];
         const int32_t level = ExpectedLevel(t);

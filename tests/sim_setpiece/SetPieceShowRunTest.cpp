@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GraphBytes.hpp"
 #include "model/records/ShowRecords.hpp"
@@ -17,6 +21,9 @@
 #include "platform/core/Dialog.hpp"
 #include "platform/core/Fs.hpp"
 #include "platform/core/Library.hpp"
+#include "platform/media/Bmp.hpp"
+#include "platform/media/Capture.hpp"
+#include "platform/media/FrameHash.hpp"
 #include "platform/media/Messages.hpp"
 
 namespace {
@@ -68,6 +75,13 @@ class SetPieceProgramme {
         request_.kind = 8;  // the programme workshop
     }
     [[nodiscard]] ShowRequest* request() { return &request_; }
+    // The placement's star becomes a large waterfall lance (size code 9: three curtains) of gold
+    // spark powder.
+    void UseWaterfall() {
+        stages_[0] = {1, 0, 5, 0, 5};
+        star_.size = 9;
+        star_.syurui = 1040;
+    }
 
   private:
     Kayaku stages_[kStagesPerStar]{};
@@ -110,12 +124,16 @@ class SetPieceShowRunTest : public ::testing::Test {
     }
     void TearDown() override {
         unsetenv("LUMIVAR_INPUT_SCRIPT");
+        unsetenv("LUMIVAR_CAPTURE");
+        unsetenv("LUMIVAR_CAPTURE_FRAMES");
         platform::input::ResetMessagesForTest();
         std::error_code ignored;
         fs::remove_all(scratch, ignored);
     }
 
     Probes Run(SetPieceProgramme& programme) {
+        platform::input::ResetMessagesForTest();
+        platform::clock::SetVirtualTime(0);
         const platform::fs::ScopedCurrentDirectory inProgram(program);
         EXPECT_TRUE(inProgram.ok());
         Probes p;
@@ -190,6 +208,115 @@ TEST_F(SetPieceShowRunTest, GraphOfAnotherVersionEndsTheRunWithItsMessage) {
     const auto boxes = platform::dialog::RecordedForTest();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "仕掛けデータのバージョンが違います。");
+}
+
+
+// Frames of a set-piece show captured at kSparkFrames; with and without the set pieces' pictures.
+constexpr std::array<uint64_t, 3> kSparkFrames{38, 50, 75};
+
+struct Frames {
+    std::vector<platform::gdi::Bitmap8> pictures;
+    std::vector<uint64_t> hashes;
+};
+
+// The pixels in which two captures of one frame differ.
+struct Difference {
+    int32_t count = 0;
+    int32_t left = 640, top = 480, right = -1, bottom = -1;  // inclusive bounds
+    std::vector<int32_t> rows;                                // rows of the differing pixels
+};
+
+Difference Compare(const platform::gdi::Bitmap8& a, const platform::gdi::Bitmap8& b) {
+    Difference d;
+    for (int32_t y = 0; y < a.height; ++y) {
+        for (int32_t x = 0; x < a.width; ++x) {
+            const size_t i = static_cast<size_t>(y * a.width + x);
+            if (a.pixels[i] == b.pixels[i]) continue;
+            ++d.count;
+            d.left = std::min(d.left, x);
+            d.right = std::max(d.right, x);
+            d.top = std::min(d.top, y);
+            d.bottom = std::max(d.bottom, y);
+            d.rows.push_back(y);
+        }
+    }
+    return d;
+}
+
+class SetPieceDrawingRunTest : public SetPieceShowRunTest {
+  protected:
+    Frames Capture(SetPieceProgramme& programme, const std::string& name) {
+        const fs::path folder = scratch / name;
+        std::string list;
+        for (const uint64_t f : kSparkFrames) list += (list.empty() ? "" : ",") + std::to_string(f);
+        setenv("LUMIVAR_CAPTURE", folder.c_str(), 1);
+        setenv("LUMIVAR_CAPTURE_FRAMES", list.c_str(), 1);
+        const Probes p = Run(programme);
+        EXPECT_EQ(p.loadError, 0);
+        EXPECT_EQ(p.verticesDone, 3);
+        Frames frames;
+        for (const uint64_t f : kSparkFrames) {
+            auto picture = platform::gdi::LoadBmp8(platform::display::CaptureFilePath(folder, f));
+            EXPECT_TRUE(picture.ok()) << f;
+            if (!picture.ok()) continue;
+            frames.hashes.push_back(
+                platform::display::FrameHash(picture.value.view(), picture.value.palette));
+            frames.pictures.push_back(std::move(picture.value));
+        }
+        return frames;
+    }
+    // Drawing off: every fuse-spark and waterfall picture keeps its size and colours but holds
+    // only the transparent index.
+    void BlankSetPiecePictures() {
+        for (const auto& file : fs::directory_iterator(program / "data" / "sorb" / "setpiece")) {
+            const std::string stem = file.path().stem().string();
+            if (stem.rfind("doukasen", 0) != 0 && stem.rfind("niagara", 0) != 0) continue;
+            auto picture = platform::gdi::LoadBmp8(file.path());
+            ASSERT_TRUE(picture.ok()) << file.path();
+            std::fill(picture.value.pixels.begin(), picture.value.pixels.end(), 0);
+            ASSERT_TRUE(platform::gdi::SaveBmp8(file.path(), picture.value));
+        }
+    }
+};
+
+TEST_F(SetPieceDrawingRunTest, FuseSparksRunAlongTheFuseAndTheWaterfallHangsBelowItsEnd) {
+    // Vertex 0 lit 1 s after the launch at 0.5 s; a slow fuse (10 units a frame, 30 frames) runs
+    // 300 pixels to the right to vertex 1, the waterfall lance.
+    GraphBytes b;
+    b.ascii("shikake1").i32(3);
+    b.vertex(100, 300, 1, -1).vertex(400, 300, -1, 0).vertex(500, 300, -2, 0);
+    b.i32(1).fuse(0, 1, 1).ascii("prog");
+    setpiece_test::WriteFile(program / "data" / "shikake1.tmp", b.v);
+    SetPieceProgramme programme;
+    programme.UseWaterfall();
+
+    const Frames drawn = Capture(programme, "drawn");
+    BlankSetPiecePictures();
+    const Frames blank = Capture(programme, "blank");
+    ASSERT_EQ(drawn.pictures.size(), kSparkFrames.size());
+    ASSERT_EQ(blank.pictures.size(), kSparkFrames.size());
+
+    // While the fire runs along the fuse (frames 38 and 50) its sparks make the only difference:
+    // a thin band that reaches further right as the fire moves on.
+    const Difference early = Compare(drawn.pictures[0], blank.pictures[0]);
+    const Difference later = Compare(drawn.pictures[1], blank.pictures[1]);
+    EXPECT_NE(drawn.hashes[0], blank.hashes[0]);
+    EXPECT_NE(drawn.hashes[1], blank.hashes[1]);
+    for (const Difference* d : {&early, &later}) {
+        ASSERT_GT(d->count, 0);
+        EXPECT_LE(d->bottom - d->top, 24) << "fuse sparks off the fuse's line";
+    }
+    EXPECT_GT(later.right, early.right + 20);
+    EXPECT_LE(std::abs((later.top + later.bottom) / 2 - (early.top + early.bottom) / 2), 8);
+
+    // Once the fire reached the lance (frame 75) its curtains hang below the fuse's far end.
+    const Difference curtain = Compare(drawn.pictures[2], blank.pictures[2]);
+    EXPECT_NE(drawn.hashes[2], blank.hashes[2]);
+    ASSERT_GT(curtain.count, 0);
+    EXPECT_GT(curtain.bottom, later.bottom + 20);
+    EXPECT_GE(curtain.top, later.top - 12);
+    EXPECT_GE(curtain.left, later.left);
+    EXPECT_LE(curtain.right - curtain.left, 60);
 }
 
 }  // namespace

@@ -18,8 +18,10 @@ inline constexpr std::array<std::string_view, 4> kPaletteKiku = {"palkiku0.bmp",
 inline constexpr std::array<std::string_view, 4> kPaletteSaki = {"palsaki0.bmp", "palsaki1.bmp",
                                                                  "palsaki2.bmp", "palsaki3.bmp"};
 inline constexpr std::string_view kDigitFont = "number.bmp";
-// Cursor images by number: 0 in the show, 1 in the key-launch menus.
-inline constexpr std::array<std::string_view, 2> kCursors = {"cursor0.bmp", "cursor1.bmp"};
+// Cursor images by number: 0 in the show, 1 over the key-launch top menu, 2 spare, 3 over the
+// key-launch sub-menus and screens.
+inline constexpr std::array<std::string_view, 4> kCursors = {"cursor0.bmp", "cursor1.bmp",
+                                                             "cursor2.bmp", "cursor3.bmp"};
 
 // Display palette indices of the interface colours that the start-up pictures draw with.
 inline constexpr uint8_t kIndexWhite = 1;

@@ -112,5 +112,7 @@ ASSETGEN_GENERATOR(engine_digits_and_cursors) {
     bool ok = Save(EnginePicturePath(programFolder, kDigitFont), DigitFont());
     ok = Save(EnginePicturePath(programFolder, kCursors[0]), Cursor(kIndexWhite)) && ok;
     ok = Save(EnginePicturePath(programFolder, kCursors[1]), Cursor(kIndexGold)) && ok;
+    ok = Save(EnginePicturePath(programFolder, kCursors[2]), Cursor(kIndexLightGrey)) && ok;
+    ok = Save(EnginePicturePath(programFolder, kCursors[3]), Cursor(kIndexCyan)) && ok;
     return ok;
 }

@@ -31,45 +31,25 @@ Rgb GlowRamp(Rgb colour, double t, double heat) {
     return Mix(colour, Rgb{255, 255, 240}, (t - knee) / (1.0 - knee) * heat);
 }
 
-// Ramp colours of each star palette, hues of the gunpowder families.
-constexpr Rgb kStarHues[4][8] = {
-    // golden chrysanthemum
-    {{255, 170, 40},
-     {255, 200, 80},
-     {255, 130, 30},
-     {255, 220, 140},
-     {230, 150, 60},
-     {255, 190, 100},
-     {255, 110, 20},
-     {250, 235, 180}},
-    // reds and pinks
-    {{255, 40, 40},
-     {255, 90, 140},
-     {230, 30, 80},
-     {255, 130, 170},
-     {255, 60, 20},
-     {220, 70, 200},
-     {255, 160, 160},
-     {200, 20, 40}},
-    // greens and cyans
-    {{60, 255, 80},
-     {40, 230, 200},
-     {150, 255, 60},
-     {80, 220, 255},
-     {30, 200, 120},
-     {190, 255, 170},
-     {0, 180, 220},
-     {120, 255, 230}},
-    // blues and violets
-    {{70, 110, 255},
-     {150, 80, 255},
-     {40, 160, 255},
-     {200, 120, 255},
-     {90, 60, 230},
-     {120, 200, 255},
-     {180, 60, 220},
-     {160, 170, 255}},
+// The spark colours of the star palettes, by colour code 0 orange, 1 gold, 2 nishiki, 3 silver:
+// the colour a lamp shows and the second tone its patterns twinkle towards.
+struct SparkTones {
+    Rgb base;
+    Rgb twinkle;
 };
+constexpr SparkTones kSparkTones[4] = {
+    {{255, 128, 28}, {255, 84, 16}},    // orange: a deep flame orange
+    {{255, 196, 64}, {255, 228, 136}},  // gold: warm gold to pale gold
+    {{232, 112, 40}, {255, 184, 72}},   // nishiki: red-gold brocade flecked with gold
+    {{214, 220, 236}, {246, 248, 255}}, // silver: cool white to bright white
+};
+
+// How far each of the 16 colour patterns leans towards the twinkle tone: the lamp's colour
+// cycle shimmers between the two tones and never passes through black.
+constexpr double kPatternTwinkle[4] = {0.0, 0.4, 0.8, 0.4};
+
+// The dimmest shade of a lamp entry, as a share of the full colour.
+constexpr double kFaintestShade = 0.4;
 
 Palette SkyOnly() {
     Palette p{};
@@ -141,25 +121,24 @@ platform::gdi::Bitmap8 SkyPicture() {
     return b;
 }
 
-// A star palette's picture: one glowing star per ramp, bright core fading to black.
+// A star palette's picture: one glowing star per colour pattern, drawn in the pattern's six
+// lamp entries, faint halo to bright core.
 platform::gdi::Bitmap8 GlowPicture(const Palette& palette) {
     platform::gdi::Bitmap8 b;
     b.width = 256;
     b.height = 64;
     b.palette = palette;
     b.pixels.assign(static_cast<size_t>(b.width * b.height), 0);
-    for (int ramp = 0; ramp < 8; ++ramp) {
-        const double cx = ramp * 32 + 15.5;
+    for (int pattern = 0; pattern < 16; ++pattern) {
+        const double cx = pattern * 16 + 7.5;
         const double cy = 31.5;
         for (int y = 0; y < b.height; ++y) {
-            for (int x = ramp * 32; x < ramp * 32 + 32; ++x) {
-                const double d = std::hypot(x - cx, y - cy) / 16.0;
-                const double level = std::clamp(1.0 - d, 0.0, 1.0);
-                const int entry = static_cast<int>(std::lround(level * level * 31));
-                if (entry > 0) {
-                    b.pixels[static_cast<size_t>(y * b.width + x)] =
-                        static_cast<uint8_t>(ramp * 32 + entry);
-                }
+            for (int x = pattern * 16; x < pattern * 16 + 16; ++x) {
+                const double d = std::hypot(x - cx, y - cy) / 8.0;
+                if (d >= 1.0) continue;
+                const int j = std::clamp(static_cast<int>((1.0 - d) * 6.0), 0, 5);
+                b.pixels[static_cast<size_t>(y * b.width + x)] =
+                    static_cast<uint8_t>(pattern * 16 + j);
             }
         }
     }
@@ -171,14 +150,19 @@ platform::gdi::Bitmap8 GlowPicture(const Palette& palette) {
 Palette EngineDisplayPalette() { return SkyOnly(); }
 
 Palette EngineStarPalette(int n) {
-    const int family = ((n % 4) + 4) % 4;
-    const double heat = n >= 4 ? 1.0 : 0.75;
+    const SparkTones& tones = kSparkTones[((n % 4) + 4) % 4];
+    // The split-tip palettes burn hotter: their cores lean further to white.
+    const double heat = n >= 4 ? 0.5 : 0.2;
     Palette p{};
-    for (int ramp = 0; ramp < 8; ++ramp) {
-        for (int k = 0; k < 32; ++k) {
-            p[static_cast<size_t>(ramp * 32 + k)] =
-                k == 0 ? Rgb{} : GlowRamp(kStarHues[family][ramp], k / 31.0, heat);
-        }
+    for (int entry = 0; entry < 256; ++entry) {
+        const int pattern = entry / 16;
+        // Entries 0-5 of a pattern are a lamp's six entries, faint halo (0) to core (5); the
+        // rest of the pattern repeats the core.
+        const int j = std::min(entry % 16, 5);
+        const Rgb tone = Mix(tones.base, tones.twinkle, kPatternTwinkle[pattern % 4]);
+        const double level = kFaintestShade + (1.0 - kFaintestShade) * j / 5.0;
+        const Rgb shade = Mix(Rgb{}, tone, level);
+        p[static_cast<size_t>(entry)] = Mix(shade, Rgb{255, 255, 240}, heat * std::max(0, j - 3) / 2.0);
     }
     return p;
 }

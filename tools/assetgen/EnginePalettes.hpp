@@ -10,8 +10,10 @@ namespace assetgen::engine_assets {
 // clear colour; 128-255 the night sky from the zenith to the glow above the horizon.
 [[nodiscard]] platform::display::Palette EngineDisplayPalette();
 
-// Star palette n (0-3 palette_kiku, 4-7 palette_saki): eight ramps of 32 entries, each from
-// black through the ramp's colour to white heat; the split-tip palettes burn hotter.
+// Star palette n (0-3 palette_kiku, 4-7 palette_saki) for spark colour n mod 4 (orange, gold,
+// nishiki, silver): 16 colour patterns of 16 entries whose first six are a lamp's entries, every
+// one a non-black shade of the spark colour, faint (0) to core (5); the patterns shimmer between
+// two tones of the colour, and the split-tip palettes (4-7) burn hotter.
 [[nodiscard]] platform::display::Palette EngineStarPalette(int n);
 
 }  // namespace assetgen::engine_assets

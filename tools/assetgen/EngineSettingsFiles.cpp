@@ -10,7 +10,10 @@
 #include "platform/core/Fs.hpp"
 #include "tools/assetgen/AssetRegistry.hpp"
 #include "tools/assetgen/EngineAssetNames.hpp"
+#include "tools/assetgen/KeyModeNames.hpp"
+#include "tools/assetgen/KeyWidgetNames.hpp"
 #include "tools/assetgen/SceneryNames.hpp"
+#include "tools/assetgen/SetPieceNames.hpp"
 #include "tools/assetgen/ShowScreenNames.hpp"
 #include "tools/assetgen/StarSpriteNames.hpp"
 
@@ -25,8 +28,14 @@ struct IntParameter {
 
 // Section "prm". The display and loop switches first; then the firework simulation's tuning
 // (units: 1/100 scene unit for positions, per cent of a star's life for the colour change).
+// FrameNum, gravity and the drag fMyu are those of the rise model the evaluation library scores
+// with (15 frames a second, gravity 40, 4 % drag), so a shell bursts when and where the programme
+// workshop says it does. The mortars stand 490000 units beyond the origin, spread over 80000
+// in depth: far enough that the biggest shells burst below the top edge at sky levels 0 and 1,
+// close enough that they stay in the steep view of sky level 2. A lamp's rise and fade together
+// stay within its life.
 constexpr IntParameter kParameters[] = {
-    {"FrameNum", 30},
+    {"FrameNum", 15},
     {"bUseEmulation", 0},
     {"bFullscreen", 0},
     {"bBGM", 1},
@@ -36,19 +45,19 @@ constexpr IntParameter kParameters[] = {
     {"bPosRandom", 0},
     {"bProgram", 0},
     {"speed", 2000},
-    {"gravity", 30},
-    {"fMyu", 30},
+    {"gravity", 40},
+    {"fMyu", 40},
     {"position_x_uchiage", 0},
     {"position_y_uchiage", 0},
-    {"position_z_uchiage", 0},
+    {"position_z_uchiage", 4900},
     {"rndposition_x_uchiage", 20000},
     {"rndposition_y_uchiage", 0},
-    {"rndposition_z_uchiage", 10000},
+    {"rndposition_z_uchiage", 800},
     {"sampling_time_kiku0", 100},
-    {"kikupalstartcount0", 50},
-    {"kikupalendcount0", 90},
-    {"sakipalstartcount", 40},
-    {"sakipalendcount", 90},
+    {"kikupalstartcount0", 10},
+    {"kikupalendcount0", 50},
+    {"sakipalstartcount", 20},
+    {"sakipalendcount", 60},
     {"num_palettechange", 4},
     {"interval_palettechange", 4},
     {"num_kikuhoshi0", 64},
@@ -60,6 +69,7 @@ constexpr IntParameter kParameters[] = {
     {"acc_yoraku", 10},
     {"dash_yoraku", 20},
     {"botanlife", 32},
+    {"life_lance", 300},  // frames a set piece's lance burns at least
 };
 
 std::vector<std::string> ParameterLines() {
@@ -104,6 +114,12 @@ std::vector<std::string> KeyFileLines() {
     }
     for (std::string& line : assetgen::show_screens::ScreenKeyFileLines())
         lines.push_back(std::move(line));
+    // The key-launch menus, their advisor and the high-score and tutorial screens.
+    for (std::string& line : assetgen::key_modes::KeyMenuKeyFileLines())
+        lines.push_back(std::move(line));
+    for (std::string& line : assetgen::key_widgets::WidgetKeyFileLines())
+        lines.push_back(std::move(line));
+    for (std::string& line : assetgen::set_piece::KeyFileLines()) lines.push_back(std::move(line));
     return lines;
 }
 

@@ -195,13 +195,10 @@ void Canvas::Land(const std::vector<int32_t>& top, int32_t bottom, uint8_t c) {
 }
 
 void Canvas::Sky(int32_t horizon, uint32_t seed) {
-    const auto& sky = SkyEntries();
-    for (int32_t y = 0; y < horizon && y < b_.height; ++y) {
-        // A little more of the sky's height goes to the dark shades.
-        const double t = std::pow(static_cast<double>(y) / std::max(1, horizon - 1), 1.3);
-        for (int32_t x = 0; x < b_.width; ++x)
-            Set(x, y, sky[static_cast<size_t>(DitherStep(t, 20, x, y))]);
-    }
+    // The sky itself stays transparent: the frame is cleared to the sky-flash entry, so the sky
+    // on screen is the colour the lamps rise from and fade back to.
+    for (int32_t y = 0; y < horizon && y < b_.height; ++y)
+        for (int32_t x = 0; x < b_.width; ++x) Set(x, y, ix::kTransparent);
     Dice dice(seed);
     const int32_t starRows = std::max(1, horizon * 3 / 4);
     for (int i = 0; i < b_.width * starRows / 1400; ++i) {

@@ -87,7 +87,8 @@ class Canvas {
     // Land whose top at column x is top[x], filled down to row `bottom` (exclusive).
     void Land(const std::vector<int32_t>& top, int32_t bottom, uint8_t c);
 
-    // The sky from row 0 to `horizon` (exclusive), dithered through the sky entries, with stars.
+    // The sky from row 0 to `horizon` (exclusive): transparent, so the sky-flash entry the frame
+    // is cleared to shows through, with a few dim stars.
     void Sky(int32_t horizon, uint32_t seed);
     // Water from row `top` to the bottom, dithered from far to near.
     void Water(int32_t top);

@@ -1,6 +1,7 @@
 // Generates every night-scene picture the scenery loads: for each background list its layers
-// (full-screen back pictures with sky, stars, land and water; front pictures transparent where
-// the sky shows; animated lights and water), each carrying the scene's colours in entries
+// (full-screen back pictures of land and water under a transparent sky with a few stars, so the
+// sky-flash colour shows; front pictures transparent where the sky shows, holding what stands in
+// front of the fireworks; animated lights and water), each carrying the scene's colours in entries
 // 127-255, and the lit and dark flash palettes of every scene.
 #include <array>
 #include <cstdio>

@@ -96,29 +96,29 @@ std::vector<Canvas> PaintRiver(int level, const Palette& p) {
     back.Land(Ridge(kW, horizon + 4, near ? 30 : 16, 6), waterTop, ix::kFarHill);
     std::vector<int32_t> lights;
     PaintCity(back, 0, kW, waterTop, near ? 30 : 12, near ? 120 : 55, near ? 611 : 610, &lights);
-    // The broadcasting tower: a tapering lattice with a lit deck and red lamps.
-    const int32_t tx = near ? 470 : 505;
-    const int32_t top = near ? 90 : 250;
-    const int32_t foot = near ? 34 : 16;
-    back.Polygon({{tx - 1, top}, {tx + 1, top}, {tx + foot, waterTop}, {tx - foot, waterTop}},
-                 ix::kSilhouette + 2);
-    for (int32_t y = top + 20; y < waterTop - 6; y += near ? 14 : 8) {
-        const int32_t half = 1 + (y - top) * foot / (waterTop - top);
-        back.Line(tx - half, y, tx + half, y + (near ? 10 : 6), ix::kSilhouette + 5);
-    }
-    const int32_t deck = top + (waterTop - top) / 3;
-    back.Rect(tx - (near ? 12 : 6), deck, tx + (near ? 13 : 7), deck + (near ? 8 : 4),
-              ix::kWindow + 2);
-    back.Set(tx, top - 1, ix::kNeon);
-    back.Set(tx, deck - 20, ix::kNeon);
     back.Water(waterTop);
     for (size_t i = 0; i < lights.size(); ++i)
         back.Reflection(lights[i], waterTop + 1, near ? 40 : 30, ix::kShimmerGold,
                         static_cast<uint32_t>(i));
     out.push_back(std::move(back));
 
-    // Front: the embankments with their trees, and the bridge with its lamps.
+    // Front: the broadcasting tower (in front of the fireworks: a tapering lattice with a lit
+    // deck and red lamps), the embankments with their trees, and the bridge with its lamps.
     Canvas front(kW, kH, p);
+    const int32_t tx = near ? 470 : 505;
+    const int32_t top = near ? 90 : 250;
+    const int32_t foot = near ? 34 : 16;
+    front.Polygon({{tx - 1, top}, {tx + 1, top}, {tx + foot, waterTop}, {tx - foot, waterTop}},
+                  ix::kSilhouette + 2);
+    for (int32_t y = top + 20; y < waterTop - 6; y += near ? 14 : 8) {
+        const int32_t half = 1 + (y - top) * foot / (waterTop - top);
+        front.Line(tx - half, y, tx + half, y + (near ? 10 : 6), ix::kSilhouette + 5);
+    }
+    const int32_t deck = top + (waterTop - top) / 3;
+    front.Rect(tx - (near ? 12 : 6), deck, tx + (near ? 13 : 7), deck + (near ? 8 : 4),
+               ix::kWindow + 2);
+    front.Set(tx, top - 1, ix::kNeon);
+    front.Set(tx, deck - 20, ix::kNeon);
     const int32_t deckY = near ? 402 : 428;
     const int32_t rise = near ? 12 : 6;
     auto deckAt = [&](int32_t x) {
@@ -242,12 +242,13 @@ std::vector<Canvas> PaintCastle(int level, const Palette& p) {
         PaintRoundTree(back, cx - (near ? 300 : 160) + i * (near ? 46 : 24),
                        hillTop + (near ? 50 : 30) + (i % 3) * 6, near ? 30 : 16,
                        static_cast<uint32_t>(i));
-    PaintKeep(back, cx, hillTop + 2, near ? 44 : 16);
     back.Water(near ? 462 : 446);
     back.Reflection(cx, near ? 463 : 447, near ? 17 : 33, ix::kShimmerWhite, 5);
     out.push_back(std::move(back));
 
+    // The keep stands in front of the fireworks, on the hill of the back picture.
     Canvas front(kW, kH, p);
+    PaintKeep(front, cx, hillTop + 2, near ? 44 : 16);
     const int32_t wall = near ? 448 : 458;
     front.Rect(0, wall, kW, kH, ix::kStone);
     for (int32_t x = 0; x < kW; x += near ? 28 : 18) {
