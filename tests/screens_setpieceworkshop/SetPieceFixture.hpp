@@ -17,6 +17,7 @@
 
 #include "model/assets/Asset.hpp"
 #include "model/common/SoundEffects.hpp"
+#include "model/setpiece/SetPieceInstall.hpp"
 #include "model/shells/DragSprite.hpp"
 #include "model/shells/ShellWorkshopState.hpp"
 #include "model/stars/Star.hpp"
@@ -109,6 +110,8 @@ class SetPieceTest : public ModelFolderTest {
             sounds.push_back(static_cast<int>((image.size() - 44) / 2));
         });
         model::SetGameMode(model::TGameMode::Free);
+        // As the program does at start: set pieces load, convert and rebuild their pictures.
+        model::InstallSetPieceModel();
         screens::ResetWorkshopState();
         view = std::make_shared<model::RecordingDragSpriteView>();
         model::SetDragSpriteView(view);

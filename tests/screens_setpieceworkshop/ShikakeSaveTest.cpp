@@ -49,8 +49,7 @@ class ShikakeSaveTest : public SetPieceTest {
     }
 };
 
-// Open: the set-piece workshop does not pass this case yet (see its issue).
-TEST_F(ShikakeSaveTest, DISABLED_AFinishedPieceGoesToTheWarehouseWithItsThumbnailAndReopensEqual) {
+TEST_F(ShikakeSaveTest, AFinishedPieceGoesToTheWarehouseWithItsThumbnailAndReopensEqual) {
     ThreeInAChain();
     std::vector<model::TFireTime> times;
     for (int v = 0; v < 3; ++v) times.push_back(Work().GetFireTime(v));
