@@ -6,6 +6,7 @@
 
 #include "platform/media/Bmp.hpp"
 #include "tools/assetgen/AssetRegistry.hpp"
+#include "tools/assetgen/AssetFiles.hpp"
 #include "tools/assetgen/EngineAssetNames.hpp"
 #include "tools/assetgen/EnginePalettes.hpp"
 
@@ -98,21 +99,14 @@ platform::gdi::Bitmap8 Cursor(uint8_t body) {
     return b;
 }
 
-bool Save(const std::filesystem::path& file, const platform::gdi::Bitmap8& bitmap) {
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    if (platform::gdi::SaveBmp8(file, bitmap)) return true;
-    std::fprintf(stderr, "assetgen: cannot write %s\n", file.string().c_str());
-    return false;
-}
 
 }  // namespace
 
 ASSETGEN_GENERATOR(engine_digits_and_cursors) {
-    bool ok = Save(EnginePicturePath(programFolder, kDigitFont), DigitFont());
-    ok = Save(EnginePicturePath(programFolder, kCursors[0]), Cursor(kIndexWhite)) && ok;
-    ok = Save(EnginePicturePath(programFolder, kCursors[1]), Cursor(kIndexGold)) && ok;
-    ok = Save(EnginePicturePath(programFolder, kCursors[2]), Cursor(kIndexLightGrey)) && ok;
-    ok = Save(EnginePicturePath(programFolder, kCursors[3]), Cursor(kIndexCyan)) && ok;
+    bool ok = assetgen::SaveBitmap8(EnginePicturePath(programFolder, kDigitFont), DigitFont());
+    ok = assetgen::SaveBitmap8(EnginePicturePath(programFolder, kCursors[0]), Cursor(kIndexWhite)) && ok;
+    ok = assetgen::SaveBitmap8(EnginePicturePath(programFolder, kCursors[1]), Cursor(kIndexGold)) && ok;
+    ok = assetgen::SaveBitmap8(EnginePicturePath(programFolder, kCursors[2]), Cursor(kIndexLightGrey)) && ok;
+    ok = assetgen::SaveBitmap8(EnginePicturePath(programFolder, kCursors[3]), Cursor(kIndexCyan)) && ok;
     return ok;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/media/Bmp.hpp"
 #include "tools/assetgen/AssetRegistry.hpp"
+#include "tools/assetgen/AssetFiles.hpp"
 #include "tools/assetgen/EngineAssetNames.hpp"
 #include "tools/assetgen/StarSpriteArt.hpp"
 
@@ -84,15 +85,6 @@ Palette SkyOnly() {
     return p;
 }
 
-bool Save(const std::filesystem::path& file, const platform::gdi::Bitmap8& bitmap) {
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    if (!platform::gdi::SaveBmp8(file, bitmap)) {
-        std::fprintf(stderr, "assetgen: cannot write %s\n", file.string().c_str());
-        return false;
-    }
-    return true;
-}
 
 // The display palette's picture: a night sky over the horizon, drawn in the sky's own entries,
 // with a row of interface swatches along the bottom.
@@ -172,11 +164,11 @@ Palette EngineStarPalette(int n) {
 using namespace assetgen::engine_assets;
 
 ASSETGEN_GENERATOR(engine_palettes) {
-    bool ok = Save(EnginePicturePath(programFolder, kPaletteSystem), SkyPicture());
+    bool ok = assetgen::SaveBitmap8(EnginePicturePath(programFolder, kPaletteSystem), SkyPicture());
     for (int n = 0; n < 8; ++n) {
         const std::string_view name =
             n < 4 ? kPaletteKiku[static_cast<size_t>(n)] : kPaletteSaki[static_cast<size_t>(n - 4)];
-        ok = Save(EnginePicturePath(programFolder, name), GlowPicture(EngineStarPalette(n))) && ok;
+        ok = assetgen::SaveBitmap8(EnginePicturePath(programFolder, name), GlowPicture(EngineStarPalette(n))) && ok;
     }
     return ok;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/media/Bmp.hpp"
+#include "tools/assetgen/AssetFiles.hpp"
 
 namespace assetgen::modelart {
 
@@ -172,19 +173,13 @@ struct Canvas {
 };
 
 inline bool Save(const std::filesystem::path& path, const Canvas& canvas) {
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
     platform::gdi::Bitmap8 bitmap;
     bitmap.width = canvas.w;
     bitmap.height = canvas.h;
     bitmap.palette = RealPalette();
     bitmap.colours = 256;
     bitmap.pixels = canvas.px;
-    if (!platform::gdi::SaveBmp8(path, bitmap)) {
-        std::fprintf(stderr, "assetgen: cannot write %s\n", path.string().c_str());
-        return false;
-    }
-    return true;
+    return SaveBitmap8(path, bitmap);
 }
 
 }  // namespace assetgen::modelart

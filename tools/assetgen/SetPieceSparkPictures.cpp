@@ -11,6 +11,7 @@
 
 #include "platform/media/Bmp.hpp"
 #include "tools/assetgen/AssetRegistry.hpp"
+#include "tools/assetgen/AssetFiles.hpp"
 #include "tools/assetgen/EngineAssetNames.hpp"
 #include "tools/assetgen/EnginePalettes.hpp"
 #include "tools/assetgen/SetPieceNames.hpp"
@@ -191,13 +192,6 @@ Bitmap8 NiagaraPalette(Rgb hue) {
     return b;
 }
 
-bool Save(const std::filesystem::path& file, const Bitmap8& bitmap) {
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    if (platform::gdi::SaveBmp8(file, bitmap)) return true;
-    std::fprintf(stderr, "assetgen: cannot write %s\n", file.string().c_str());
-    return false;
-}
 
 }  // namespace
 
@@ -205,17 +199,17 @@ ASSETGEN_GENERATOR(set_piece_spark_pictures) {
     bool ok = true;
     for (int size = 1; size <= kFuseSparkSizes; ++size) {
         const std::string k = std::to_string(size);
-        ok = Save(PicturePath(programFolder, kFuseSpark, k), PlainSpark(size)) && ok;
-        ok = Save(PicturePath(programFolder, kFuseSparkBright, k), BrightStrip(size)) && ok;
-        ok = Save(PicturePath(programFolder, kFuseSparkDying, k), DyingStrip(size)) && ok;
+        ok = assetgen::SaveBitmap8(PicturePath(programFolder, kFuseSpark, k), PlainSpark(size)) && ok;
+        ok = assetgen::SaveBitmap8(PicturePath(programFolder, kFuseSparkBright, k), BrightStrip(size)) && ok;
+        ok = assetgen::SaveBitmap8(PicturePath(programFolder, kFuseSparkDying, k), DyingStrip(size)) && ok;
     }
     // The first sprite's colour table gives the display its entries 0-126 when a set piece
     // show starts: the display palette's own.
     for (int n = 0; n < kNiagaraSprites; ++n) {
-        ok = Save(PicturePath(programFolder, kNiagara, std::to_string(n)), NiagaraSprite(n)) && ok;
+        ok = assetgen::SaveBitmap8(PicturePath(programFolder, kNiagara, std::to_string(n)), NiagaraSprite(n)) && ok;
     }
     for (size_t k = 0; k < kNiagaraColours.size(); ++k) {
-        ok = Save(PicturePath(programFolder, kNiagaraPalette, kNiagaraColours[k]),
+        ok = assetgen::SaveBitmap8(PicturePath(programFolder, kNiagaraPalette, kNiagaraColours[k]),
                   NiagaraPalette(kNiagaraHues[k])) &&
              ok;
     }

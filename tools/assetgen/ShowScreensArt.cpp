@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/media/Bmp.hpp"
+#include "tools/assetgen/AssetFiles.hpp"
 #include "tools/assetgen/EnginePalettes.hpp"
 
 namespace assetgen::show_screens {
@@ -325,11 +326,7 @@ bool SavePicture(const std::filesystem::path& file, int width, int height,
     bitmap.height = height;
     bitmap.palette = palette;
     bitmap.pixels = pixels;
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    if (platform::gdi::SaveBmp8(file, bitmap)) return true;
-    std::fprintf(stderr, "assetgen: cannot write %s\n", file.string().c_str());
-    return false;
+    return SaveBitmap8(file, bitmap);
 }
 
 Palette InterfacePalette() {
