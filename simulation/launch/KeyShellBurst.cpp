@@ -29,33 +29,9 @@ int32_t ShowLauncher::BurstKeyShell(const tagSorbel& item) {
         position.y = -(Rand() % 400 + body->size * 200 + 1000) * 100;
     }
 
-    const engine::Vec3i p = context_.camera->WorldToCamera(position);
-    StarSpawn s;
-    s.colour = 0;
-    s.projected = context_.projection->ProjectPerspective(p);
-    s.pos = p;
-    s.vel = context_.camera->RotateToCamera(velocity);
-    s.acc = context_.camera->RotateToCamera(Gravity());
-    s.drag = 1;
-    s.sizeClass = body->size;
-    s.life = 0;
-    s.kind = body->syurui;
-    s.dt = context_.settings->Int("sampling_time_kiku", 0);
-    s.box = body;
-    s.stages = body->kayaku;
-    s.burstAtEnd = false;
-    s.stageMode = 1;
-    s.spawnKind = 1;
-    s.glowFlag = 1;
-    s.parentGeneration = 0;  // the shell's burst is generation 1, as for every launched shell
-    s.demoRow = 0;
-    s.parentIndex = -1;
-    s.sourceBox = shell->pMainHoshi;
-    const int32_t index = context_.pool->SpawnStar(s);
-    if (index != StarPool::kNoRecord && context_.burster != nullptr) {
-        context_.burster->Burst(*context_.pool, index);
-    }
-    return index;
+    return BurstShellAt(*shell, body, context_.camera->WorldToCamera(position),
+                        context_.camera->RotateToCamera(velocity),
+                        context_.camera->RotateToCamera(Gravity()));
 }
 
 }  // namespace simulation

@@ -162,11 +162,19 @@ int32_t ShowLauncher::SpawnTubeShell(const tagSorbel& item, const engine::Vec3i&
     const engine::Vec3i p = context_.camera->WorldToCamera(position);
     const engine::Vec3i v = context_.camera->RotateToCamera(tilted);
     const engine::Vec3i a = context_.camera->RotateToCamera(acceleration);
-    const engine::Vec3i screen = context_.projection->ProjectPerspective(p);
+    const int32_t index = BurstShellAt(shell, body, p, v, a);
+    if (index != StarPool::kNoRecord && context_.sounds != nullptr) {
+        (void)context_.sounds->AddBurstSound(kLaunchSound, p);
+    }
+    return index;
+}
 
+int32_t ShowLauncher::BurstShellAt(const Sorbeldama& shell, Hoshibako* body,
+                                   const engine::Vec3i& p, const engine::Vec3i& v,
+                                   const engine::Vec3i& a) {
     StarSpawn s;
     s.colour = 0;
-    s.projected = screen;
+    s.projected = context_.projection->ProjectPerspective(p);
     s.pos = p;
     s.vel = v;
     s.acc = a;
@@ -185,10 +193,9 @@ int32_t ShowLauncher::SpawnTubeShell(const tagSorbel& item, const engine::Vec3i&
     s.parentIndex = -1;
     s.sourceBox = shell.pMainHoshi;
     const int32_t index = context_.pool->SpawnStar(s);
-    if (index != StarPool::kNoRecord) {
-        // With life 0 the record is free again at once; only the stars of its burst remain.
-        if (context_.burster != nullptr) context_.burster->Burst(*context_.pool, index);
-        if (context_.sounds != nullptr) (void)context_.sounds->AddBurstSound(kLaunchSound, p);
+    // With life 0 the record is free again at once; only the stars of its burst remain.
+    if (index != StarPool::kNoRecord && context_.burster != nullptr) {
+        context_.burster->Burst(*context_.pool, index);
     }
     return index;
 }

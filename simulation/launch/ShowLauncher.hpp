@@ -86,6 +86,10 @@ class ShowLauncher {
     // A key shell fired by "|": it bursts at once above its mortar, a pokamono shell a little
     // lower and already moving up. The pool index of its record, or -1.
     int32_t BurstKeyShell(const tagSorbel& item);
+    // Spawns a shell's body where it stands (camera coordinates) with life 0 and bursts it at
+    // once; the record index, or StarPool::kNoRecord.
+    int32_t BurstShellAt(const Sorbeldama& shell, Hoshibako* body, const engine::Vec3i& p,
+                         const engine::Vec3i& v, const engine::Vec3i& a);
 
     [[nodiscard]] LetterCursor& letters() { return letters_; }
 
