@@ -58,6 +58,17 @@ class KeyScreen {
         LockInput();
     }
 
+    // Move of a screen whose one button leaves it (button 0): lowers the lock and runs a due
+    // action; true in the frame the screen leaves.
+    [[nodiscard]] bool MoveToBackButton() {
+        CountDownLock();
+        if (!ActionDue()) return false;
+        actionPending_ = 0;
+        const bool back = chosenButton_ == 0;
+        chosenButton_ = -1;
+        return back;
+    }
+
     int32_t state_ = 0;
     int32_t chosenButton_ = -1;
     int32_t inputLock_ = kIdleLock;

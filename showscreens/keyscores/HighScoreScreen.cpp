@@ -62,13 +62,9 @@ void HighScoreScreen::FreePictures() {
 }
 
 int32_t HighScoreScreen::Move(int32_t /*frames*/) {
-    CountDownLock();
-    if (!ActionDue()) return 1;
-    actionPending_ = 0;
-    const bool back = chosenButton_ == 0;
-    if (back) FreePictures();
-    chosenButton_ = -1;
-    return back ? 0 : 1;
+    if (!MoveToBackButton()) return 1;
+    FreePictures();
+    return 0;
 }
 
 void HighScoreScreen::Key(int32_t key) {

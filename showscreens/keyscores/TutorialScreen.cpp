@@ -31,13 +31,9 @@ void TutorialScreen::FreePictures() {
 }
 
 int32_t TutorialScreen::Move(int32_t /*frames*/) {
-    CountDownLock();
-    if (!ActionDue()) return 1;
-    actionPending_ = 0;
-    const bool back = chosenButton_ == 0;
-    if (back) FreePictures();
-    chosenButton_ = -1;
-    return back ? 0 : 1;
+    if (!MoveToBackButton()) return 1;
+    FreePictures();
+    return 0;
 }
 
 void TutorialScreen::Key(int32_t /*key*/) {}
