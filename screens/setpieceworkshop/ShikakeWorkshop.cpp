@@ -96,13 +96,11 @@ void TShikakeWorkshop::DrawBand() {
         host_.XorLine(start, cursor);
         band_.emplace_back(start, cursor);
     }
-    bandAnchor_ = cursor;
 }
 
 void TShikakeWorkshop::EraseBand() {
     for (const auto& [a, b] : band_) host_.XorLine(a, b);
     band_.clear();
-    if (oldVertex_ != RET_NONE) bandAnchor_ = host_.CursorPos();
 }
 
 // --- mouse over the grid
@@ -297,6 +295,7 @@ void TShikakeWorkshop::PutStar(QPoint p) {
         work_->RecalcFireTime();
         host_.PaintImage();
     }
+    DrawBand();  // the band leaves the new star at once, not only at the next move
     EditDone();
 }
 
@@ -306,6 +305,7 @@ void TShikakeWorkshop::LinkStar(int32_t ClickVertex) {
     EraseBand();
     oldVertex_ = ClickVertex;
     host_.PaintImage();
+    DrawBand();
     EditDone();
 }
 
@@ -315,13 +315,14 @@ void TShikakeWorkshop::reLinkStar(int32_t ClickVertex, int32_t DesSide, int32_t 
     EraseBand();
     oldVertex_ = ClickVertex;
     host_.PaintImage();
+    DrawBand();
     EditDone();
 }
 
 void TShikakeWorkshop::LinkStart(int32_t ClickVertex) {
     model::PlaySoundEffect(kSoundDrop);
     oldVertex_ = ClickVertex;
-    bandAnchor_ = host_.CursorPos();
+    DrawBand();
 }
 
 void TShikakeWorkshop::HideVertex(int32_t v) {
@@ -467,7 +468,6 @@ void TShikakeWorkshop::UndoStar() {
     EraseBand();
     (void)work_->Undo();  // the star it gives back is freed
     oldVertex_ = work_->VertexCount() > 0 ? work_->VertexCount() - 1 : RET_NONE;
-    bandAnchor_ = host_.CursorPos();
     model::EndDragImage();
     host_.RefreshPalettes();
     host_.PaintImage();

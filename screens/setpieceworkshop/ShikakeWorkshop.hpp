@@ -162,7 +162,6 @@ class TShikakeWorkshop {
     bool finishing_ = false;
     uint8_t changed_ = 0;
     QPoint lastGridPoint_;
-    QPoint bandAnchor_;
     std::vector<std::pair<QPoint, QPoint>> band_;
     TFireTimeLine fireTimeLine_;
     bool kanseiEnabled_ = false;

@@ -131,8 +131,7 @@ class FormShikakeTest : public ModelFolderTest {
     fs::path script;
 };
 
-// Open: the set-piece workshop does not pass this case yet (see its issue).
-TEST_F(FormShikakeTest, DISABLED_ThreeStarsWithTwoFuseSpeedsAreSavedReopenedAndBurnInTheEngine) {
+TEST_F(FormShikakeTest, ThreeStarsWithTwoFuseSpeedsAreSavedReopenedAndBurnInTheEngine) {
     // The hub's set-piece hotspot opens the workshop beside the star warehouse.
     hub->FormMouseMove({560, 90});
     hub->FormClick({560, 90});

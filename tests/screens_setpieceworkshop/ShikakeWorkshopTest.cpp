@@ -43,8 +43,7 @@ TEST_F(ShikakeEditTest, ThreeClicksWithAStarMakeAChainLitFromTheFirstAtTheDelay)
     EXPECT_FALSE(workshop->RecalcEnabled());
 }
 
-// Open: the set-piece workshop does not pass this case yet (see its issue).
-TEST_F(ShikakeEditTest, DISABLED_ARightClickEndsTheChainAndASecondOneGivesTheStarBack) {
+TEST_F(ShikakeEditTest, ARightClickEndsTheChainAndASecondOneGivesTheStarBack) {
     TakeStar();
     for (const QPoint p : kChain) ClickAt(p);
     ASSERT_FALSE(host.lines.empty());  // the band follows the cursor from the last star
@@ -201,14 +200,14 @@ TEST_F(ShikakeEditTest, UndoIsRefusedWhileAStarIsLiftedAndTakesTheLastStarOtherw
     EXPECT_EQ(Work().TotalStarCount(), 2);
 }
 
-// Open: the set-piece workshop does not pass this case yet (see its issue).
-TEST_F(ShikakeEditTest, DISABLED_AStarMovedOutToTheWarehouseLeavesNoStaleSelection) {
+TEST_F(ShikakeEditTest, AStarMovedOutToTheWarehouseLeavesNoStaleSelection) {
     ThreeInAChain();
     ClickAt(kChain[1]);
     ASSERT_EQ(workshop->BringItem(), kHoldLifted);
     EXPECT_EQ(host.lines.size(), 2u);  // bands from both neighbours
-    workshop->FormClick();             // beside the grid: the warehouse takes it
-    EXPECT_EQ(host.returned, 1);
+    const int returnedBefore = host.returned;
+    workshop->FormClick();  // beside the grid: the warehouse takes it
+    EXPECT_EQ(host.returned, returnedBefore + 1);
     EXPECT_EQ(Work().VertexCount(), 2);
     EXPECT_EQ(Work().Graph().SideCount(), 0);
     EXPECT_EQ(workshop->OldVertex(), RET_NONE);
