@@ -15,13 +15,15 @@ constexpr int kLineMargin = 2;
 
 }  // namespace
 
-// The window itself: paints a picture of what is drawn, made whenever the drawing changes.
+// The window itself: paints a picture of what is drawn, made whenever the drawing changes. It
+// bypasses the window manager: a managed window gets a frame around it, and the frame would take
+// the clicks the window itself lets through.
 class OverlayWindow::Surface : public QWidget {
   public:
     Surface()
         : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                               Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus |
-                               Qt::NoDropShadowWindowHint) {
+                               Qt::X11BypassWindowManagerHint | Qt::WindowTransparentForInput |
+                               Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_TranslucentBackground);
         setAttribute(Qt::WA_ShowWithoutActivating);

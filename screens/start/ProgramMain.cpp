@@ -23,6 +23,7 @@
 #include "screens/hub/FormFree.hpp"
 #include "screens/shared/FormImage.hpp"
 #include "screens/shared/FormSettings.hpp"
+#include "screens/shared/ProgramDragView.hpp"
 #include "screens/shared/WorkshopState.hpp"
 #include "screens/start/FormJ0.hpp"
 #include "screens/start/UserNameFilter.hpp"
@@ -110,6 +111,7 @@ int RunProgram(std::string_view commandLine, const ProgramHooks& hooks) {
     model::SetGameMode(model::TGameMode::Free);
     const platform::fs::ScopedCurrentDirectory inProgram(model::ExeFolder);
     {
+        const ProgramDragView dragView;
         auto* assetObject = asset.get();
         auto hub = std::make_unique<TFormFree>(std::move(asset));
         hub->setAttribute(Qt::WA_DeleteOnClose, false);

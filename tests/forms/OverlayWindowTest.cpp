@@ -65,6 +65,8 @@ TEST(OverlayWindow, SpriteFollowsMovesAndIsShapedToItsPixels) {
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowTransparentForInput));
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+    // A window manager's frame around it would take the clicks it lets through.
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::X11BypassWindowManagerHint));
 
     overlay.MoveSprite(QRect(310, 230, 20, 10));
     EXPECT_EQ(window.geometry(), QRect(310, 230, 20, 10));
