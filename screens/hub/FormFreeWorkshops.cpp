@@ -83,17 +83,12 @@ void TFormFree::OpenShellWorkshop(TShellWorkshop* workshop, bool round) {
     FreeA5->show();
     // The info palettes the workshop shows go under the image window the first time, so they
     // cover neither the shell nor the star warehouse.
-    const auto placeOnce = [](QWidget* palette, QPoint at) {
-        if (palette == nullptr || palette->property("lumivarPlaced").toBool()) return;
-        palette->move(at);
-        palette->setProperty("lumivarPlaced", true);
-    };
     const QRect image = Form7->frameGeometry();
-    placeOnce(FormB3, QPoint(image.left(), image.bottom() + 1));
+    PlacePaletteOnce(FormB3, QPoint(image.left(), image.bottom() + 1));
     if (FormB3) {
-        placeOnce(Form6, QPoint(image.left(), FormB3->frameGeometry().bottom() + 1));
+        PlacePaletteOnce(Form6, QPoint(image.left(), FormB3->frameGeometry().bottom() + 1));
     } else {
-        placeOnce(Form6, QPoint(image.left(), image.bottom() + 1));
+        PlacePaletteOnce(Form6, QPoint(image.left(), image.bottom() + 1));
     }
     CollapseToMenu();
 }

@@ -88,6 +88,7 @@ void TFormB0::FormCreate() {
         palette->raise();
         palette->show();
     }
+    PlaceInfoPalettes();
 }
 
 void TFormB0::itemProgQuitClick() {
@@ -99,6 +100,7 @@ template <class Form>
 void TogglePalette(QPointer<Form>& form, QAction* item, QWidget* owner) {
     // The item's check mark has toggled already; the palette follows it.
     if (!form) form = new Form(owner);
+    PlaceInfoPalettes();
     form->setVisible(item->isChecked());
 }
 }  // namespace

@@ -421,6 +421,7 @@ bool TFormB1::PickEntry(ChartPoint at) {
     CarryShell(std::move(entry->shell), picture);
     if (const auto* r = Record(); r != nullptr && r->shellInfoPaletteShown != 0) {
         if (!FormB3) FormB3 = new TFormB3(parentWidget());
+        PlaceInfoPalettes();
         FormB3->SetInfo(HeldTama.get());
     }
     return true;

@@ -1,6 +1,9 @@
 #include "screens/programmeworkshop/ShellPalette.hpp"
 
+#include "screens/palettes/FormB3.hpp"
+#include "screens/palettes/FormB5.hpp"
 #include "screens/programmeworkshop/FormB1.hpp"
+#include "screens/shared/PlaceForm.hpp"
 #include "screens/shellwarehouse/FormA10.hpp"
 
 namespace screens {
@@ -18,6 +21,16 @@ void RedrawShellPalette() {
         StockChangedFlag = false;
         FormA10->DrawSlots(0);
     }
+}
+
+void PlaceInfoPalettes() {
+    const QWidget* beside = FormA10 ? static_cast<const QWidget*>(FormA10.data())
+                                    : static_cast<const QWidget*>(FormB1.data());
+    if (beside == nullptr) return;
+    const QRect next = beside->frameGeometry();
+    PlacePaletteOnce(FormB5, QPoint(next.right() + 1, next.top()));
+    const int below = FormB5 ? FormB5->frameGeometry().bottom() + 1 : next.top();
+    PlacePaletteOnce(FormB3, QPoint(next.right() + 1, below));
 }
 
 void FreeShellPalette() {

@@ -16,5 +16,8 @@ QWidget* MakeShellPalette(TFormB1* editor);
 // Redraws the palette when its slots changed.
 void RedrawShellPalette();
 void FreeShellPalette();
+// The shell-info and programme-info palettes go beside the shell palette the first time, so they
+// cover neither the chart nor its controls.
+void PlaceInfoPalettes();
 
 }  // namespace screens

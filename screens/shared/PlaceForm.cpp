@@ -1,6 +1,10 @@
 #include "screens/shared/PlaceForm.hpp"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVariant>
 #include <QWidget>
+#include <algorithm>
 
 namespace screens {
 
@@ -20,6 +24,18 @@ void PlaceForm(const QWidget* control, QWidget* form, int flags) {
     }
     if (flags & kPlaceClientTop) at = clientOrigin;
     form->move(at);
+}
+
+void PlacePaletteOnce(QWidget* palette, QPoint at) {
+    if (palette == nullptr || palette->property("lumivarPlaced").toBool()) return;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        const QSize size = palette->frameGeometry().size();
+        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
+        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
+    }
+    palette->move(at);
+    palette->setProperty("lumivarPlaced", true);
 }
 
 }  // namespace screens
