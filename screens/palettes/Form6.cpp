@@ -12,6 +12,7 @@
 #include "screens/palettes/PaletteLinks.hpp"
 #include "screens/shared/PlaceForm.hpp"
 #include "screens/warehouses/FreeA5.hpp"
+#include "screens/shared/ToolWindowEvents.hpp"
 
 namespace screens {
 
@@ -150,19 +151,8 @@ void TForm6::FormClose() {
 }
 
 bool TForm6::event(QEvent* event) {
-    switch (event->type()) {
-        case QEvent::MouseMove:
-            FormMouseMove();
-            break;
-        case QEvent::WindowActivate:
-            FormActivate();
-            break;
-        case QEvent::NonClientAreaMouseButtonPress:
-            WMNCLButtonDown();
-            break;
-        default:
-            break;
-    }
+    RouteToolWindowEvent(
+        *event, [this] { FormMouseMove(); }, [this] { FormActivate(); }, [this] { WMNCLButtonDown(); });
     return QWidget::event(event);
 }
 

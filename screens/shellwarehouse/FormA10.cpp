@@ -22,6 +22,7 @@
 #include "screens/programmewarehouse/WarehousePaging.hpp"
 #include "screens/shared/WorkshopState.hpp"
 #include "screens/shellwarehouse/Form12.hpp"
+#include "screens/shared/ToolWindowEvents.hpp"
 
 namespace screens {
 
@@ -366,19 +367,8 @@ void TFormA10::RestoreStock() {
 }
 
 bool TFormA10::event(QEvent* event) {
-    switch (event->type()) {
-        case QEvent::MouseMove:
-            FormMouseMove();
-            break;
-        case QEvent::WindowActivate:
-            FormActivate();
-            break;
-        case QEvent::NonClientAreaMouseButtonPress:
-            RaiseInfoPalettes();
-            break;
-        default:
-            break;
-    }
+    RouteToolWindowEvent(
+        *event, [this] { FormMouseMove(); }, [this] { FormActivate(); }, [this] { RaiseInfoPalettes(); });
     return ModalForm::event(event);
 }
 

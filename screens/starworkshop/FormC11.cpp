@@ -20,6 +20,7 @@
 #include "screens/starworkshop/PowderSprite.hpp"
 #include "screens/starworkshop/StarStore.hpp"
 #include "screens/warehouses/FormC6.hpp"
+#include "screens/shared/ToolWindowEvents.hpp"
 
 namespace screens {
 
@@ -343,19 +344,8 @@ void TFormC11::closeEvent(QCloseEvent* event) {
 }
 
 bool TFormC11::event(QEvent* event) {
-    switch (event->type()) {
-        case QEvent::WindowActivate:
-            FormActivate();
-            break;
-        case QEvent::NonClientAreaMouseButtonPress:
-            WMNCLButtonDown();
-            break;
-        case QEvent::MouseMove:
-            imgSagyojyoMouseMove();
-            break;
-        default:
-            break;
-    }
+    RouteToolWindowEvent(
+        *event, [this] { imgSagyojyoMouseMove(); }, [this] { FormActivate(); }, [this] { WMNCLButtonDown(); });
     return QDialog::event(event);
 }
 

@@ -19,6 +19,7 @@
 #include "screens/shared/WorkshopState.hpp"
 #include "screens/starworkshop/FormC11.hpp"
 #include "screens/starworkshop/PowderSprite.hpp"
+#include "screens/shared/ToolWindowEvents.hpp"
 
 namespace screens {
 
@@ -318,19 +319,8 @@ void TFormC4::CloseWithWorkshop() {
 }
 
 bool TFormC4::event(QEvent* event) {
-    switch (event->type()) {
-        case QEvent::WindowActivate:
-            FormActivate();
-            break;
-        case QEvent::NonClientAreaMouseButtonPress:
-            WMNCLButtonDown();
-            break;
-        case QEvent::MouseMove:
-            imgWhiteMouseMove();
-            break;
-        default:
-            break;
-    }
+    RouteToolWindowEvent(
+        *event, [this] { imgWhiteMouseMove(); }, [this] { FormActivate(); }, [this] { WMNCLButtonDown(); });
     return QWidget::event(event);
 }
 

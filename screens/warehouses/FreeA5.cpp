@@ -24,6 +24,7 @@
 #include "screens/shared/Form11.hpp"
 #include "screens/shared/FormImage.hpp"
 #include "screens/shared/WorkshopState.hpp"
+#include "screens/shared/ToolWindowEvents.hpp"
 
 namespace screens {
 
@@ -133,19 +134,8 @@ bool TFreeA5::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TFreeA5::event(QEvent* event) {
-    switch (event->type()) {
-        case QEvent::MouseMove:
-            imgStarMouseMove();
-            break;
-        case QEvent::WindowActivate:
-            FormActivate();
-            break;
-        case QEvent::NonClientAreaMouseButtonPress:
-            WMNCLButtonDown();
-            break;
-        default:
-            break;
-    }
+    RouteToolWindowEvent(
+        *event, [this] { imgStarMouseMove(); }, [this] { FormActivate(); }, [this] { WMNCLButtonDown(); });
     return ModalForm::event(event);
 }
 
