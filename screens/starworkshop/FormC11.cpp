@@ -65,7 +65,7 @@ TFormC11::TFormC11(QWidget* owner)
     Timer1->setInterval(kClickDelay);
 
     imgSagyojyo->OnMouseDown = [this](QPoint p) { imgSagyojyoMouseDown(p); };
-    imgSagyojyo->OnMouseMove = [this] { imgSagyojyoMouseMove(); };
+    imgSagyojyo->OnMouseMove = [this](QPoint) { imgSagyojyoMouseMove(); };
     imgSagyojyo->OnClick = [this] { imgSagyojyoClick(); };
     imgSagyojyo->OnDblClick = [this] { imgSagyojyoDblClick(); };
     connect(btnKansei, &QPushButton::clicked, this, [this] { btnKanseiClick(); });

@@ -1,4 +1,4 @@
-#include "screens/starworkshop/WorkImage.hpp"
+#include "screens/shared/PictureControl.hpp"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,11 +7,11 @@
 
 namespace screens {
 
-TWorkImage::TWorkImage(QWidget* parent, int edge)
-    : QWidget(parent), picture_(edge, edge, QImage::Format_RGB32) {
-    setFixedSize(edge, edge);
+TPictureControl::TPictureControl(QWidget* parent, QSize size, QColor background)
+    : QWidget(parent), picture_(size, QImage::Format_RGB32) {
+    setFixedSize(size);
     setMouseTracking(true);
-    picture_.fill(Qt::white);
+    picture_.fill(background);
     platform::forms::ConnectClicks(
         this,
         [this] {
@@ -22,20 +22,22 @@ TWorkImage::TWorkImage(QWidget* parent, int edge)
         });
 }
 
-void TWorkImage::paintEvent(QPaintEvent*) {
+void TPictureControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, picture_);
 }
 
-void TWorkImage::mousePressEvent(QMouseEvent* event) {
+void TPictureControl::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && OnMouseDown) {
         OnMouseDown(event->position().toPoint());
     }
     event->accept();
 }
 
-void TWorkImage::mouseMoveEvent(QMouseEvent* event) {
-    if (OnMouseMove) OnMouseMove();
+void TPictureControl::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+
+void TPictureControl::mouseMoveEvent(QMouseEvent* event) {
+    if (OnMouseMove) OnMouseMove(event->position().toPoint());
     QWidget::mouseMoveEvent(event);
 }
 
