@@ -187,6 +187,11 @@ void TFormFree::OpenShikake() {
         platform::forms::SetTopmost(FormB3, true);
         FormB3->show();
     }
+    // The info palettes go beside the star warehouse the first time, off the grid's tools.
+    const QRect warehouse = FreeA5->frameGeometry();
+    PlacePaletteOnce(FormB3, QPoint(warehouse.right() + 1, warehouse.top()));
+    PlacePaletteOnce(Form6, QPoint(warehouse.right() + 1,
+                                   FormB3 ? FormB3->frameGeometry().bottom() + 1 : warehouse.top()));
     if (model::WorkTama != nullptr) {
         // A set piece chosen in the shell warehouse: the workshop edits it from its file, and
         // the warehouse's copy goes.
