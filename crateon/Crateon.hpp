@@ -20,10 +20,12 @@ extern "C" {
 
 // Reads the file at `pathCp932` (NUL-terminated Shift-JIS, Windows style, absolute or relative to
 // the current directory; components match case-insensitively). count 0: the whole file image;
-// count > 0: its first count bytes (null when the file is shorter). Returns a block from
-// std::malloc that the caller frees with std::free; one zero byte follows the image inside the
-// block, so text images are NUL-terminated. Null for a null path, a negative count, a file that
-// cannot be read, or a whole bitmap image whose file header claims more bytes than the file has.
+// count > 0: its first count bytes, a shorter file giving all its bytes followed by zeros up to
+// count. Returns a block from std::malloc that the caller frees with std::free; one zero byte
+// follows the image inside the block, so text images are NUL-terminated. Null for a null path, a
+// negative count, a file that cannot be read, or a bitmap image whose file header claims more
+// bytes than the file has (whole images, and counts beyond the file) or an image starting with
+// "BM" too short to show its headers (whole images).
 CRATEON_EXPORT void* UnityFileLoader(const char* pathCp932, int32_t count) CRATEON_NOEXCEPT;
 
 // Expands a BI_RLE8 picture into the caller's zero-filled outputs: a 14-byte file header, a

@@ -41,6 +41,18 @@ AfterShowHook g_afterShow;
     return ModeWarehouseFolder() / (name + ".sks");
 }
 
+// The engine's graph files of the request's set pieces, which only its show reads.
+void RemoveGraphFiles(const ShowRequest& request) {
+    for (int32_t e = 0; e < request.numberEntry && request.pEntry != nullptr; ++e) {
+        const ShowEntry& entry = request.pEntry[e];
+        for (int32_t i = 0; i < entry.numberLaunch && entry.pLaunch != nullptr; ++i) {
+            if (entry.pLaunch[i].shikakeNo == 0) continue;
+            std::error_code ignored;
+            std::filesystem::remove(EngineGraphFilePath(entry.pLaunch[i].shikakeNo), ignored);
+        }
+    }
+}
+
 // Entry fields every operation shares: the user as author.
 void FillCommon(ShowTree& tree) { tree.SetAuthor(UserName); }
 
@@ -60,7 +72,7 @@ ShowOutcome LaunchSlots(std::span<TSorbelTama* const> shellSlots, ShowKind kind,
     if (IsSetPiece(*shell)) {
         tree.Launch(0).shikakeNo = 1;
         if (!IsUsableName(shell->name)) return ShowOutcome::SetPieceFailed;
-        if (!ConvertSetPieceFile(SingleSetPieceSource(shell->name), SetPieceGraphPath(1))) {
+        if (!ConvertSetPieceFile(SingleSetPieceSource(shell->name), EngineGraphFilePath(1))) {
             return ShowOutcome::SetPieceFailed;
         }
     }
@@ -87,7 +99,7 @@ bool ConvertSetPieceFile(const std::filesystem::path& source,
     return g_converter(source, destination);
 }
 
-std::filesystem::path SetPieceGraphPath(int32_t n) {
+std::filesystem::path EngineGraphFilePath(int32_t n) {
     return PathIn(platform::fs::ProgramFolder(), "data\\shikake" + std::to_string(n) + ".tmp");
 }
 
@@ -119,6 +131,7 @@ ShowOutcome RunEngine(ShowRequest* request) {
     (void)sorbelMain(0);
     if (g_afterShow) g_afterShow(*request, engine);
     engine.Unload();
+    RemoveGraphFiles(*request);
     return ShowOutcome::Shown;
 }
 
@@ -190,7 +203,7 @@ bool BuildProgramLaunches(ShowTree& tree, std::span<const ProgramLaunch> entries
             if (!IsUsableName(shell->name)) return false;
             // The programme keeps a working copy of each of its set pieces.
             if (!ConvertSetPieceFile(GetTempDir() / (shell->name + ".sk~"),
-                                     SetPieceGraphPath(setPieces))) {
+                                     EngineGraphFilePath(setPieces))) {
                 return false;
             }
         }

@@ -1,7 +1,8 @@
 // The road from the main program to a show: each launch operation builds the show's record tree,
 // loads the engine library "Sorb_Dll.dll" afresh, hands it the tree, runs the show modally, unloads
-// the engine and frees the tree. The callers hide and restore their own windows and delete the
-// ".tmp" files of the program's "data" folder afterwards.
+// the engine, removes the set pieces' graph files it wrote for the show and frees the tree. The
+// callers hide and restore their own windows and delete the ".tmp" files of the program's "data"
+// folder afterwards.
 #pragma once
 
 #include <cstdint>
@@ -51,8 +52,9 @@ using SetPieceConverter = std::function<bool(const std::filesystem::path& source
 void SetSetPieceConverter(SetPieceConverter converter);
 bool ConvertSetPieceFile(const std::filesystem::path& source,
                          const std::filesystem::path& destination);
-// "data\shikake" N ".tmp" in the program folder.
-[[nodiscard]] std::filesystem::path SetPieceGraphPath(int32_t n);
+// The engine's graph file of the set piece numbered n: "data\shikake" n ".tmp" in the program
+// folder, where the engine reads it.
+[[nodiscard]] std::filesystem::path EngineGraphFilePath(int32_t n);
 
 // Called after the show and before the engine is unloaded (tests look at the engine's state).
 using AfterShowHook =

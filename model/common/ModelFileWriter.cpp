@@ -15,6 +15,11 @@ bool RefuseReadOnly(const std::filesystem::path& target) {
     return true;
 }
 
+void ShowCannotOpen(const std::filesystem::path& path) {
+    platform::dialog::MessageBox(path.string() + "は開けません", "", platform::dialog::Buttons::Ok,
+                                 platform::dialog::Icon::Error);
+}
+
 WriteResult WriteModelFile(const std::filesystem::path& target, std::span<const uint8_t> bytes) {
     if (RefuseReadOnly(target)) return WriteResult::ReadOnly;
     return platform::fs::WriteFileAtomic(target, bytes) ? WriteResult::Written

@@ -19,4 +19,8 @@ enum class WriteResult { Written, ReadOnly, Failed };
 [[nodiscard]] WriteResult WriteModelFile(const std::filesystem::path& target,
                                          std::span<const uint8_t> bytes);
 
+// The message box path + "は開けません" (an error box, OK only) for a file that could not be
+// opened or written; the file on disk is still the one from before.
+void ShowCannotOpen(const std::filesystem::path& path);
+
 }  // namespace model

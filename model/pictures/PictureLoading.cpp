@@ -1,7 +1,6 @@
 #include "model/pictures/PictureLoading.hpp"
 
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 #include "platform/core/Library.hpp"
@@ -30,17 +29,20 @@ std::optional<std::vector<uint8_t>> LoadPackedFile(const std::filesystem::path& 
     auto* loader = reinterpret_cast<UnityFileLoaderFn>(library.Symbol("UnityFileLoader"));
     if (!loader) return std::nullopt;
     const std::string name = platform::text::ToCp932(path.string());
-    // The file header first: its size field says how long the whole image is.
-    constexpr int32_t kFileHeader = 14;
-    Block head(static_cast<uint8_t*>(loader(name.c_str(), kFileHeader)));
-    if (!head || head.get()[0] != 'B' || head.get()[1] != 'M') return std::nullopt;
-    const uint32_t size = ReadU32(head.get() + 2);
-    if (size < static_cast<uint32_t>(kFileHeader) || size > (1u << 28)) return std::nullopt;
-    // Exactly the stated length: the library hands out that many bytes only when the file holds
-    // them (a shorter file gives null), so the copy below never reads past what was read.
-    Block whole(static_cast<uint8_t*>(loader(name.c_str(), static_cast<int32_t>(size))));
-    if (!whole || std::memcmp(whole.get(), head.get(), kFileHeader) != 0) return std::nullopt;
-    return std::vector<uint8_t>(whole.get(), whole.get() + size);
+    // One read of the whole image. The library hands out a "BM" image only when it shows its
+    // headers (18 bytes or more), and a bitmap image only when it holds the bytes its file header
+    // states, so the stated length is what the block holds.
+    const Block block(static_cast<uint8_t*>(loader(name.c_str(), 0)));
+    if (!block) return std::nullopt;
+    const uint8_t* image = block.get();
+    if (image[0] != 'B' || image[1] != 'M') return std::nullopt;
+    constexpr uint32_t kFileHeader = 14;
+    constexpr uint32_t kHeaders = kFileHeader + 40;
+    const uint32_t infoSize = ReadU32(image + kFileHeader);
+    if (infoSize < 12 || infoSize > 124) return std::nullopt;  // not a bitmap file
+    const uint32_t size = ReadU32(image + 2);
+    if (size < kHeaders || size > (1u << 28)) return std::nullopt;
+    return std::vector<uint8_t>(image, image + size);
 }
 
 QImage LoadBmp(const std::filesystem::path& path) {

@@ -33,11 +33,6 @@ std::string TrimTag(const std::vector<uint8_t>& bytes) {
     return std::string(first, last);
 }
 
-void ShowCannotOpen(const stdfs::path& path) {
-    platform::dialog::MessageBox(path.string() + "は開けません", "", platform::dialog::Buttons::Ok,
-                                 platform::dialog::Icon::Error);
-}
-
 void Ascii(binio::Writer& out, std::string_view text) {
     out.Bytes({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
 }
@@ -296,11 +291,6 @@ int32_t TShikakeSorbel::StarIndexOf(const std::shared_ptr<TStar>& star) const {
 stdfs::path SetPieceFilePath(const stdfs::path& folder, const std::string& name) {
     if (folder.empty() || !IsUsableName(name)) return {};
     return PathIn(folder, name + ".sks");
-}
-
-stdfs::path EngineGraphFilePath(int32_t n) {
-    const stdfs::path program = ExeFolder.empty() ? platform::fs::ProgramFolder() : ExeFolder;
-    return PathIn(program, "data\\shikake" + std::to_string(n) + ".tmp");
 }
 
 }  // namespace model

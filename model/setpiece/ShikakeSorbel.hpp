@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <string>
 
+#include "model/bridge/EngineBridge.hpp"
 #include "model/shells/SorbelTama.hpp"
 #include "model/setpiece/ShikakeData.hpp"
 
@@ -94,7 +95,7 @@ class TShikakeSorbel : public TSorbelTama {
 [[nodiscard]] std::filesystem::path SetPieceFilePath(const std::filesystem::path& folder,
                                                      const std::string& name);
 // The working copy of a set piece is SetPieceWorkingCopy (model/ProgramSetPieces.hpp).
-// The engine's graph file of the set piece numbered n: program folder + "data\shikake" n ".tmp".
-[[nodiscard]] std::filesystem::path EngineGraphFilePath(int32_t n);
+// The engine's graph file of the set piece numbered n, from the bridge that hands it over.
+using bridge::EngineGraphFilePath;
 
 }  // namespace model

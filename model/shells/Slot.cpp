@@ -25,9 +25,10 @@ int64_t DistanceSquared(TPoint p) { return Square(p.x) + Square(p.y); }
 
 double RandomAngle() { return MainRandom::NextDouble() * 2.0 * kPi; }
 
-// b of a star: (width + height) div 4 at the work shell's size, front side.
+// b of a star: (width + height) div 4 at the work shell's size, measured with the shell's
+// section flag like every other size of the ring.
 int32_t QuarterSpan(const TStar& star) {
-    const TRect r = WorkStarRect(star, 0);
+    const TRect r = WorkStarRect(star, WorkTamaSection());
     return (r.right + r.bottom) / 4;
 }
 

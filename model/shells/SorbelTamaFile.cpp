@@ -236,7 +236,9 @@ WriteResult TSorbelTama::SaveToFile(const stdfs::path& path, uint8_t ownerFlag) 
     WriteOwnerHeader(header, UserName, path.filename().string(), ownerFlag);
     WriteOwnerHeaderTo(out, header);
     SaveToStream(out);
-    return WriteModelFile(path, out.data());
+    const WriteResult result = WriteModelFile(path, out.data());
+    if (result == WriteResult::Failed) ShowCannotOpen(path);
+    return result;
 }
 
 void TSorbelTama::SaveToStream(binio::Writer& out) {

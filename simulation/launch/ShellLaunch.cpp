@@ -5,6 +5,7 @@
 #include "engine/math/EngineMath.hpp"
 #include "engine/settings/EngineSettings.hpp"
 #include "gradex/RiseTables.hpp"
+#include "simulation/launch/BurstInView.hpp"
 #include "simulation/launch/LaunchTables.hpp"
 #include "simulation/launch/ShowLauncher.hpp"
 #include "simulation/pool/StarPool.hpp"
@@ -66,8 +67,10 @@ void ShowLauncher::LaunchItem(const tagSorbel& item) {
         const int32_t runMode = context_.runMode;
         if (runMode == kRunModeShow) {
             if (context_.showKind == kKindRandom || context_.showKind == kKindKeyLaunch) {
+                // Around the mortars' depth of the settings, where programme shells stand too:
+                // that is where every camera of the sky levels is set to look.
                 position.x = (Rand() % 2800 - 1400) * 100;
-                position.z = (Rand() % 200 - 100) * 100;
+                position.z = (Setting("position_z_uchiage") + Rand() % 200 - 100) * 100;
                 position.y = 0;
             } else {
                 position.x = item.x * 280;
@@ -106,14 +109,23 @@ int32_t ShowLauncher::SpawnRisingShell(const tagSorbel& item, const engine::Vec3
     const int32_t size = builtinShow ? demoRow_ : body->size;
     const int32_t fuse = builtinShow ? kBuiltinFuse : body->doukasen;
 
-    const engine::Vec3i p = context_.camera->WorldToCamera(position);
-    const engine::Vec3i v = context_.camera->RotateToCamera(velocity);
-    const engine::Vec3i a = context_.camera->RotateToCamera(acceleration);
-    const engine::Vec3i screen = context_.projection->ProjectPerspective(p);
-
     int32_t riseLife = gradex::RiseFrames(size, fuse);
     if (BodyKind(*body) == kPokamonoBody) riseLife = std::max(riseLife, 2);
     if (BodyKind(*body) == kTubeBody) riseLife = 1;
+    const int32_t dt = context_.settings->Int("sampling_time_kiku", 0);
+
+    // A steep camera (the highest sky levels) sees only the upper part of the climb: a shell
+    // that would burst below its view goes up from a raised mortar, so that the view takes in
+    // its burst. Rising shells carry the plain drag (fMyu) and burst after riseLife steps.
+    const engine::Vec3i rise =
+        RiseDisplacement(velocity, acceleration, Setting("fMyu"), dt, riseLife);
+    const engine::Vec3i mortar =
+        MortarSeeingTheBurst(position, rise, *context_.camera, *context_.projection);
+
+    const engine::Vec3i p = context_.camera->WorldToCamera(mortar);
+    const engine::Vec3i v = context_.camera->RotateToCamera(velocity);
+    const engine::Vec3i a = context_.camera->RotateToCamera(acceleration);
+    const engine::Vec3i screen = context_.projection->ProjectPerspective(p);
 
     StarSpawn s;
     s.colour = (Rand() & 1) + 2;
@@ -124,7 +136,7 @@ int32_t ShowLauncher::SpawnRisingShell(const tagSorbel& item, const engine::Vec3
     s.sizeClass = body->size;
     s.life = riseLife;
     s.kind = body->syurui;
-    s.dt = context_.settings->Int("sampling_time_kiku", 0);
+    s.dt = dt;
     s.box = body;
     s.stages = body->kayaku;
     s.burstAtEnd = true;

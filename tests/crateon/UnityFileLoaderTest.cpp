@@ -103,17 +103,59 @@ TEST_F(UnityFileLoaderTest, FailuresGiveNull) {
     Write("pic.bmp", PlainPicture());
     Write("empty.txt", {});
     stdfs::create_directories(folder_ / "folder");
-    EXPECT_FALSE(Load("pic.bmp", 1111)) << "shorter than the count";
     EXPECT_FALSE(Load("pic.bmp", -1)) << "negative count";
     EXPECT_FALSE(Load("missing.bmp", 0));
     EXPECT_FALSE(Load("data\\missing.bmp", 1078));
     EXPECT_FALSE(Load("folder", 0));
     EXPECT_FALSE(Load("", 0));
     EXPECT_EQ(UnityFileLoader(nullptr, 0), nullptr);
-    EXPECT_FALSE(Load("empty.txt", 1));
     const Block empty = Load("empty.txt", 0);  // an empty file has an empty image
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty.get()[0], 0);
+}
+
+TEST_F(UnityFileLoaderTest, ACountBeyondTheFileGivesItsBytesThenZeros) {
+    // A small 16-colour picture is shorter than the headers and a full colour table (1078 bytes)
+    // that the engine asks for; it is served whole, padded with zeros.
+    BmpSpec spec;
+    spec.compression = 0;
+    spec.coloursUsed = 16;
+    spec.pixels.assign(8 * 3, 7);
+    const std::vector<uint8_t> small = MakeBmp(spec);
+    ASSERT_LT(small.size(), 1078u);
+    const std::string text = "stream 1\r\n";
+    Write("small.bmp", small);
+    Write("list.txt", std::vector<uint8_t>(text.begin(), text.end()));
+    Write("empty.txt", {});
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        int32_t count;
+    } cases[] = {{"small.bmp", small, 1078},
+                 {"small.bmp", small, static_cast<int32_t>(small.size()) + 1},
+                 {"list.txt", std::vector<uint8_t>(text.begin(), text.end()), 64},
+                 {"empty.txt", {}, 1}};
+    for (const auto& c : cases) {
+        const Block block = Load(c.name, c.count);
+        ASSERT_TRUE(block) << c.name << " " << c.count;
+        std::vector<uint8_t> expected = c.bytes;
+        expected.resize(static_cast<size_t>(c.count), 0);
+        EXPECT_EQ(std::vector<uint8_t>(block.get(), block.get() + c.count), expected)
+            << c.name << " " << c.count;
+    }
+
+    // A picture whose header claims more than the file has is not made up with zeros: a caller
+    // that asks for the size the header states gets nothing, as for the whole image.
+    std::vector<uint8_t> lying = small;
+    PutU32(lying, 2, 0x0E000000);
+    Write("lying.bmp", lying);
+    EXPECT_FALSE(Load("lying.bmp", 0x0E000000));
+    EXPECT_FALSE(Load("lying.bmp", 1078));
+    EXPECT_TRUE(Load("lying.bmp", 54)) << "the headers alone are served";
+    const std::vector<uint8_t> claim = {'B', 'M', 0x00, 0x10};  // states 4096 in two bytes
+    Write("claim.bmp", claim);
+    EXPECT_FALSE(Load("claim.bmp", 14));
+    EXPECT_FALSE(Load("claim.bmp", 0)) << "a \"BM\" image too short for its headers";
 }
 
 TEST_F(UnityFileLoaderTest, RefusesWholeBitmapsWhoseHeaderClaimsMoreThanTheFile) {

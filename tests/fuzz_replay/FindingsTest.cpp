@@ -101,6 +101,11 @@ TEST_F(Findings, ModelPictureLoaderTakesOnlyTheBytesTheFileHolds) {
 
     std::vector<uint8_t> cut(good.begin(), good.end() - 1);
     EXPECT_FALSE(model::LoadPackedFile(Write("cut.bmp", cut)));
+    // The image is read once, whole: a "BM" file too short for its headers, or one whose info
+    // header size is no bitmap's, is no picture.
+    EXPECT_FALSE(model::LoadPackedFile(Write("tiny.bmp", {'B', 'M', 0x36, 0})));
+    const std::string text = "BMstream 1\r\n2\r\nframe01 4 0 0 1\r\n";
+    EXPECT_FALSE(model::LoadPackedFile(Write("text.bmp", {text.begin(), text.end()})));
     // Bytes past the stated length are not taken: the same picture, the stated length.
     std::vector<uint8_t> longer = good;
     longer.insert(longer.end(), 300, 0xEE);

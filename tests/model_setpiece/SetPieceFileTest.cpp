@@ -77,6 +77,8 @@ TEST_F(SetPieceFile, WritesEngineGraphFile) {
     EXPECT_EQ(target.filename(), "shikake3.tmp");
     EXPECT_EQ(target.parent_path().filename(), "data");
     fs::create_directories(target.parent_path());
+    // The one graph path of the program: where the engine reads, the program folder.
+    EXPECT_TRUE(fs::equivalent(target.parent_path().parent_path(), platform::fs::ProgramFolder()));
     ASSERT_EQ(piece.SaveGraphFile(target), WriteResult::Written);
     EXPECT_EQ(Read(target), setpiece::SmallGraphBlock());
     fs::remove(target);

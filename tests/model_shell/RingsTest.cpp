@@ -100,6 +100,29 @@ TEST_F(RingTest, FillingAroundAnEqualStarAddsTheRestAndAroundAnotherLeavesAGap) 
     }
 }
 
+TEST_F(RingTest, FillMeasuresStarsWithTheShellsSectionFlag) {
+    // A 小割 of size 5 is 35 × 38 from the front (b = 18) and 38 × 45 from the side (b = 20).
+    auto kowari = [] {
+        auto star = std::make_unique<model::TStar>(9, model::TStarType::STAR_KOWARI, "小割");
+        star->SetSize(5);
+        star->layers.push_back(model::TKayakuWork::Create(0, 1));
+        return star;
+    };
+    struct Case {
+        uint8_t section;
+        int32_t expected;
+    };
+    for (const Case c : {Case{0, model::RingFillCount(18, 100)}, Case{1, model::RingFillCount(20, 100)}}) {
+        SCOPED_TRACE(c.section);
+        shell_.SetSectionView(c.section);
+        TSlot ring(100, 80, 120, 0);
+        model::TEachStarList list;
+        EXPECT_EQ(ring.Fill(*kowari(), {100, 0}, list), c.expected);
+    }
+    EXPECT_EQ(model::RingFillCount(18, 100), 17);
+    EXPECT_EQ(model::RingFillCount(20, 100), 15);
+}
+
 TEST_F(RingTest, FillStopsWhenTheStockRunsOut) {
     model::SetGameMode(model::TGameMode::Game);
     stock_.left = 5;

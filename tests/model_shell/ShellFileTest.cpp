@@ -10,7 +10,9 @@
 #include "model/pictures/PictureLoading.hpp"
 #include "model/pictures/Raster.hpp"
 #include "model/shells/ShellGeometry.hpp"
+#include "model/shells/SokoSorbel.hpp"
 #include "platform/core/Dialog.hpp"
+#include "platform/core/FsTestHooks.hpp"
 
 using model::TSlot;
 using model::TSorbelStar;
@@ -291,4 +293,35 @@ TEST_F(ShellFileTest, AReadOnlyTargetIsReportedAndLeftUntouched) {
     EXPECT_EQ(boxes[0].caption, "書き込みエラー");
     EXPECT_EQ(boxes[0].text, path.string() + "は読取専用ファイルです。");
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST_F(ShellFileTest, AFailedWriteIsReportedAndKeepsTheOldFile) {
+    // The write fails after the new image is out and before it takes the old file's place.
+    struct FailWrites {
+        FailWrites() { platform::fs::SetFailBeforeRenameForTest(true); }
+        ~FailWrites() { platform::fs::SetFailBeforeRenameForTest(false); }
+    };
+    const std::vector<uint8_t> old = {1, 2, 3};
+    const fs::path file = Write("菊.srb", old);
+    {
+        FailWrites failing;
+        EXPECT_EQ(RoundShellWithTail()->SaveToFile(file, 0x80), model::WriteResult::Failed);
+        model::TSokoSorbel entry;
+        entry.type = model::TTamaType::Pokamono;
+        entry.name = "菊";
+        EXPECT_EQ(entry.SaveToFolder(model::FreeWarehouseFolder), model::WriteResult::Failed);
+    }
+    EXPECT_EQ(Read(file), old);
+    const auto boxes = platform::dialog::RecordedForTest();
+    ASSERT_EQ(boxes.size(), 2u);
+    for (const auto& box : boxes) EXPECT_EQ(box.text, file.string() + "は開けません");
+
+    // A name no file can carry is reported too, and nothing is written.
+    platform::dialog::ClearRecordedForTest();
+    model::TSokoSorbel unnamed;
+    unnamed.type = model::TTamaType::Pokamono;
+    unnamed.name = "a/b";
+    EXPECT_EQ(unnamed.SaveToFolder(model::FreeWarehouseFolder), model::WriteResult::Failed);
+    ASSERT_EQ(platform::dialog::RecordedForTest().size(), 1u);
+    EXPECT_FALSE(fs::exists(model::FreeWarehouseFolder / "a"));
 }
