@@ -12,6 +12,8 @@ set(LUMIVAR_FUZZ_ENTRY_SOURCES
     ${LUMIVAR_FUZZ_DIR}/entries/SoundEntries.cpp
     ${LUMIVAR_FUZZ_DIR}/entries/StarEntries.cpp
     ${LUMIVAR_FUZZ_DIR}/entries/KeyModeEntries.cpp
+    ${LUMIVAR_FUZZ_DIR}/entries/RhythmEntries.cpp
+    ${LUMIVAR_FUZZ_DIR}/entries/ComposeEntries.cpp
     # The key modes' high-score tables, without the rest of the show screens.
     ${LUMIVAR_FUZZ_DIR}/../showscreens/highscore/HighScoreTable.cpp
     # The key modes' data-file readers.
@@ -20,7 +22,9 @@ set(LUMIVAR_FUZZ_ENTRY_SOURCES
     ${LUMIVAR_FUZZ_DIR}/../showscreens/keyshells/KeyStarTable.cpp
     ${LUMIVAR_FUZZ_DIR}/../showscreens/keyshells/KeyShell.cpp
     ${LUMIVAR_FUZZ_DIR}/../showscreens/keylaunchers/PresetFiles.cpp
-    ${LUMIVAR_FUZZ_DIR}/../showscreens/keylaunchers/ReplayLog.cpp)
+    ${LUMIVAR_FUZZ_DIR}/../showscreens/keylaunchers/ReplayLog.cpp
+    ${LUMIVAR_FUZZ_DIR}/../showscreens/rhythm/MusicTimingTable.cpp
+    ${LUMIVAR_FUZZ_DIR}/../showscreens/compose/ModelFile.cpp)
 set(LUMIVAR_FUZZ_SEED_SOURCES ${LUMIVAR_FUZZ_DIR}/seeds/SeedWriter.cpp)
 set(LUMIVAR_FUZZ_LIBS lumivar_model sorb_simulation Crateon Tintor2D)
 

@@ -59,6 +59,10 @@ void FuzzEngineFuseGraph(std::span<const uint8_t> data);
 void FuzzKeyStarFile(std::span<const uint8_t> data);
 void FuzzPresetFiles(std::span<const uint8_t> data);
 void FuzzReplayLog(std::span<const uint8_t> data);
+// RhythmEntries.cpp
+void FuzzTimingTable(std::span<const uint8_t> data);
+// ComposeEntries.cpp
+void FuzzModelFile(std::span<const uint8_t> data);
 
 // The palette-copy input holds two files: a little-endian uint16 length n, the source (n bytes,
 // cut to what remains), then the target.

@@ -30,6 +30,8 @@ constexpr std::array kTargets = {
     Target{"key_star_file", FuzzKeyStarFile, 8192},
     Target{"preset_files", FuzzPresetFiles, 8192},
     Target{"replay_log", FuzzReplayLog, 8192},
+    Target{"timing_table", FuzzTimingTable, 8192},
+    Target{"model_file", FuzzModelFile, 4096},
 };
 
 }  // namespace

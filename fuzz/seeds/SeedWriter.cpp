@@ -180,8 +180,8 @@ void AddSettings(SeedFolder& seeds, const stdfs::path& programFolder) {
 }
 
 // The key modes' data files as the asset generator writes them, the two preset files together
-// (a little-endian uint16 length, the index, then the key strings), and a replay log with a
-// composer's string, a bar and the end mark.
+// (a little-endian uint16 length, the index, then the key strings), a replay log with a
+// composer's string, a bar and the end mark, and the rhythm game's timing tables.
 void AddKeyModeData(SeedFolder& seeds, const stdfs::path& programFolder) {
     const stdfs::path data = programFolder / "data";
     seeds.AddFile("key_star_file", data / "keyhoshiA_0.txt");
@@ -193,6 +193,14 @@ void AddKeyModeData(SeedFolder& seeds, const stdfs::path& programFolder) {
     seeds.Add("preset_files", "hindex_dsorbel0.bin", both);
     const std::string replay = "3\n120\tI03S4PR2012|\n950\t01\xff@\xff" "8\xff\n2000\t\n";
     seeds.Add("replay_log", "replay.txt", Bytes(replay.begin(), replay.end()));
+    for (int p = 0; p < 5; ++p) {
+        const std::string name = "mtt" + std::to_string(p) + ".txt";
+        seeds.AddFile("timing_table", data / name);
+    }
+    // The imitation test's models, and a count claiming more sets than the file holds.
+    seeds.AddFile("model_file", data / "keytehon0.txt");
+    const std::string models = "9\r\n01@4 12@ 012@ 345@6 0@ 8@78 1 2\r\n";
+    seeds.Add("model_file", "count_past_sets.txt", Bytes(models.begin(), models.end()));
 }
 
 // The registry's own writer: one key of every value kind, and the high-score tables as the key

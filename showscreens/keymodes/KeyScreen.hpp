@@ -51,6 +51,16 @@ class KeyScreen {
     [[nodiscard]] bool InputOpen() const { return inputLock_ < 0; }
     // The pending action runs in the frame in which the lock is exactly 0.
     [[nodiscard]] bool ActionDue() const { return inputLock_ == 0 && actionPending_ != 0; }
+    static constexpr int32_t kNoAction = -2;
+    // The chosen button when its action is due, with the choice and the pending flag cleared;
+    // kNoAction otherwise.
+    [[nodiscard]] int32_t TakeDueButton() {
+        if (!ActionDue()) return kNoAction;
+        actionPending_ = 0;
+        const int32_t button = chosenButton_;
+        chosenButton_ = -1;
+        return button;
+    }
     // A button chosen by a click or key: its action waits for the 10-frame lock.
     void ChooseButton(int32_t button) {
         chosenButton_ = button;

@@ -20,6 +20,7 @@
 
 #include "platform/core/Fs.hpp"
 #include "tools/assetgen/AssetRegistry.hpp"
+#include "tools/assetgen/DiscTrackPlan.hpp"
 
 namespace {
 
@@ -194,10 +195,11 @@ struct Instruments {
 std::vector<float> Compose(int track, const Instruments& it) {
     const Style s = StyleOf(track);
     Lcg rng{static_cast<uint32_t>(track) * 40503u + 7u};
-    const double beat = 60.0 / s.bpm;
+    const assetgen::disc::TrackPlan plan = assetgen::disc::PlanOfTrack(track);
+    const double beat = plan.beatSeconds;
     const double bar = 4 * beat;
-    const int bars = std::max(4, static_cast<int>(std::lround(s.seconds / bar / 4)) * 4);
-    const double closing = 3.5;
+    const int bars = plan.bars;
+    const double closing = plan.closingSeconds;
     std::vector<float> mix(static_cast<size_t>((bars * bar + closing) * kRate), 0.0f);
 
     const Instrument pad{&it.soft, 0.45, 0.35, 0.055};
@@ -351,6 +353,15 @@ std::string TrackFileName(int track) {
 }
 
 }  // namespace
+
+assetgen::disc::TrackPlan assetgen::disc::PlanOfTrack(int track) {
+    const Style s = StyleOf(track);
+    TrackPlan plan;
+    plan.beatSeconds = 60.0 / s.bpm;
+    const double bar = 4 * plan.beatSeconds;
+    plan.bars = std::max(4, static_cast<int>(std::lround(s.seconds / bar / 4)) * 4);
+    return plan;
+}
 
 ASSETGEN_GENERATOR(music_disc) {
     const std::filesystem::path disc = programFolder / "disc";

@@ -9,9 +9,11 @@
 #include "engine/settings/SettingsCodec.hpp"
 #include "platform/core/Fs.hpp"
 #include "tools/assetgen/AssetRegistry.hpp"
+#include "tools/assetgen/ComposeNames.hpp"
 #include "tools/assetgen/EngineAssetNames.hpp"
 #include "tools/assetgen/KeyModeNames.hpp"
 #include "tools/assetgen/KeyWidgetNames.hpp"
+#include "tools/assetgen/RhythmNames.hpp"
 #include "tools/assetgen/SceneryNames.hpp"
 #include "tools/assetgen/SetPieceNames.hpp"
 #include "tools/assetgen/ShowScreenNames.hpp"
@@ -119,6 +121,11 @@ std::vector<std::string> KeyFileLines() {
         lines.push_back(std::move(line));
     for (std::string& line : assetgen::key_widgets::WidgetKeyFileLines())
         lines.push_back(std::move(line));
+    // Free composing and the imitation test.
+    for (std::string& line : assetgen::compose::ComposeKeyFileLines())
+        lines.push_back(std::move(line));
+    // The rhythm game and free rhythm launching.
+    for (std::string& line : assetgen::rhythm::RhythmKeyFileLines()) lines.push_back(std::move(line));
     for (std::string& line : assetgen::set_piece::KeyFileLines()) lines.push_back(std::move(line));
     return lines;
 }

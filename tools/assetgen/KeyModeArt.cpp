@@ -133,6 +133,28 @@ bool SaveKeyPicture(const std::filesystem::path& programFolder, std::string_view
                                      picture.height, pixels, palette);
 }
 
+bool SaveShowScenePicture(const std::filesystem::path& programFolder, std::string_view file,
+                          const CoveredPicture& picture) {
+    constexpr int kClearEntry = 127;
+    platform::display::Palette palette = KeyModePalette();
+    palette[kClearEntry] = engine_assets::EngineDisplayPalette()[kClearEntry];
+    const std::vector<uint8_t> pixels =
+        show_screens::ToEntries(picture, palette, kClearEntry + 1, 255 - kClearEntry, false);
+    return show_screens::SavePicture(KeyPicturePath(programFolder, file), picture.width,
+                                     picture.height, pixels, palette);
+}
+
+void PaintWell(SpriteCanvas& c, float x0, float y0, float x1, float y1) {
+    const Colour rim{150, 110, 40};
+    c.RoundRect(x0, y0, x1, y1, 8, rim);
+    c.RoundRect(x0 + 2, y0 + 2, x1 - 2, y1 - 2, 7, Colour{10, 10, 32});
+}
+
+void PaintAdvisorPanel(SpriteCanvas& c, float x0, float y0, float x1, float y1) {
+    c.Rect(x0, y0, x1, y1, PanelColour());
+    c.Line(x0, y0 + 1, x1, y0 + 1, 2, Colour{150, 110, 40});
+}
+
 bool LetteringOk(const Lettering& letters, const char* generator) {
     if (letters.ok()) return true;
     std::fprintf(stderr, "assetgen: %s: the lettering fonts are missing\n", generator);

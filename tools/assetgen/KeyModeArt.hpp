@@ -28,6 +28,15 @@ void PaintBurst(SpriteCanvas& c, float cx, float cy, float radius, Colour colour
 // rim, lit warm gold with a glow.
 void PaintButton(SpriteCanvas& c, float x, float y, float w, float h, std::string_view label,
                  bool lit, Lettering& letters, int textHeight = 22);
+// Writes a picture drawn over the show scene, whose colour table may become the display palette
+// there: the master palette with the show's clear colour in entry 127 (so the sky stays night),
+// the picture in entries 128-255 only.
+[[nodiscard]] bool SaveShowScenePicture(const std::filesystem::path& programFolder,
+                                        std::string_view file, const CoveredPicture& picture);
+// A sunken well with a gold rim (the preset and star grids, the score boxes).
+void PaintWell(SpriteCanvas& c, float x0, float y0, float x1, float y1);
+// The panel colour the advisor stands on, with a gold rule along its top.
+void PaintAdvisorPanel(SpriteCanvas& c, float x0, float y0, float x1, float y1);
 // Lettering centred on (cx, cy) with a dark rim.
 void CentredText(SpriteCanvas& c, Lettering& letters, std::string_view utf8, float cx, float cy,
                  int height, Colour fill, std::string_view face = show_screens::kPGothic);

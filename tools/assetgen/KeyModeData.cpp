@@ -1,8 +1,8 @@
 // The text data files of the key-launch games under "data\": the key stars
-// ("keyhoshiA_0.txt"), the firework sets and their presets ("hindex.txt", "dsorbel0.txt"), the
-// rhythm timing tables of the five tracks of the short track list ("mtt0.txt" to "mtt4.txt") and
+// ("keyhoshiA_0.txt"), the firework sets and their presets ("hindex.txt", "dsorbel0.txt") and
 // the model shells of the imitation test ("keytehon0.txt"). All are ASCII, written from fixed
-// tables, so every build writes the same bytes.
+// tables, so every build writes the same bytes. The rhythm timing tables follow the music and
+// come with it (RhythmTracks.cpp).
 #include <array>
 #include <cstdio>
 #include <string>
@@ -129,19 +129,6 @@ std::string PresetStringFile() {
     return text;
 }
 
-// Timing table of track position p: windows every three seconds from the fifth, each with its
-// points (100 in all) and a bonus shell.
-std::string TimingFile(int p) {
-    constexpr int kWindows = 20;
-    std::string text = "100\r\n" + std::to_string(28 + p * 2) + "\r\n" + std::to_string(kWindows) + "\r\n";
-    for (int w = 0; w < kWindows; ++w) {
-        const int start = 5000 + w * 3000 + p * 250;
-        text += std::to_string(start) + " " + std::to_string(start + 1500) + " 5 " +
-                PresetString(w * 4 + p) + "\r\n";
-    }
-    return text;
-}
-
 // Model shells: key strings as the composer writes them (three layers, "@", three tail slots),
 // with the stars of the current star set (0-8).
 std::string ModelFile() {
@@ -187,7 +174,6 @@ ASSETGEN_GENERATOR(key_mode_data) {
     bool ok = Write(data / "keyhoshiA_0.txt", KeyStarFile());
     ok = Write(data / "hindex.txt", PresetIndexFile()) && ok;
     ok = Write(data / "dsorbel0.txt", PresetStringFile()) && ok;
-    for (int p = 0; p < 5; ++p) ok = Write(data / ("mtt" + std::to_string(p) + ".txt"), TimingFile(p)) && ok;
     ok = Write(data / "keytehon0.txt", ModelFile()) && ok;
     return ok;
 }
