@@ -24,8 +24,9 @@ BlitResult CopyToLampBank(platform::display::Surface& dst, int32_t x, int32_t y,
         const uint8_t* from =
             src.pixels() + static_cast<size_t>(srcRect.top + row) * src.pitch() + srcRect.left;
         uint8_t* to = dst.pixels() + static_cast<size_t>(y + row) * dst.pitch() + x;
+        // Without a branch on the pixels: a key pixel writes back what was there.
         for (int32_t col = 0; col < srcRect.width(); ++col) {
-            if (from[col] != key) to[col] = static_cast<uint8_t>(from[col] + shift);
+            to[col] = from[col] == key ? to[col] : static_cast<uint8_t>(from[col] + shift);
         }
     }
     return BlitResult::Ok;

@@ -20,6 +20,10 @@ BlitResult BlitCopy(const SurfaceView& dst, int32_t x, int32_t y, const SurfaceV
 BlitResult BlitKeyed(const SurfaceView& dst, int32_t x, int32_t y, const SurfaceView& src,
                      const Rect& srcRect, uint8_t key);
 
+// One row of BlitKeyed: `width` pixels of `from` other than key are written to `to`. The two may
+// overlap (the result is as if the row were read whole before writing).
+void KeyedCopyRow(uint8_t* to, const uint8_t* from, int32_t width, uint8_t key);
+
 // BlitKeyed with the source surface's colour key when useSourceKey is set and the surface has
 // one, else BlitCopy.
 BlitResult BlitFast(const SurfaceView& dst, int32_t x, int32_t y, const Surface& src,
@@ -35,6 +39,8 @@ BlitResult BlitStretch(const SurfaceView& dst, const Rect& dstRect, const Surfac
 void FillRect(const SurfaceView& dst, const Rect& rect, uint8_t index);
 
 // True when r is non-empty and lies inside a surface of the given size.
-[[nodiscard]] bool RectInside(const Rect& r, int32_t width, int32_t height);
+[[nodiscard]] inline bool RectInside(const Rect& r, int32_t width, int32_t height) {
+    return !r.empty() && r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height;
+}
 
 }  // namespace platform::display

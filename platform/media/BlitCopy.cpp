@@ -5,10 +5,6 @@
 
 namespace platform::display {
 
-bool RectInside(const Rect& r, int32_t width, int32_t height) {
-    return !r.empty() && r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height;
-}
-
 BlitResult BlitCopy(const SurfaceView& dst, int32_t x, int32_t y, const SurfaceView& src,
                     const Rect& srcRect) {
     const Rect dstRect{x, y, x + srcRect.width(), y + srcRect.height()};

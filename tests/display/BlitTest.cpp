@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
+#include <random>
+#include <vector>
 
 #include "platform/media/Blit.hpp"
 #include "platform/media/Surface.hpp"
@@ -90,6 +93,73 @@ TEST_P(BlitKeyedTest, SkipsExactlyTheKeyIndex) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, BlitKeyedTest,
                          ::testing::Values(uint8_t{0}, uint8_t{127}, uint8_t{255}));
+
+// The plain pixel-by-pixel keyed copy the blitter's row loop must match byte for byte: the row is
+// read whole before it is written (as memmove does for overlapping rows).
+void ScalarKeyedRow(uint8_t* to, const uint8_t* from, int32_t width, uint8_t key) {
+    std::vector<uint8_t> row(from, from + width);
+    for (int32_t c = 0; c < width; ++c) {
+        if (row[static_cast<size_t>(c)] != key) to[c] = row[static_cast<size_t>(c)];
+    }
+}
+
+TEST(KeyedCopyRow, MatchesTheScalarCopyForEveryWidthAlignmentAndOverlap) {
+    std::mt19937 random(23);
+    // Runs of key pixels and other pixels, so whole 16-pixel blocks of each kind occur too.
+    std::vector<uint8_t> pattern(512);
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const bool keyed = (i / 7 + random() % 3) % 3 == 0 || (i >= 200 && i < 240);
+        pattern[i] = keyed ? 0 : static_cast<uint8_t>(random());
+    }
+    for (const uint8_t key : {uint8_t{0}, uint8_t{5}, uint8_t{255}}) {
+        for (int32_t width = 0; width <= 70; ++width) {
+            for (int32_t offset : {0, 1, 7, 15, 16, 33}) {
+                SCOPED_TRACE(::testing::Message() << "key " << int{key} << " width " << width
+                                                  << " offset " << offset);
+                // Apart: source and destination in different buffers.
+                std::vector<uint8_t> a(200, 99), b(200, 99);
+                KeyedCopyRow(a.data() + offset, pattern.data() + offset * 3, width, key);
+                ScalarKeyedRow(b.data() + offset, pattern.data() + offset * 3, width, key);
+                ASSERT_EQ(a, b);
+                // Overlapping within one buffer, the destination on either side of the source.
+                for (int32_t shift : {-17, -3, -1, 1, 3, 16, 17}) {
+                    std::vector<uint8_t> c(pattern.begin(), pattern.begin() + 300);
+                    std::vector<uint8_t> d = c;
+                    KeyedCopyRow(c.data() + 100 + shift, c.data() + 100, width, key);
+                    ScalarKeyedRow(d.data() + 100 + shift, d.data() + 100, width, key);
+                    ASSERT_EQ(c, d) << "shift " << shift;
+                }
+            }
+        }
+    }
+}
+
+TEST(BlitKeyed, MatchesTheScalarCopyOverWholeSurfaces) {
+    std::mt19937 random(5);
+    Surface src(640, 120);
+    for (int32_t i = 0; i < 640 * 120; ++i) {
+        src.pixels()[i] = static_cast<uint8_t>(random() % 4 == 0 ? 0 : random());
+    }
+    Surface dst(640, 120);
+    for (int32_t i = 0; i < 640 * 120; ++i) dst.pixels()[i] = static_cast<uint8_t>(random());
+    Surface expected = dst;
+    const Rect area{3, 2, 637, 118};
+    ASSERT_EQ(BlitKeyed(dst.view(), 1, 1, src.view(), area, 0), BlitResult::Ok);
+    for (int32_t r = 0; r < area.height(); ++r) {
+        ScalarKeyedRow(expected.view().row(1 + r) + 1, src.view().row(area.top + r) + area.left,
+                       area.width(), 0);
+    }
+    EXPECT_TRUE(std::equal(dst.pixels(), dst.pixels() + 640 * 120, expected.pixels()));
+    // Within one surface, a block moved down and right over itself.
+    Surface same = src;
+    Surface sameExpected = src;
+    ASSERT_EQ(BlitKeyed(same.view(), 9, 4, same.view(), {0, 0, 600, 100}, 0), BlitResult::Ok);
+    const Surface original = src;
+    for (int32_t r = 0; r < 100; ++r) {
+        ScalarKeyedRow(sameExpected.view().row(4 + r) + 9, original.view().row(r), 600, 0);
+    }
+    EXPECT_TRUE(std::equal(same.pixels(), same.pixels() + 640 * 120, sameExpected.pixels()));
+}
 
 TEST(BlitStretch, DoublesAndHalvesByNearestPixel) {
     const Surface src = Gradient(4, 4);
