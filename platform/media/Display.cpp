@@ -12,8 +12,11 @@
 #include "platform/media/Capture.hpp"
 #include "platform/media/DisplayEvents.hpp"
 #include "platform/media/PaletteConvert.hpp"
+#include "platform/media/RendererChoice.hpp"
 #include "platform/media/SdlSubsystem.hpp"
 #include "platform/media/Window.hpp"
+#include "platform/media/WindowSurfacePresenter.hpp"
+#include "platform/media/X11Probe.hpp"
 
 namespace platform::display {
 namespace {
@@ -30,6 +33,11 @@ struct TextureDeleter {
 
 std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
+std::string_view Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
 }  // namespace
 
 struct Display::Impl {
@@ -39,8 +47,17 @@ struct Display::Impl {
     std::unique_ptr<SDL_Window, WindowDeleter> sdlWindow;
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
     std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+    // With the software renderer's choice the pictures go straight into the window's own
+    // framebuffer instead (no renderer, no texture).
+    std::unique_ptr<WindowSurfacePresenter> framebuffer;
     uint32_t sdlWindowId = 0;
     uint32_t pumpSource = 0;
+    // Headless nothing is seen: a frame is converted and shown only when it is captured.
+    bool headless = false;
+    // The picture does not cover the whole output (black bars around it), or the window changed
+    // and its old content must go: only then is the output cleared before the picture is copied.
+    bool letterboxed = false;
+    bool clearPending = true;
 
     Surface back{kScreenWidth, kScreenHeight};
     Surface shown{kScreenWidth, kScreenHeight};
@@ -64,35 +81,109 @@ struct Display::Impl {
         while (SDL_PollEvent(&event) != 0) {
             redraw = detail::TranslateSdlEvent(event, window, sdlWindowId) || redraw;
         }
-        if (redraw) Render();
+        if (redraw && !headless) {
+            // Shown again as the last present showed it (a palette change waits for the next).
+            clearPending = true;
+            if (!framebuffer) CheckLetterbox();
+            Draw(false);
+        }
         if (script) script->Deliver(window, frames, clock::Milliseconds());
     }
 
+    void CheckLetterbox() {
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(renderer.get(), &w, &h) != 0) {
+            letterboxed = true;
+            return;
+        }
+        letterboxed = int64_t{w} * kScreenHeight != int64_t{h} * kScreenWidth;
+    }
+
     void Render() {
-        SDL_RenderClear(renderer.get());
+        if (letterboxed || clearPending) {
+            SDL_RenderClear(renderer.get());
+            clearPending = false;
+        }
         SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
         SDL_RenderPresent(renderer.get());
     }
 
-    void Show() {
-        ++frames;
-        if (tableStale) {
-            table = MakeArgbTable(palette);
-            tableStale = false;
-        }
+    // The shown picture through the palette, written straight into the texture.
+    void Convert() {
         void* pixels = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) == 0) {
             ConvertToArgb(shown.view(), table, static_cast<uint32_t*>(pixels), pitch);
             SDL_UnlockTexture(texture.get());
         }
+    }
+
+    // Shows the picture through the table: into the window's framebuffer, or through the
+    // texture, converted anew when `convert` is set (else the texture shows what it holds).
+    void Draw(bool convert) {
+        if (framebuffer) {
+            framebuffer->Show(shown.view(), table, clearPending);
+            clearPending = false;
+            return;
+        }
+        if (convert) Convert();
         Render();
+    }
+
+    void Show() {
+        ++frames;
+        if (!headless || (capture && capture->frames.contains(frames))) {
+            if (tableStale) {
+                table = MakeArgbTable(palette);
+                tableStale = false;
+            }
+            Draw(true);
+        }
         if (capture && !CaptureFrameIfListed(*capture, frames, shown.view(), palette) &&
             !captureFailed) {
             captureFailed = true;
             std::fprintf(stderr, "lumivar: cannot write frame capture to %s\n",
                          capture->folder.string().c_str());
         }
+    }
+
+    // The software renderer where OpenGL would run without hardware (see RendererChoice.hpp);
+    // at normal priority, so SDL's own environment variables still decide when they are set.
+    // True for the software renderer's choice.
+    bool ChooseRendererHints() {
+        if (headless) return true;
+        media::RendererFacts facts;
+        facts.setting = Environment("LUMIVAR_RENDERER");
+        const char* driver = SDL_GetCurrentVideoDriver();
+        facts.videoDriver = driver != nullptr ? driver : "";
+        facts.displayName = Environment("DISPLAY");
+        if (facts.videoDriver == "x11" && facts.setting != "software" &&
+            facts.setting != "accelerated")
+            facts.directRendering = media::XServerHasDirectRendering(sdlWindow.get());
+        if (media::ChooseRenderer(facts) == media::RendererKind::Software) {
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            return true;
+        }
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+        return false;
+    }
+
+    std::string OpenRenderer() {
+        renderer.reset(SDL_CreateRenderer(sdlWindow.get(), -1, 0));
+        if (!renderer)
+            renderer.reset(SDL_CreateRenderer(sdlWindow.get(), -1, SDL_RENDERER_SOFTWARE));
+        if (!renderer) return SdlError("renderer");
+        SDL_RenderSetLogicalSize(renderer.get(), kScreenWidth, kScreenHeight);
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+        CheckLetterbox();
+        // Opaque pixels copied as they are: no alpha to read, no blending.
+        texture.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_XRGB8888,
+                                        SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight));
+        if (!texture) return SdlError("texture");
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+        return {};
     }
 
     std::string Open(WindowMode windowMode) {
@@ -113,7 +204,8 @@ struct Display::Impl {
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
         // Headless there is nothing to accelerate; the software renderer also keeps the GL
         // drivers (and their start-up time) out of test runs.
-        if (media::IsHeadless()) {
+        headless = media::IsHeadless();
+        if (headless) {
             SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
             SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
         }
@@ -128,15 +220,13 @@ struct Display::Impl {
                                          full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
         if (!sdlWindow) return SdlError("window");
         sdlWindowId = SDL_GetWindowID(sdlWindow.get());
-        renderer.reset(SDL_CreateRenderer(sdlWindow.get(), -1, 0));
-        if (!renderer)
-            renderer.reset(SDL_CreateRenderer(sdlWindow.get(), -1, SDL_RENDERER_SOFTWARE));
-        if (!renderer) return SdlError("renderer");
-        SDL_RenderSetLogicalSize(renderer.get(), kScreenWidth, kScreenHeight);
-        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
-        texture.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight));
-        if (!texture) return SdlError("texture");
+        // Software: the window's framebuffer, unless SDL_RENDER_DRIVER asks for another renderer.
+        const std::string_view sdlDriver = Environment("SDL_RENDER_DRIVER");
+        if (ChooseRendererHints() && (headless || sdlDriver.empty() || sdlDriver == "software")) {
+            framebuffer = std::make_unique<WindowSurfacePresenter>(sdlWindow.get());
+        } else if (std::string problem = OpenRenderer(); !problem.empty()) {
+            return problem;
+        }
         SDL_ShowCursor(SDL_DISABLE);
         pumpSource = input::AddPumpSource([this] { Pump(); });
         return {};

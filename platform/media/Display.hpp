@@ -6,7 +6,9 @@
 //
 // While a display is open it feeds the window's message queue (keys, mouse, activation, close
 // box; see Input.hpp), plays LUMIVAR_INPUT_SCRIPT (InputScript.hpp) and writes the frames listed
-// by LUMIVAR_CAPTURE (Capture.hpp). With LUMIVAR_HEADLESS=1 it runs on SDL's offscreen driver.
+// by LUMIVAR_CAPTURE (Capture.hpp). With LUMIVAR_HEADLESS=1 it runs on SDL's offscreen driver
+// and converts and shows only the frames it captures. Where OpenGL would run without hardware,
+// pictures go straight into the window's framebuffer (RendererChoice.hpp).
 #pragma once
 
 #include <cstdint>
