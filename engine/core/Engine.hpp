@@ -71,7 +71,8 @@ class Engine {
     // The show-end rule and the scenes' timers; nothing in run mode 8.
     void UpdateSceneTiming();
     // Waits until 1000 / FrameNum ms (FrameNum below 1 counts as 1) have passed since the last
-    // frame, erasing lamp strips while it waits, and measures the frame rate.
+    // frame, in one sleep, then erases one lamp strip per millisecond waited; measures the frame
+    // rate.
     void LimitFrameRate();
     void Present();
     void PresentWindowed();

@@ -244,15 +244,19 @@ void Engine::LimitFrameRate() {
     const uint32_t frameMs = 1000u / static_cast<uint32_t>(std::max(FrameNum, 1));
     PaletteEffects& fx = Palettes();
     uint32_t now = EngineElapsed();
-    while (now - lastFrameTime < frameMs) {
-        // The lamps erase their strips while the frame waits; between looks at the clock the
-        // wait gives the processor back for at most a millisecond.
-        if (workSurface && stripSurface) {
-            MarkStep(FrameStepId::LimiterEraseStep);
-            fx.EraseStep(1, *workSurface, *stripSurface);
-        }
-        platform::clock::Sleep(1);
+    // The frame waits once, to its deadline; the lamps then erase one strip for every
+    // millisecond of the wait, as many passes as a wait that looked at the clock every
+    // millisecond would have made, so the frames do not depend on how the wait was made.
+    if (const uint32_t waited = now - lastFrameTime; waited < frameMs) {
+        const uint32_t passes = frameMs - waited;
+        platform::clock::Sleep(passes);
         now = EngineElapsed();
+        if (workSurface && stripSurface) {
+            for (uint32_t pass = 0; pass < passes; ++pass) {
+                MarkStep(FrameStepId::LimiterEraseStep);
+                fx.EraseStep(1, *workSurface, *stripSurface);
+            }
+        }
     }
     accumulatedMs += now - lastFrameTime;
     if (accumulatedMs > kMeasureMs) {
