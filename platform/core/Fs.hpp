@@ -30,6 +30,16 @@ namespace platform::fs {
 [[nodiscard]] std::filesystem::path Resolve(std::string_view windowsPathCp932,
                                             const std::filesystem::path& base);
 
+// One version of a file or folder: its identity, size and change times. A rewrite, a replacement
+// (also by an atomic write) or a removal gives another stamp; a missing path has the all-zero
+// stamp. For caches of what a file says.
+struct FileStamp {
+    uint64_t device = 0, inode = 0, size = 0;
+    int64_t modifiedNs = 0, changedNs = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+[[nodiscard]] FileStamp StampOf(const std::filesystem::path& path);
+
 // The whole file, or nullopt when it cannot be opened or read.
 [[nodiscard]] std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& path);
 

@@ -76,6 +76,16 @@ void SyncFolder(const stdfs::path& folder) {
 
 void SetFailBeforeRenameForTest(bool fail) { failBeforeRename = fail; }
 
+FileStamp StampOf(const stdfs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    constexpr int64_t kNsPerSecond = 1000000000;
+    return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+            static_cast<uint64_t>(st.st_size),
+            int64_t{st.st_mtim.tv_sec} * kNsPerSecond + st.st_mtim.tv_nsec,
+            int64_t{st.st_ctim.tv_sec} * kNsPerSecond + st.st_ctim.tv_nsec};
+}
+
 std::optional<std::vector<uint8_t>> ReadFile(const stdfs::path& path) {
     const Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!fd.valid()) return std::nullopt;

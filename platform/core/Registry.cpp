@@ -188,6 +188,8 @@ Status QuerySize(std::string_view key, std::string_view name, size_t& size) {
     });
 }
 
+std::filesystem::path StoreFile() { return StorePath(); }
+
 bool KeyExists(std::string_view key) {
     std::lock_guard guard(storeLock);
     const std::optional<Contents> contents = Load();

@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,6 +43,9 @@ enum class Status {
 [[nodiscard]] Status QuerySize(std::string_view key, std::string_view name, size_t& size);
 
 [[nodiscard]] bool KeyExists(std::string_view key);
+
+// The file the store lives in; every change replaces it (see fs::StampOf).
+[[nodiscard]] std::filesystem::path StoreFile();
 
 // Writers create the key (and its parents) when needed; false when the store cannot be written
 // or the key path is empty. A value keeps the spelling of its first write.

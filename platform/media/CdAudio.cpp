@@ -35,7 +35,10 @@ struct Drive {
     bool scanned = false;
     std::filesystem::path scannedFolder;
     bool ready = false;
-    std::vector<tracks::TrackFile> tracks;
+    // The disc's tracks by file name; each file is opened for its length when first asked
+    // about (opening every track of a disc would hold up the show start).
+    std::vector<tracks::TrackCandidates> candidates;
+    std::vector<std::optional<tracks::TrackFile>> probed;
 
     int32_t track = 1;  // current position: track and 1/75 s frame within it
     uint32_t frame = 0;
@@ -47,14 +50,40 @@ struct Drive {
     std::shared_ptr<sound::Device> device;
     sound::Buffer music;
 
-    std::filesystem::path Folder() const {
+    // The folder the registry value names, read again only when the store file, the program
+    // folder or the folder's existence changed: the mode is asked every frame.
+    struct FolderCache {
+        bool valid = false;
+        std::filesystem::path storeFile;
+        fs::FileStamp storeStamp;
+        std::filesystem::path programFolder;
+        std::filesystem::path folder;
+        bool folderExists = false;
+    } cache;
+
+    std::filesystem::path Folder() {
         if (folderOverride) return *folderOverride;
+        std::filesystem::path storeFile = registry::StoreFile();
+        const fs::FileStamp storeStamp = fs::StampOf(storeFile);
+        std::filesystem::path programFolder = fs::ProgramFolder();
+        std::error_code ec;
+        if (cache.valid && storeStamp == cache.storeStamp && storeFile == cache.storeFile &&
+            programFolder == cache.programFolder &&
+            std::filesystem::is_directory(cache.folder, ec) == cache.folderExists)
+            return cache.folder;
         std::string value;
-        if (registry::QueryString(kProductKey, kDiscDirValue, value, kDiscDirBytes) ==
-                registry::Status::Ok &&
-            !value.empty())
-            return fs::Resolve(text::ToCp932(value), fs::ProgramFolder());
-        return fs::ProgramFolder() / "disc";
+        cache.folder =
+            registry::QueryString(kProductKey, kDiscDirValue, value, kDiscDirBytes) ==
+                        registry::Status::Ok &&
+                    !value.empty()
+                ? fs::Resolve(text::ToCp932(value), programFolder)
+                : programFolder / "disc";
+        cache.folderExists = std::filesystem::is_directory(cache.folder, ec);
+        cache.storeFile = std::move(storeFile);
+        cache.storeStamp = storeStamp;
+        cache.programFolder = std::move(programFolder);
+        cache.valid = true;
+        return cache.folder;
     }
 
     void StopMusic() {
@@ -73,14 +102,25 @@ struct Drive {
         scanned = true;
         scannedFolder = folder;
         ready = exists;
-        tracks = exists ? tracks::ScanDiscFolder(folder) : std::vector<tracks::TrackFile>{};
+        candidates = exists ? tracks::ListDiscFolder(folder)
+                            : std::vector<tracks::TrackCandidates>{};
+        probed.assign(candidates.size(), std::nullopt);
         track = 1;
         frame = 0;
     }
 
-    [[nodiscard]] uint32_t LengthFrames(int32_t n) const {
-        if (n < 1 || n > static_cast<int32_t>(tracks.size())) return 0;
-        const tracks::TrackFile& t = tracks[static_cast<size_t>(n - 1)];
+    [[nodiscard]] int32_t TrackCount() const { return static_cast<int32_t>(candidates.size()); }
+
+    // Track n (1 to TrackCount()).
+    const tracks::TrackFile& Track(int32_t n) {
+        std::optional<tracks::TrackFile>& t = probed[static_cast<size_t>(n - 1)];
+        if (!t) t = tracks::Probe(candidates[static_cast<size_t>(n - 1)]);
+        return *t;
+    }
+
+    [[nodiscard]] uint32_t LengthFrames(int32_t n) {
+        if (n < 1 || n > TrackCount()) return 0;
+        const tracks::TrackFile& t = Track(n);
         if (t.kind == tracks::Kind::Missing) return 0;
         return static_cast<uint32_t>(t.sampleFrames * kFramesPerSecond /
                                      static_cast<uint64_t>(t.rate));
@@ -101,7 +141,7 @@ struct Drive {
     }
 
     void StartMusic() {
-        const tracks::TrackFile& t = tracks[static_cast<size_t>(track - 1)];
+        const tracks::TrackFile& t = Track(track);
         if (t.kind == tracks::Kind::Missing) return;
         const auto rate = static_cast<uint64_t>(t.rate);
         const uint64_t first = uint64_t{startFrame} * rate / kFramesPerSecond;
@@ -190,7 +230,7 @@ int32_t CdAudioDevice::TrackCount() {
     Drive& d = TheDrive();
     std::lock_guard lock(d.mutex);
     d.Refresh();
-    return static_cast<int32_t>(d.tracks.size());
+    return d.TrackCount();
 }
 
 uint32_t CdAudioDevice::TrackLengthFrames(int32_t track) {
@@ -220,7 +260,7 @@ bool CdAudioDevice::Play(std::optional<uint32_t> fromTmsf, std::optional<uint32_
         track = static_cast<int32_t>(from.track);
         start = FramesOf(from);
     }
-    if (track < 1 || track > static_cast<int32_t>(d.tracks.size())) return false;
+    if (track < 1 || track > d.TrackCount()) return false;
     const uint32_t length = d.LengthFrames(track);
     if (start > length) return false;
     uint32_t end = length;
@@ -262,7 +302,7 @@ bool CdAudioDevice::Seek(uint32_t tmsf) {
     d.Refresh();
     const Tmsf to = UnpackTmsf(tmsf);
     const auto track = static_cast<int32_t>(to.track);
-    if (!d.ready || track < 1 || track > static_cast<int32_t>(d.tracks.size())) return false;
+    if (!d.ready || track < 1 || track > d.TrackCount()) return false;
     d.playing = false;
     d.StopMusic();
     d.track = track;

@@ -177,28 +177,32 @@ std::optional<std::pair<int, Kind>> ParseTrackName(const std::string& name) {
 
 }  // namespace
 
-std::vector<TrackFile> ScanDiscFolder(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> oggs(kMaxTracks + 1);
-    std::vector<std::filesystem::path> wavs(kMaxTracks + 1);
-    int highest = 0;
+std::vector<TrackCandidates> ListDiscFolder(const std::filesystem::path& folder) {
+    std::vector<TrackCandidates> tracks;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
          it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
         const auto parsed = ParseTrackName(it->path().filename().string());
-        if (!parsed) continue;
-        auto& slot = parsed->second == Kind::Ogg ? oggs : wavs;
-        slot[static_cast<size_t>(parsed->first)] = it->path();
-        highest = std::max(highest, parsed->first);
+        if (!parsed || parsed->first > kMaxTracks) continue;
+        const auto n = static_cast<size_t>(parsed->first);
+        if (tracks.size() < n) tracks.resize(n);
+        (parsed->second == Kind::Ogg ? tracks[n - 1].ogg : tracks[n - 1].wav) = it->path();
     }
-    std::vector<TrackFile> tracks(static_cast<size_t>(highest));
-    for (int n = 1; n <= highest; ++n) {
-        std::optional<TrackFile> probed;
-        if (!oggs[static_cast<size_t>(n)].empty()) probed = ProbeOgg(oggs[static_cast<size_t>(n)]);
-        if (!probed && !wavs[static_cast<size_t>(n)].empty())
-            probed = ProbeWav(wavs[static_cast<size_t>(n)]);
-        if (probed) tracks[static_cast<size_t>(n - 1)] = *probed;
-    }
+    return tracks;
+}
+
+TrackFile Probe(const TrackCandidates& candidates) {
+    std::optional<TrackFile> probed;
+    if (!candidates.ogg.empty()) probed = ProbeOgg(candidates.ogg);
+    if (!probed && !candidates.wav.empty()) probed = ProbeWav(candidates.wav);
+    return probed.value_or(TrackFile{});
+}
+
+std::vector<TrackFile> ScanDiscFolder(const std::filesystem::path& folder) {
+    std::vector<TrackFile> tracks;
+    for (const TrackCandidates& candidates : ListDiscFolder(folder))
+        tracks.push_back(Probe(candidates));
     return tracks;
 }
 

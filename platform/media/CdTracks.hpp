@@ -22,9 +22,20 @@ struct TrackFile {
     int32_t channels = 2;
 };
 
+// A track's files as the folder names them, before they are opened.
+struct TrackCandidates {
+    std::filesystem::path ogg;
+    std::filesystem::path wav;
+};
+
 // Entry i is track i + 1; the list runs to the highest track number found (at most 99), with
 // Missing entries for the gaps.
 [[nodiscard]] std::vector<TrackFile> ScanDiscFolder(const std::filesystem::path& folder);
+
+// The same list by file names alone (nothing is opened): entry i is track i + 1, empty paths for
+// the gaps. Probe decodes one entry's headers when it is needed.
+[[nodiscard]] std::vector<TrackCandidates> ListDiscFolder(const std::filesystem::path& folder);
+[[nodiscard]] TrackFile Probe(const TrackCandidates& candidates);
 
 // A stream of at most `frameCount` sample frames of the track from `firstFrame`; nullptr when
 // the file cannot be opened or positioned.

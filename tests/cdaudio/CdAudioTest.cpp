@@ -191,6 +191,33 @@ TEST(CdAudioNoDisc, RegistryValueNamesTheDiscFolder) {
     EXPECT_EQ(cd::DiscFolder(), platform::fs::ProgramFolder() / "disc");
 }
 
+// The folder is remembered between the per-frame mode checks, yet every change of the value is
+// seen at once, also one that rewrites the store with a value of the same length.
+TEST(CdAudioNoDisc, EveryChangeOfTheRegistryValueIsSeen) {
+    const std::string key = "Software\\TESSAVANT\\Zentora Series\u3000Lumivar";
+    const auto a = platform::fs::TempFolder() / "disc_a";
+    const auto b = platform::fs::TempFolder() / "disc_b";
+    stdfs::create_directories(a);
+    cd::CdAudioDevice device;
+    ASSERT_TRUE(device.Open());
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(platform::registry::SetString(key, "Disc Dir", a.string()));
+        EXPECT_EQ(cd::DiscFolder(), a);
+        EXPECT_EQ(device.GetMode(), cd::Mode::Stopped);
+        ASSERT_TRUE(platform::registry::SetString(key, "Disc Dir", b.string()));
+        EXPECT_EQ(cd::DiscFolder(), b);
+        EXPECT_EQ(device.GetMode(), cd::Mode::NotReady);
+    }
+    // The named folder appearing makes the disc ready.
+    stdfs::create_directories(b);
+    EXPECT_EQ(device.GetMode(), cd::Mode::Stopped);
+    device.Close();
+    platform::registry::DeleteValue(key, "Disc Dir");
+    EXPECT_EQ(cd::DiscFolder(), platform::fs::ProgramFolder() / "disc");
+    stdfs::remove_all(a);
+    stdfs::remove_all(b);
+}
+
 // The track streams decode what was written, from any starting frame.
 TEST_F(DiscTest, TrackStreamsDecodeFromAnyFrame) {
     const auto tracks = cd::tracks::ScanDiscFolder(*folder_);
