@@ -137,6 +137,7 @@ bool DibImage::LoadFile(std::string_view pathCp932) {
     }
     fileHeader_ = std::move(fileHeader);
     infoHeader_ = std::move(infoHeader);
+    filedInfoHeader_.assign(info, info + kInfoHeaderSize);
     colorTable_.assign(p + kHeadersSize, p + kHeadersSize + *tableSize);
     bits_ = std::move(bits);
     return true;
@@ -157,6 +158,7 @@ bool DibImage::KeepHeadersAndTable(const uint8_t* image, size_t length) {
     if (!tableSize || length < kHeadersSize + *tableSize) return false;
     fileHeader_.assign(image, image + kFileHeaderSize);
     infoHeader_.assign(image + kFileHeaderSize, image + kHeadersSize);
+    filedInfoHeader_ = infoHeader_;
     colorTable_.assign(image + kHeadersSize, image + kHeadersSize + *tableSize);
     bits_.clear();
     return true;
@@ -201,8 +203,17 @@ bool DibImage::DrawToSurfaceWithPalette(Surface& surface, const Palette&) const 
 }
 
 int32_t DibImage::GetPaletteEntries(Palette& entries) const {
-    if (infoHeader_.size() < kInfoHeaderSize) return 0;
-    const uint8_t* info = infoHeader_.data();
+    return PaletteEntriesOf(infoHeader_, entries);
+}
+
+int32_t DibImage::GetFilePaletteEntries(Palette& entries) const {
+    return PaletteEntriesOf(filedInfoHeader_, entries);
+}
+
+int32_t DibImage::PaletteEntriesOf(const std::vector<uint8_t>& infoHeader,
+                                   Palette& entries) const {
+    if (infoHeader.size() < kInfoHeaderSize) return 0;
+    const uint8_t* info = infoHeader.data();
     const uint16_t bitCount = ReadU16(info + kBiBitCount);
     if (ReadU32(info + kBiSize) != kInfoHeaderSize || bitCount > 8) return 0;
     const uint32_t used = ReadU32(info + kBiClrUsed);

@@ -54,6 +54,10 @@ class DibImage {
     // 0, at most 256; 0 unless the info header is the 40-byte kind with at most 8 bits per
     // pixel). Returns n.
     int32_t GetPaletteEntries(platform::display::Palette& entries) const;
+    // The same from the info header as the file holds it (a packed picture's own header), so
+    // after LoadFile it gives what LoadColorTable and GetPaletteEntries give: one read of a
+    // picture serves both its colours and its pixels.
+    int32_t GetFilePaletteEntries(platform::display::Palette& entries) const;
 
     [[nodiscard]] int32_t width() const;
     // Rows of the picture (the size of biHeight).
@@ -62,10 +66,13 @@ class DibImage {
 
   private:
     bool KeepHeadersAndTable(const uint8_t* image, size_t length);
+    int32_t PaletteEntriesOf(const std::vector<uint8_t>& infoHeader,
+                             platform::display::Palette& entries) const;
 
     CrateonApi crateon_;
     std::vector<uint8_t> fileHeader_;
     std::vector<uint8_t> infoHeader_;
+    std::vector<uint8_t> filedInfoHeader_;
     std::vector<uint8_t> colorTable_;
     std::vector<uint8_t> bits_;
 };

@@ -26,6 +26,9 @@ class EngineSpritePictures final : public SpritePictureSource {
     [[nodiscard]] SurfacePtr LoadKeyedPicture(std::string_view nameCp932,
                                               platform::display::Rect& rect) override;
     void ShowPictureColours(std::string_view nameCp932) override;
+    // One read of the file for its colours and its pixels.
+    [[nodiscard]] SurfacePtr LoadKeyedPictureWithColours(std::string_view nameCp932,
+                                                         platform::display::Rect& rect) override;
     void LoadCursorImage0() override;
     void RestorePaletteEntries() override;
 

@@ -76,8 +76,8 @@ class SetLoader {
         return surface;
     }
     SurfacePtr LoadWithColours(const std::string& name) {
-        source_.ShowPictureColours(name);
-        return Load(name);
+        platform::display::Rect rect{};
+        return source_.LoadKeyedPictureWithColours(name, rect);
     }
     const std::string& File(std::string_view key, int index = 0) const {
         return settings_.File(key, index);

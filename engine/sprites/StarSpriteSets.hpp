@@ -67,6 +67,12 @@ class SpritePictureSource {
                                                       platform::display::Rect& rect) = 0;
     // Writes the picture file's colour table into the display palette.
     virtual void ShowPictureColours(std::string_view nameCp932) = 0;
+    // ShowPictureColours, then LoadKeyedPicture; a source may do both from one read of the file.
+    [[nodiscard]] virtual SurfacePtr LoadKeyedPictureWithColours(std::string_view nameCp932,
+                                                                 platform::display::Rect& rect) {
+        ShowPictureColours(nameCp932);
+        return LoadKeyedPicture(nameCp932, rect);
+    }
     // Cursor image 0, loaded with the sprite sets.
     virtual void LoadCursorImage0() = 0;
     // Writes the engine's palette entries back into the display palette.

@@ -162,6 +162,29 @@ TEST_F(PictureLoadingTest, MissingFileOrLibraryIsAFailedLoad) {
     EXPECT_EQ(engine::LoadPaletteFromBmp(none, entries, "here.bmp"), 0);
 }
 
+// One read of a picture gives the colours that reading its colour table alone gives, packed or
+// plain, with a full or a short table.
+TEST_F(PictureLoadingTest, ColoursFromTheWholePictureMatchTheColourTableAlone) {
+    for (const int32_t colours : {256, 16}) {
+        for (const auto compression : {BmpCompression::Rgb, BmpCompression::Rle8}) {
+            SCOPED_TRACE(::testing::Message() << colours << " colours, "
+                                              << (compression == BmpCompression::Rle8 ? "packed"
+                                                                                      : "plain"));
+            WriteBytes("colours.bmp", Encode(PatternPicture(19, 11, colours),
+                                             {compression, BmpRowOrder::BottomUp}));
+            platform::display::Palette alone;
+            alone.fill({1, 2, 3});
+            platform::display::Palette whole = alone;
+            const int32_t expected = engine::LoadPaletteFromBmp(api(), alone, "colours.bmp");
+            EXPECT_EQ(expected, colours);
+            engine::DibImage image(api());
+            ASSERT_TRUE(image.LoadFile("colours.bmp"));
+            EXPECT_EQ(image.GetFilePaletteEntries(whole), expected);
+            EXPECT_EQ(whole, alone);
+        }
+    }
+}
+
 TEST_F(PictureLoadingTest, PaletteFromABitmapReplacesOnlyItsColours) {
     const platform::display::Rgb marker{1, 2, 3};
     // 16 colours, big enough for the one-read path (at least 1078 bytes) and a small one.
