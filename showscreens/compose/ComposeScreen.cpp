@@ -173,10 +173,7 @@ void ComposeScreen::StartMenuMouse(int32_t x, int32_t y) {
 }
 
 int32_t ComposeScreen::StartMenuMove() {
-    if (!ActionDue()) return 1;
-    actionPending_ = 0;
-    const int32_t button = chosenButton_;
-    chosenButton_ = -1;
+    const int32_t button = TakeDueButton();
     if (button == kStart) {
         FreeStartMenu();
         EnterPlay();
@@ -232,10 +229,8 @@ void ComposeScreen::PlayMove() {
         ++launches_;
     }
     composer_->Tick();
-    if (!ActionDue()) return;
-    actionPending_ = 0;
-    const int32_t button = chosenButton_;
-    chosenButton_ = -1;
+    const int32_t button = TakeDueButton();
+    if (button == kNoAction) return;
     if (button == 0) {
         composer_->Disable();
         FreePlay();

@@ -57,10 +57,8 @@ void ImitationScreen::ResultMouse(int32_t x, int32_t y) {
 }
 
 int32_t ImitationScreen::ResultMove() {
-    if (!ActionDue()) return 1;
-    actionPending_ = 0;
-    const int32_t button = chosenButton_;
-    chosenButton_ = -1;
+    const int32_t button = TakeDueButton();
+    if (button == kNoAction) return 1;
     FreePictures();
     rankPicture_.Free();
     scoreDigits_.Free();

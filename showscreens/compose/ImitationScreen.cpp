@@ -187,10 +187,8 @@ void ImitationScreen::PlayMove(int32_t frames) {
     model_->Tick();
     composer_->Tick();
     limit_.Update();
-    if (!ActionDue()) return;
-    actionPending_ = 0;
-    const int32_t button = chosenButton_;
-    chosenButton_ = -1;
+    const int32_t button = TakeDueButton();
+    if (button == kNoAction) return;
     if (button == 0) FinishPlay();
 }
 

@@ -68,6 +68,18 @@ class KeyScreen {
         LockInput();
     }
 
+    // A click on a screen whose one button leaves it (button 0): a click on the button chooses
+    // it (true: the caller sounds the click), one beside it clears the choice.
+    [[nodiscard]] bool ClickBackButton(bool onButton) {
+        if (!InputOpen()) return false;
+        if (!onButton) {
+            chosenButton_ = -1;
+            return false;
+        }
+        ChooseButton(0);
+        return true;
+    }
+
     // Move of a screen whose one button leaves it (button 0): lowers the lock and runs a due
     // action; true in the frame the screen leaves.
     [[nodiscard]] bool MoveToBackButton() {

@@ -74,13 +74,7 @@ void HighScoreScreen::Key(int32_t key) {
 }
 
 void HighScoreScreen::Mouse(int32_t x, int32_t y) {
-    if (!InputOpen()) return;
-    if (engine::PointInRect(buttonRect_, x, y)) {
-        engine::Sounds().PlayClick5();
-        ChooseButton(0);
-    } else {
-        chosenButton_ = -1;
-    }
+    if (ClickBackButton(engine::PointInRect(buttonRect_, x, y))) engine::Sounds().PlayClick5();
 }
 
 void HighScoreScreen::Draw() {

@@ -39,13 +39,7 @@ int32_t TutorialScreen::Move(int32_t /*frames*/) {
 void TutorialScreen::Key(int32_t /*key*/) {}
 
 void TutorialScreen::Mouse(int32_t x, int32_t y) {
-    if (!InputOpen()) return;
-    if (engine::PointInRect(buttonRect_, x, y)) {
-        engine::Sounds().PlayClick5();
-        ChooseButton(0);
-    } else {
-        chosenButton_ = -1;
-    }
+    if (ClickBackButton(engine::PointInRect(buttonRect_, x, y))) engine::Sounds().PlayClick5();
 }
 
 void TutorialScreen::Draw() {
