@@ -24,6 +24,7 @@
 #include "screens/programmeworkshop/FormB1.hpp"
 #include "screens/programmeworkshop/ProgramSave.hpp"
 #include "screens/setpieceworkshop/FormShikake.hpp"
+#include "screens/shellwarehouse/FormA10.hpp"
 #include "screens/shared/FormImage.hpp"
 #include "screens/shared/MessageWindow.hpp"
 #include "screens/shared/PlaceForm.hpp"
@@ -272,7 +273,9 @@ void TFormFree::SetToolWindowsZOrder(bool top) {
                        static_cast<QWidget*>(FormB3.data()), static_cast<QWidget*>(FormB5.data())}) {
         if (w != nullptr) windows.push_back(w);
     }
-    for (QWidget* w : {static_cast<QWidget*>(FormC11.data()), static_cast<QWidget*>(FormC4.data())}) {
+    for (QWidget* w : {static_cast<QWidget*>(FormC11.data()), static_cast<QWidget*>(FormC4.data()),
+                       static_cast<QWidget*>(FormA10.data()),
+                       static_cast<QWidget*>(FormShikake.data())}) {
         if (w != nullptr) windows.push_back(w);
     }
     if (Form6 && Form6->isVisible()) windows.push_back(Form6);

@@ -18,6 +18,7 @@
 #include "platform/core/Clock.hpp"
 #include "platform/core/Library.hpp"
 #include "platform/core/Text.hpp"
+#include "platform/forms/ToolWindows.hpp"
 #include "platform/media/Messages.hpp"
 #include "screens/hub/FormFree.hpp"
 #include "screens/palettes/PaletteLinks.hpp"
@@ -249,6 +250,14 @@ TEST_F(FormShikakeTest, TheWorkshopRefusesToCloseWhileAStarIsHeldAndCtrlZUndoes)
     ASSERT_EQ(model::HeldStar, nullptr);
     hub->itemClearClick();
     EXPECT_EQ(Work().VertexCount(), 0);
+    // Before a modal dialog the hub takes the workshop and its warehouse off the top, after it
+    // puts them back.
+    hub->SetToolWindowsZOrder(false);
+    EXPECT_FALSE(platform::forms::IsTopmost(FormShikake.data()));
+    EXPECT_FALSE(platform::forms::IsTopmost(screens::FreeA5.data()));
+    hub->SetToolWindowsZOrder(true);
+    EXPECT_TRUE(platform::forms::IsTopmost(FormShikake.data()));
+    EXPECT_TRUE(platform::forms::IsTopmost(screens::FreeA5.data()));
     // Nothing to save: the workshop closes at once.
     FormShikake->close();
     QApplication::processEvents();
