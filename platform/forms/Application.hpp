@@ -22,6 +22,10 @@ void RemoveDialogBackend();
 // QCoreApplication.
 void ProcessMessages();
 
+// Qt's own texts (file dialogs, standard buttons, edit menus) in Japanese, from Qt's translation
+// files; false when they are not installed (the texts stay in English). Needs a QCoreApplication.
+bool InstallJapaneseTranslations();
+
 // True when the environment says LUMIVAR_HEADLESS=1: no dialog is shown on screen.
 [[nodiscard]] bool IsHeadless();
 

@@ -139,6 +139,7 @@ int RunProgram(std::string_view commandLine, const ProgramHooks& hooks) {
 
 int ProgramMain(int argc, char** argv) {
     QApplication app(argc, argv);
+    (void)platform::forms::InstallJapaneseTranslations();
     platform::forms::InstallDialogBackend();
     platform::forms::InstallHostPump();
     std::string commandLine;

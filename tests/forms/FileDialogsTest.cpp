@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QTranslator>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "ScopedEnv.hpp"
 #include "platform/core/Fs.hpp"
+#include "platform/forms/Application.hpp"
 #include "platform/forms/FileDialogs.hpp"
 
 namespace {
@@ -106,6 +108,19 @@ TEST_F(FileDialogsTest, OnScreenTheRequestReachesAQtFileDialog) {
     EXPECT_EQ(filters, NameFiltersOf("花火玉 ファイル|*.SRB"));
     EXPECT_TRUE(RecordedFileDialogsForTest().empty());
     fs::remove_all(folder);
+}
+
+// The dialogs' own labels and buttons speak Japanese like the rest of the game.
+TEST_F(FileDialogsTest, QtsOwnTextsAreJapanese) {
+    ASSERT_TRUE(InstallJapaneseTranslations());
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"),
+              QString::fromUtf8("ファイル名(&N):"));
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    // The other tests of this program expect Qt's English texts.
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
 }
 
 }  // namespace
