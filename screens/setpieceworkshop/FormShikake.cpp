@@ -394,7 +394,11 @@ void TFormShikake::CloseShikake() {
 
 std::optional<std::filesystem::path> TFormShikake::AskSavePath(
     const platform::forms::FileDialogRequest& request) {
-    return platform::forms::GetSaveFileName(this, request);
+    // The tool windows kept on top would cover the dialog's buttons.
+    if (FormFree) FormFree->SetToolWindowsZOrder(false);
+    auto chosen = platform::forms::GetSaveFileName(this, request);
+    if (FormFree) FormFree->SetToolWindowsZOrder(true);
+    return chosen;
 }
 
 // --- events

@@ -183,7 +183,13 @@ TEST_F(FormShikakeTest, ThreeStarsWithTwoFuseSpeedsAreSavedReopenedAndBurnInTheE
     // 完成 saves it into the shell warehouse and closes the workshop.
     const fs::path file = model::PathIn(model::FreeWarehouseFolder, "三角.sks");
     platform::forms::QueueFileDialogAnswersForTest({file});
+    bool warehouseOnTopDuringDialog = true;
+    platform::forms::SetFileDialogHooks(
+        {[&] { warehouseOnTopDuringDialog = platform::forms::IsTopmost(screens::FreeA5.data()); },
+         {}});
     Click(FormShikake->btnKansei);
+    platform::forms::SetFileDialogHooks({});
+    EXPECT_FALSE(warehouseOnTopDuringDialog);  // it would cover the dialog's buttons
     QApplication::processEvents();
     EXPECT_EQ(FormShikake, nullptr);
     EXPECT_EQ(screens::ScreenState, screens::kScreenHub);
