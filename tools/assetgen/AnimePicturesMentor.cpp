@@ -27,7 +27,13 @@ Canvas Mirror(const Canvas& c) {
 std::vector<std::pair<std::string, Pose>> Poses(bool withBow) {
     std::vector<std::pair<std::string, Pose>> poses;
     auto add = [&poses](const std::string& name, const Pose& p) { poses.emplace_back(name, p); };
-    auto number = [](int i) { return (i < 10 ? "0" : "") + std::to_string(i); };
+    // A pose's name: the prefix and two digits.
+    auto named = [](const char* prefix, int i) {
+        std::string name(prefix);
+        if (i < 10) name += '0';
+        name += std::to_string(i);
+        return name;
+    };
 
     const Pose base;
     // Looks: front, blink, lower right, upper right, the middle of the shell, upper left.
@@ -62,7 +68,7 @@ std::vector<std::pair<std::string, Pose>> Poses(bool withBow) {
             p.mouth = i % 2 ? Mouth::Wide : Mouth::Open;
             p.rightArm = i % 2 ? 155 : 135, p.rightBend = i % 2 ? 10 : 30;
         }
-        add("opa_" + number(i), p);
+        add(named("opa_", i), p);
     }
     // Opening: he walks in from the right and bows.
     for (int i = 0; i < 15; ++i) {
@@ -79,7 +85,7 @@ std::vector<std::pair<std::string, Pose>> Poses(bool withBow) {
         } else {
             p = Akimbo(p), p.eyes = Eyes::Happy, p.mouth = Mouth::Wide;
         }
-        add("opb_" + number(i), p);
+        add(named("opb_", i), p);
     }
     // Walking, four steps; to the right is the mirror picture.
     for (int i = 0; i < 4; ++i) {

@@ -113,12 +113,23 @@ std::string PresetString(int n) {
         std::snprintf(h, sizeof h, "H%02d", i);
         return std::string(h);
     };
-    std::string s = "I0" + std::to_string(1 + n % 5);
-    s += "S" + std::to_string(3 + n % 7);
-    s += "K" + std::to_string(n % 11 == 3 ? 1 : (n % 13 == 5 ? 3 : 0));
-    s += n % 3 == 0 ? "PX" : (std::string("P") + (n % 2 == 0 ? "R" : "L") + std::to_string(n % 6));
-    s += star(n * 3) + star(n * 3 + 7) + star(n * 3 + 13);
-    if (n % 2 == 1) s += "@" + star(n + 20);
+    std::string s = "I0";
+    s += std::to_string(1 + n % 5);
+    s += 'S';
+    s += std::to_string(3 + n % 7);
+    s += 'K';
+    s += std::to_string(n % 11 == 3 ? 1 : (n % 13 == 5 ? 3 : 0));
+    if (n % 3 == 0) {
+        s += "PX";
+    } else {
+        s += n % 2 == 0 ? "PR" : "PL";
+        s += std::to_string(n % 6);
+    }
+    for (const int i : {n * 3, n * 3 + 7, n * 3 + 13}) s += star(i);
+    if (n % 2 == 1) {
+        s += '@';
+        s += star(n + 20);
+    }
     if (n % 5 == 4) s += "|";
     return s;
 }

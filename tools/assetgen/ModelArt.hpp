@@ -119,8 +119,10 @@ struct Canvas {
     void RoundRect(int x0, int y0, int x1, int y1, int round, uint8_t fill,
                    uint8_t rim = kOutline) {
         round = std::max(0, std::min({round, (x1 - x0) / 2 - 1, (y1 - y0) / 2 - 1}));
+        const int width = std::max(0, x1 - x0);
         for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
+            for (int i = 0; i < width; ++i) {
+                const int x = x0 + i;
                 const int cx = std::clamp(x, x0 + round, x1 - 1 - round);
                 const int cy = std::clamp(y, y0 + round, y1 - 1 - round);
                 const double d = std::hypot(x - cx, y - cy);

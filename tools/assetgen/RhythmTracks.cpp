@@ -27,7 +27,9 @@ constexpr int kSlackMs = 150;
 // stars; no weight, so the bonus adds no hits.
 std::string BonusShell(int n) {
     static constexpr char kHex[] = "0123456789abcdef";
-    std::string s = "S" + std::to_string(4 + n % 5) + "K0PX";
+    std::string s = "S";
+    s += std::to_string(4 + n % 5);
+    s += "K0PX";
     s += kHex[(n * 5) % 16];
     s += kHex[(n * 5 + 3) % 16];
     s += kHex[(n * 5 + 9) % 16];
@@ -44,8 +46,13 @@ std::string TimingFile(int position) {
         const int start = static_cast<int>(std::lround(at * 1000)) - kSlackMs;
         const int end = static_cast<int>(std::lround((at + 2 * plan.beatSeconds) * 1000)) + kSlackMs;
         const int points = b % 4 == 0 ? 4 : 3;
-        windows.push_back(std::to_string(start) + " " + std::to_string(end) + " " + std::to_string(points) +
-                          " " + BonusShell(position * 31 + b));
+        std::string window = std::to_string(start);
+        for (const std::string& field :
+             {std::to_string(end), std::to_string(points), BonusShell(position * 31 + b)}) {
+            window += ' ';
+            window += field;
+        }
+        windows.push_back(std::move(window));
     }
     const auto count = static_cast<int>(windows.size());
     std::string text = std::to_string(kTopScore) + "\r\n" + std::to_string(count + kSpareShells) + "\r\n" +
