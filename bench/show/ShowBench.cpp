@@ -32,6 +32,7 @@
 #include "platform/core/Clock.hpp"
 #include "platform/core/Fs.hpp"
 #include "platform/core/Library.hpp"
+#include "platform/media/DisplaySystem.hpp"
 #include "platform/media/Messages.hpp"
 
 namespace {
@@ -208,6 +209,8 @@ void BM_LiveShow(benchmark::State& state) {
     int32_t liveMs = kLiveMs;
     if (const char* ms = std::getenv("LUMIVAR_BENCH_LIVE_MS"); ms != nullptr && *ms != '\0')
         liveMs = std::max(1, std::atoi(ms));
+    // As the main program does: the display system stays started between shows.
+    const platform::display::DisplaySystemHold displaySystem;
     const fs::path scratch = PrepareEnvironment("time " + std::to_string(liveMs) + " close\n");
     const fs::path trace = scratch / "trace.txt";
     setenv("LUMIVAR_TRACE", trace.c_str(), 1);

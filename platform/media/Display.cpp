@@ -72,7 +72,10 @@ struct Display::Impl {
 
     ~Impl() {
         if (pumpSource != 0) input::RemovePumpSource(pumpSource);
-        if (sdlWindow) SDL_ShowCursor(SDL_ENABLE);
+        if (sdlWindow) {
+            SDL_ShowCursor(SDL_ENABLE);
+            SDL_EnableScreenSaver();
+        }
     }
 
     void Pump() {
@@ -199,6 +202,8 @@ struct Display::Impl {
 
         video = std::make_unique<media::SdlSubsystem>(SDL_INIT_VIDEO);
         if (!video->ok()) return "video: " + video->error();
+        // No screen saver during a show, also when the program keeps the video system started.
+        SDL_DisableScreenSaver();
         SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest pixel: keep pixels sharp
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");

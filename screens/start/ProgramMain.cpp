@@ -20,6 +20,7 @@
 #include "platform/core/Mutex.hpp"
 #include "platform/forms/Application.hpp"
 #include "platform/forms/ModalForm.hpp"
+#include "platform/media/DisplaySystem.hpp"
 #include "screens/hub/FormFree.hpp"
 #include "screens/shared/FormImage.hpp"
 #include "screens/shared/FormSettings.hpp"
@@ -139,6 +140,8 @@ int RunProgram(std::string_view commandLine, const ProgramHooks& hooks) {
 
 int ProgramMain(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Every show opens its window without starting the display system again.
+    const platform::display::DisplaySystemHold displaySystem;
     (void)platform::forms::InstallJapaneseTranslations();
     platform::forms::InstallDialogBackend();
     platform::forms::InstallHostPump();

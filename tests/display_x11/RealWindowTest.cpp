@@ -12,6 +12,7 @@
 #include "XwdImage.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/media/Display.hpp"
+#include "platform/media/DisplaySystem.hpp"
 #include "platform/media/Window.hpp"
 
 // libdbus, which SDL's X11 support starts, keeps one buffer until the process ends.
@@ -183,6 +184,26 @@ TEST_F(RealWindowTest, AWindowHasAClientAreaOf640By480) {
     EXPECT_NE(shot->at(left + 640, top + 479), Packed(palette[4]));
     EXPECT_NE(shot->at(left + 639, top + 480), Packed(palette[4]));
     CheckPaletteChange(map);
+}
+
+// The main program keeps the display system started between shows: a second show's window opens
+// and shows its picture after the first one closed.
+TEST_F(RealWindowTest, ShowsOpenOneAfterAnotherWhileTheDisplaySystemIsHeld) {
+    const DisplaySystemHold held;
+    ASSERT_TRUE(held.holding());
+    const Palette palette = PatternPalette();
+    constexpr int32_t left = (kScreenW - 640) / 2, top = (kScreenH - 480) / 2;
+    const Mapping map = [](int32_t x, int32_t y) { return std::pair{left + x, top + y}; };
+    for (int show = 0; show < 2; ++show) {
+        Open(WindowMode::Windowed);
+        display_->SetPalette(palette);
+        DrawPattern(display_->backBuffer());
+        const auto shot = PresentUntil(
+            [&](const XwdImage& s) { return s.at(left + 639, top + 479) == Packed(palette[4]); });
+        ASSERT_TRUE(shot.has_value());
+        ExpectPattern(*shot, map, palette);
+        display_.reset();
+    }
 }
 
 }  // namespace
