@@ -54,6 +54,8 @@ void OverlayWindow::SetSprite(const QImage& argb) {
 }
 
 void OverlayWindow::MoveSprite(const QRect& screenRect) {
+    // Already there: one mouse move reaches several widgets, and each moves the sprite.
+    if (spriteShown_ && screenRect == spriteRect_) return;
     const bool sameShape =
         spriteShown_ && screenRect.size() == spriteRect_.size() && lines_.empty();
     spriteRect_ = screenRect;

@@ -164,7 +164,8 @@ void TFormFree::OpenStarWorkshop() {
     CollapseToMenu();
 }
 
-// The set-piece workshop is not part of this program yet: the hub stays.
+// The set-piece workshop on a new set piece, or on the one chosen in the shell warehouse, beside
+// the star warehouse.
 void TFormFree::OpenShikake() {
     ScreenState = kScreenSetPiece;
     menus_.Show(MainMenuWariMono);

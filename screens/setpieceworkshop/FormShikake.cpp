@@ -19,7 +19,6 @@
 #include "screens/palettes/FormB3.hpp"
 #include "screens/palettes/PaletteLinks.hpp"
 #include "screens/shared/MessageWindow.hpp"
-#include "screens/shared/OverlayDragSpriteView.hpp"
 #include "screens/shared/PlaceForm.hpp"
 #include "screens/warehouses/FreeA5.hpp"
 
@@ -112,18 +111,11 @@ TFormShikake::TFormShikake(QWidget* owner)
 
     RouteMouseMoves();
     InstallLinks();
-    // The tool cursors appear in the overlay unless the program already shows drag sprites.
-    previousDragView_ = model::GetDragSpriteView();
-    if (!previousDragView_ && !platform::forms::IsHeadless()) {
-        model::SetDragSpriteView(std::make_shared<OverlayDragSpriteView>(overlay_));
-        ownsDragView_ = true;
-    }
 }
 
 TFormShikake::~TFormShikake() {
     // FormDestroy: working copies and engine files go, the work is freed.
     workshop_.FormDestroy();
-    if (ownsDragView_) model::SetDragSpriteView(nullptr);
     Unlink();
 }
 
@@ -264,7 +256,7 @@ void TFormShikake::Release() {
 
 void TFormShikake::Label3DblClick() {
     ShikakeAllStars = !ShikakeAllStars;
-    for (QLabel* label : {Label3, LabelFireTime, Label5}) label->hide();
+    workshop_.HideFireTime();
     QApplication::beep();
     if (FreeA5 && FreeA5->isVisible()) FreeA5->FormShow();
 }

@@ -2,7 +2,7 @@
 // with the zoom buttons, the fuse tool with its three speeds, the ignition-point tool with its
 // delay, the fire-time line and the buttons 点火, 再計算 and 完成. The editing logic is
 // TShikakeWorkshop; the form hands it the player's actions and shows its state. The rubber band
-// and the tool cursors are drawn in the forms layer's overlay window.
+// is drawn in the forms layer's overlay window; the tool cursors are the program's drag sprites.
 #pragma once
 
 #include <QDialog>
@@ -16,7 +16,6 @@
 #include <array>
 #include <memory>
 
-#include "model/shells/DragSpriteView.hpp"
 #include "platform/forms/OverlayWindow.hpp"
 #include "screens/setpieceworkshop/ShikakeWorkshop.hpp"
 
@@ -106,8 +105,6 @@ class TFormShikake : public QDialog, public setpiece::TShikakeHost {
     void Unlink();
 
     platform::forms::OverlayWindow overlay_;
-    std::shared_ptr<model::DragSpriteView> previousDragView_;
-    bool ownsDragView_ = false;
     setpiece::TShikakeWorkshop workshop_;
     std::unique_ptr<TMessageWindow> waitWindow_;
     bool released_ = false;

@@ -87,15 +87,16 @@ std::vector<QPoint> TShikakeWorkshop::BandStarts() const {
 }
 
 // The lines drawn are remembered, so erasing removes exactly them even after the selection or
-// the view changed.
+// the view changed. A band already drawn where it belongs is left as it is: every mouse move
+// comes here, often more than once.
 void TShikakeWorkshop::DrawBand() {
-    for (const auto& [a, b] : band_) host_.XorLine(a, b);
-    band_.clear();
+    std::vector<std::pair<QPoint, QPoint>> next;
     const QPoint cursor = host_.CursorPos();
-    for (const QPoint start : BandStarts()) {
-        host_.XorLine(start, cursor);
-        band_.emplace_back(start, cursor);
-    }
+    for (const QPoint start : BandStarts()) next.emplace_back(start, cursor);
+    if (next == band_) return;
+    for (const auto& [a, b] : band_) host_.XorLine(a, b);
+    band_ = std::move(next);
+    for (const auto& [a, b] : band_) host_.XorLine(a, b);
 }
 
 void TShikakeWorkshop::EraseBand() {
@@ -107,7 +108,6 @@ void TShikakeWorkshop::EraseBand() {
 
 void TShikakeWorkshop::LargeImageMouseMove(QPoint grid) {
     lastGridPoint_ = grid;
-    EraseBand();
     model::MoveDragImage();
     DrawBand();
     if (!model::HeldStar) ShowFireTime(grid);
@@ -115,10 +115,7 @@ void TShikakeWorkshop::LargeImageMouseMove(QPoint grid) {
 
 void TShikakeWorkshop::FormMouseMove() {
     model::MoveDragImage();
-    if (!band_.empty() || !BandStarts().empty()) {
-        EraseBand();
-        DrawBand();
-    }
+    DrawBand();
 }
 
 void TShikakeWorkshop::ShowFireTime(QPoint grid) {
@@ -142,7 +139,14 @@ void TShikakeWorkshop::ShowFireTime(QPoint grid) {
             line.label5 = "火が付きません。";
         }
     }
+    // Every mouse move over the grid comes here: the controls follow only a changed line.
+    if (line == fireTimeLine_) return;
     fireTimeLine_ = line;
+    host_.SyncControls();
+}
+
+void TShikakeWorkshop::HideFireTime() {
+    fireTimeLine_ = {};
     host_.SyncControls();
 }
 
@@ -504,7 +508,6 @@ void TShikakeWorkshop::ViewButtonClick(int btnType) {
     }
     host_.SyncControls();
     host_.PaintImage();
-    EraseBand();
     DrawBand();
 }
 

@@ -46,6 +46,8 @@ struct TFireTimeLine {
     bool fireTimeShown = false;
     std::string fireTime;  // seconds with one decimal
     std::string label5;
+
+    bool operator==(const TFireTimeLine&) const = default;
 };
 
 class TShikakeWorkshop {
@@ -117,6 +119,8 @@ class TShikakeWorkshop {
     void DrawBand();
     void EraseBand();
     void ShowFireTime(QPoint grid);
+    // The fire-time line goes until the mouse next points at a vertex.
+    void HideFireTime();
     void UpdateButtons();
 
     // --- state

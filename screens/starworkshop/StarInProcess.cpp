@@ -67,23 +67,9 @@ int PartCountOf(int32_t kind) { return kind == 2 ? kTipPart : LayerCount(kind); 
 }  // namespace
 
 int32_t LayerCount(int32_t kind) {
-    switch (kind) {
-        case 1:
-        case 2:
-            return 5;
-        case 4:
-            return 2;
-        case 7:
-        case 11:
-            return 3;
-        case 5:
-        case 6:
-        case 8:
-        case 12:
-            return 1;
-        default:
-            return 0;
-    }
+    // A stored star's layers, but 打ち星 is not made here.
+    const bool uchiboshi = kind == static_cast<int32_t>(model::TStarType::STAR_UCHIBOSHI);
+    return uchiboshi ? 0 : model::StarLayerCount(kind);
 }
 
 model::TKayakuWork TStarInProcess::BlankPowder() {

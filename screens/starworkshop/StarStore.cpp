@@ -46,7 +46,6 @@ bool StoreNewStar(TStarInProcess& making, const std::string& name,
     model::TAsset& asset = *model::Asset;
     const bool game = model::GameMode == model::TGameMode::Game;
     if (game) {
-        star.price = star.Price();
         (void)asset.SpendMoney(making.Kind() == 1 ? kKakeboshiCost : kOtherCost);
         asset.SaveUserData();
     }
