@@ -52,10 +52,6 @@ ComposeScreen::ComposeScreen() : ComposeScreen(EngineKeyLaunchServices()) {}
 ComposeScreen::ComposeScreen(KeyLaunchServices& services)
     : composer_(std::make_unique<ComposeController>(services, 0)) {
     track_.SetList(1);
-    state_ = 0;
-    chosenButton_ = -1;
-    inputLock_ = kIdleLock;
-    actionPending_ = 0;
     // Burst sounds come after the sky-level distance delay.
     engine::Sounds().EnableDistanceDelay();
     EnterStartMenu();

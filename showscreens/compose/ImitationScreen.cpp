@@ -69,9 +69,7 @@ void ImitationScreen::FreePictures() {
 
 void ImitationScreen::EnterReady() {
     state_ = 0;
-    chosenButton_ = -1;
-    inputLock_ = kIdleLock;
-    actionPending_ = 0;
+    ClearChoice();
     phase_ = 0;
     phaseStart_ = 0;
     total_ = 0;
@@ -270,13 +268,9 @@ void ImitationScreen::DrawPlay() {
         limit_.Draw(206, 326);
     }
     DrawScreenAdvisor();
-    if (state_ != 1) return;
-    // The composer draws only while it takes keys; the player's shell and its marks stay on
-    // screen until the next question although the keys are off.
-    const bool keysOn = composer_->On();
-    composer_->Enable();
-    composer_->Draw(showingAnswer_ != 0, marks_.Slots());
-    if (!keysOn) composer_->Disable();
+    // The player's shell and its marks stay on screen until the next question although the
+    // keys are off.
+    if (state_ == 1) composer_->Draw(showingAnswer_ != 0, marks_.Slots());
 }
 
 }  // namespace showscreens

@@ -128,7 +128,6 @@ void ComposeController::Update() {
 
 void ComposeController::Draw(bool answerShown,
                              const std::array<int32_t, TypicalDisplay::kSlots>& marks) const {
-    if (on_ == 0) return;
     display_.DrawPalette(displayX_, displayY_);
     display_.DrawShell(kDisplayX, kDisplayY, symbols_.Symbols());
     if (answerShown) display_.DrawMarks(kMarksX, kDisplayY, marks);

@@ -40,7 +40,8 @@ class ComposeController {
     void Disable() { on_ = 0; }
     void Update();
     void Key(uint32_t virtualKey);
-    // While on: the palette, the symbols, the answer marks (when shown) and the cursor.
+    // The palette, the symbols, the answer marks (when shown) and the cursor, whether or not keys
+    // are taken (the imitation test keeps the player's shell on screen between questions).
     void Draw(bool answerShown, const std::array<int32_t, TypicalDisplay::kSlots>& marks) const;
     void Tick() { launcher_->Tick(); }
     [[nodiscard]] bool LaunchReported() const { return report_ != 0; }

@@ -81,6 +81,9 @@ void Advisor::SetMessage(int32_t index) {
     for (size_t n = 0; n < broken.size(); ++n) {
         std::memcpy(lines_[n].data(), broken[n].data(), std::min(broken[n].size(), kLineBytes - 1));
     }
+    for (size_t n = 0; n < lines_.size(); ++n) {
+        drawnLines_[n] = platform::text::ToUtf8(lines_[n].data());
+    }
     message_ = index;
     shown_ = 1;
 }
@@ -106,10 +109,10 @@ void Advisor::Draw(int32_t x, int32_t y) {
                                          *balloon_.surface, balloon_.rect);
     }
     for (int32_t n = 0; n < layout.linesDrawn; ++n) {
-        const char* text = lines_[static_cast<size_t>(n)].data();
-        if (text[0] == '\0') continue;
-        e.DrawText(*back, platform::text::ToUtf8(text), x + layout.textX,
-                   y + layout.textY + kLineStep * n, kTextHeight, kTextFace, kTextColour);
+        const std::string& text = drawnLines_[static_cast<size_t>(n)];
+        if (text.empty()) continue;
+        e.DrawText(*back, text, x + layout.textX, y + layout.textY + kLineStep * n, kTextHeight,
+                   kTextFace, kTextColour);
     }
 }
 

@@ -56,6 +56,8 @@ class Advisor {
     int32_t shown_ = 0;
     int32_t message_ = 0;
     std::array<std::array<char, kLineBytes>, kLineCount> lines_{};
+    // The same lines as UTF-8 for the text drawing, converted once per message.
+    std::array<std::string, kLineCount> drawnLines_{};
     int32_t balloonKind_ = 0;
     std::array<KeyPicture, kFrameCount> frames_;
     KeyPicture balloon_;

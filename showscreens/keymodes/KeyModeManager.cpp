@@ -105,23 +105,18 @@ void KeyModeManager::EnterTopMenu() {
     state_ = KeyMenu::Top;
 }
 
-void KeyModeManager::EnterSingleMenu() {
-    LoadMenu(KeyMenu::Single);
+void KeyModeManager::EnterSubMenu(KeyMenu menu, int32_t message) {
+    LoadMenu(menu);
     ShowCursor(kSubMenuCursor);
     advisor_->SetBalloon(0);
-    advisor_->SetMessage(kSingleMenuMessage);
+    advisor_->SetMessage(message);
     inputLock_ = KeyScreen::kLockFrames;
-    state_ = KeyMenu::Single;
+    state_ = menu;
 }
 
-void KeyModeManager::EnterSeriesMenu() {
-    LoadMenu(KeyMenu::Series);
-    ShowCursor(kSubMenuCursor);
-    advisor_->SetBalloon(0);
-    advisor_->SetMessage(kSeriesMenuMessage);
-    inputLock_ = KeyScreen::kLockFrames;
-    state_ = KeyMenu::Series;
-}
+void KeyModeManager::EnterSingleMenu() { EnterSubMenu(KeyMenu::Single, kSingleMenuMessage); }
+
+void KeyModeManager::EnterSeriesMenu() { EnterSubMenu(KeyMenu::Series, kSeriesMenuMessage); }
 
 void KeyModeManager::EnterSubScreen() {
     returnState_ = state_;

@@ -77,6 +77,8 @@ class KeyModeManager {
     void RunAction(int32_t button);
     void OpenScreen(KeyScreenKind kind, int32_t argument);
     void EnterMenu(KeyMenu menu);
+    // A sub-menu with the advisor's balloon 0 saying `message`.
+    void EnterSubMenu(KeyMenu menu, int32_t message);
     [[nodiscard]] bool InMenu() const { return state_ != KeyMenu::Screen; }
 
     int32_t frames_ = 0;

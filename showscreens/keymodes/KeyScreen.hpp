@@ -61,6 +61,12 @@ class KeyScreen {
         chosenButton_ = -1;
         return button;
     }
+    // No button chosen, no lock, nothing pending.
+    void ClearChoice() {
+        chosenButton_ = -1;
+        inputLock_ = kIdleLock;
+        actionPending_ = 0;
+    }
     // A button chosen by a click or key: its action waits for the 10-frame lock.
     void ChooseButton(int32_t button) {
         chosenButton_ = button;

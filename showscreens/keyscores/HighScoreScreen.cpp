@@ -29,9 +29,6 @@ void DrawPlain(const KeyPicture& p, int32_t x, int32_t y) {
 HighScoreScreen::HighScoreScreen(int32_t table, std::unique_ptr<HighScoreTable> scores)
     : scores_(scores ? std::move(scores) : std::make_unique<HighScoreTable>()) {
     state_ = ClampTable(table);
-    chosenButton_ = -1;
-    inputLock_ = kIdleLock;
-    actionPending_ = 0;
 }
 
 HighScoreScreen::HighScoreScreen(int32_t table) : HighScoreScreen(table, nullptr) {

@@ -58,38 +58,27 @@ void KeyStarTable::Resize(int32_t n) {
     }
 }
 
-namespace {
-void Fill(KeyStarTable& table, const std::vector<KeyStarData>& stars) {
-    table.Resize(static_cast<int32_t>(stars.size()));
+void KeyStarTable::Fill(const std::vector<KeyStarData>& stars) {
+    Resize(static_cast<int32_t>(stars.size()));
     for (size_t i = 0; i < stars.size(); ++i) {
-        const auto index = static_cast<int32_t>(i);
-        Hoshibako* box = table.Record(index);
-        *box = stars[i].box;
-        box->kayaku = table.Stages(index);
-        std::copy(stars[i].stages.begin(), stars[i].stages.end(), table.Stages(index));
+        Entry& e = entries_[i];
+        e.box = stars[i].box;
+        e.box.kayaku = e.stages.data();
+        std::copy(stars[i].stages.begin(), stars[i].stages.end(), e.stages.begin());
+        e.sizeClass = stars[i].sizeClass;
+        e.id = stars[i].id;
     }
 }
-}  // namespace
 
 void KeyStarTable::LoadSetFrom(std::span<const uint8_t> bytes, int32_t set) {
     const std::array<int32_t, kStarSetSize> wanted = StarSetIndices(set);
-    const std::vector<KeyStarData> stars = ParseKeyStarFile(bytes, [&](int32_t i) {
+    Fill(ParseKeyStarFile(bytes, [&](int32_t i) {
         return std::find(wanted.begin(), wanted.end(), i) != wanted.end();
-    });
-    Fill(*this, stars);
-    for (size_t i = 0; i < stars.size(); ++i) {
-        entries_[i].sizeClass = stars[i].sizeClass;
-        entries_[i].id = stars[i].id;
-    }
+    }));
 }
 
 void KeyStarTable::LoadAllFrom(std::span<const uint8_t> bytes) {
-    const std::vector<KeyStarData> stars = ParseKeyStarFile(bytes, [](int32_t) { return true; });
-    Fill(*this, stars);
-    for (size_t i = 0; i < stars.size(); ++i) {
-        entries_[i].sizeClass = stars[i].sizeClass;
-        entries_[i].id = stars[i].id;
-    }
+    Fill(ParseKeyStarFile(bytes, [](int32_t) { return true; }));
 }
 
 void KeyStarTable::LoadSet(int32_t set) { LoadSetFrom(ReadKeyStarFile(), set); }

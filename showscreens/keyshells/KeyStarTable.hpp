@@ -12,6 +12,8 @@
 
 namespace showscreens {
 
+struct KeyStarData;
+
 inline constexpr const char* kKeyStarFile = "data\\keyhoshiA_0.txt";
 inline constexpr int32_t kStarSetSize = 9;
 
@@ -54,6 +56,8 @@ class KeyStarTable {
 
   private:
     [[nodiscard]] const Entry* At(int32_t i) const;
+    // The table resized to the stars read, each copied with its stages, size class and id.
+    void Fill(const std::vector<KeyStarData>& stars);
 
     std::unique_ptr<Entry[]> entries_;
     int32_t count_ = 0;

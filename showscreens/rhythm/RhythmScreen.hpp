@@ -118,12 +118,6 @@ class RhythmScreen : public KeyScreen {
     void PlayLaunches(bool limited);
     // 2 s after the track the play ends: button 0 with the 10-frame lock, once.
     void CheckTrackEnd();
-    // No button chosen, no lock, nothing pending.
-    void ClearChoice() {
-        chosenButton_ = -1;
-        inputLock_ = kIdleLock;
-        actionPending_ = 0;
-    }
 
     void EnterResult();
     int32_t ResultMove();

@@ -12,13 +12,14 @@
 #include <vector>
 
 #include "platform/core/Fs.hpp"
+#include "showscreens/keywidgets/TrackLists.hpp"
 #include "tools/assetgen/AssetRegistry.hpp"
 #include "tools/assetgen/DiscTrackPlan.hpp"
 
 namespace {
 
 // The short track list of the rhythm screens' track chooser, by position.
-constexpr std::array<int, 5> kRhythmTracks{22, 5, 23, 21, 2};
+constexpr const auto& kRhythmTracks = showscreens::TrackList0;
 constexpr int kTopScore = 100;
 constexpr int kSpareShells = 5;
 constexpr int kSlackMs = 150;
