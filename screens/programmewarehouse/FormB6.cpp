@@ -9,7 +9,6 @@
 #include "model/programmes/ProgramSoko.hpp"
 #include "model/shells/SorbelTama.hpp"
 #include "model/user/UserFolders.hpp"
-#include "platform/core/Dialog.hpp"
 #include "platform/core/Fs.hpp"
 #include "platform/forms/ToolWindows.hpp"
 #include "platform/forms/VclClicks.hpp"
@@ -38,13 +37,6 @@ constexpr int kPanelHeight = 127;
 model::TProgramSoko* Soko() { return model::ProgramSokoGlobal.get(); }
 
 int ProgramCount() { return Soko() != nullptr ? Soko()->Count() : 0; }
-
-// The last component of a folder, a trailing separator ignored.
-QString LastComponent(const std::filesystem::path& folder) {
-    std::filesystem::path clean = folder;
-    if (!clean.has_filename() && clean.has_parent_path()) clean = clean.parent_path();
-    return QString::fromStdString(clean.filename().string());
-}
 
 }  // namespace
 
@@ -137,7 +129,9 @@ void TFormB6::SetScrollRange() {
     first_ = ScrollBar1->value() * 2;
 }
 
-void TFormB6::ShowFolderName() { setWindowTitle(LastComponent(model::FreeProgramFolder)); }
+void TFormB6::ShowFolderName() {
+    setWindowTitle(warehouse::LastComponent(model::FreeProgramFolder));
+}
 
 bool TFormB6::HasSelection() const { return selected_ >= 0 && selected_ < ProgramCount(); }
 
@@ -235,14 +229,7 @@ void TFormB6::btnModifyClick() {
 void TFormB6::btnDeleteClick() {
     model::PlaySoundEffect(kSoundConfirm);
     if (!HasSelection()) return;
-    const auto answer = platform::dialog::MessageBox("プログラムを削除します。よろしいですか。", "",
-                                                     platform::dialog::Buttons::OkCancel,
-                                                     platform::dialog::Icon::Warning);
-    if (answer != platform::dialog::Result::Ok) {
-        model::PlaySoundEffect(kSoundCancel);
-        return;
-    }
-    model::PlaySoundEffect(kSoundConfirm);
+    if (!warehouse::ConfirmDelete("プログラムを削除します。よろしいですか。")) return;
     // The palette must not go on describing a programme that is gone.
     if (FormB5) FormB5->ShowProgram(nullptr);
     Soko()->Delete(selected_);

@@ -1,5 +1,7 @@
 #include "screens/programmewarehouse/WarehouseWidgets.hpp"
 
+#include "model/common/SoundEffects.hpp"
+#include "platform/core/Dialog.hpp"
 #include "platform/forms/ToolWindows.hpp"
 #include "screens/shared/TestLaunch.hpp"
 
@@ -18,6 +20,25 @@ QPushButton* MakeButton(QWidget* parent, const char* caption, const char* name, 
     button->setGeometry(at);
     button->setAutoDefault(false);
     return button;
+}
+
+QString LastComponent(const std::filesystem::path& folder) {
+    std::filesystem::path clean = folder;
+    if (!clean.has_filename() && clean.has_parent_path()) clean = clean.parent_path();
+    return QString::fromStdString(clean.filename().string());
+}
+
+bool ConfirmDelete(const char* message) {
+    constexpr int kSoundConfirm = 9;
+    constexpr int kSoundCancel = 10;
+    const auto answer = platform::dialog::MessageBox(
+        message, "", platform::dialog::Buttons::OkCancel, platform::dialog::Icon::Warning);
+    if (answer != platform::dialog::Result::Ok) {
+        model::PlaySoundEffect(kSoundCancel);
+        return false;
+    }
+    model::PlaySoundEffect(kSoundConfirm);
+    return true;
 }
 
 model::bridge::ShowOutcome LaunchFromWarehouse(

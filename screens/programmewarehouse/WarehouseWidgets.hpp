@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -29,6 +30,12 @@ void SetBackground(QWidget* widget, QRgb colour);
 
 // A push button of the warehouses' left column, never a default button.
 QPushButton* MakeButton(QWidget* parent, const char* caption, const char* name, QRect at);
+
+// The last component of a warehouse folder, a trailing separator ignored: the window's title.
+QString LastComponent(const std::filesystem::path& folder);
+
+// Asks before deleting an entry, with the warehouses' sounds for the answer; true on OK.
+bool ConfirmDelete(const char* message);
 
 // A show launched from a modal warehouse: the other windows are hidden (a modal window that were
 // hidden would end its modal loop, so the warehouse only goes out of sight and off the top),

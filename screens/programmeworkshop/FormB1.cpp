@@ -360,21 +360,34 @@ QRect TFormB1::EntryRect(const model::TProgramSorbel& entry) const {
     return {at.x - w / 2 - 2, at.y - h / 2 - 2, w + 4, h + 4};
 }
 
-void TFormB1::RedrawArea(const QRect& area) {
-    const QRect r = area.intersected(imgProgram->Picture().rect());
-    if (r.isEmpty()) return;
+QRect TFormB1::RestoreBackground(const QRect& area) {
     QImage& chart = imgProgram->Picture();
+    const QRect r = area.intersected(chart.rect());
+    if (r.isEmpty()) return r;
     for (int y = r.top(); y <= r.bottom(); ++y) {
         std::copy_n(reinterpret_cast<const QRgb*>(background_.constScanLine(y)) + r.left(),
                     r.width(), reinterpret_cast<QRgb*>(chart.scanLine(y)) + r.left());
     }
+    imgProgram->update(r);
+    return r;
+}
+
+void TFormB1::WipeBurn(const model::TProgramSorbel& entry) {
+    const model::TBitmapSet& last = BurnFrame(BurnSeries(entry), 5);
+    const ChartPixel at = Chart.PixelOf(entry.x, entry.time);
+    RestoreBackground(QRect(at.x - last.width() / 2, at.y - last.height() / 2, last.width(),
+                            last.height()));
+}
+
+void TFormB1::RedrawArea(const QRect& area) {
+    const QRect r = RestoreBackground(area);
+    if (r.isEmpty()) return;
     // The neighbours the rect touched come back.
     if (CurrentProgram) {
         for (const auto& entry : CurrentProgram->entries) {
             if (entry && EntryRect(*entry).intersects(r)) DrawEntry(*entry);
         }
     }
-    imgProgram->update(r);
 }
 
 void TFormB1::imgProgramMouseDown(QPoint p) { pressed_ = p; }

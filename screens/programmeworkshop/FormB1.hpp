@@ -112,6 +112,10 @@ class TFormB1 : public QDialog {
     void DrawEntry(const model::TProgramSorbel& entry);
     // The chart background restored in a rect of the chart, with the entries in it drawn again.
     void RedrawArea(const QRect& area);
+    // The chart background restored in a rect of the chart; returns the rect within the chart.
+    QRect RestoreBackground(const QRect& area);
+    // The rect of an entry's last burn frame gets the chart background back.
+    void WipeBurn(const model::TProgramSorbel& entry);
     void RedrawBurning();
     void UpdateTimeLabels();
     void ApplyZoom();

@@ -205,26 +205,9 @@ void TFormB1::ScrollToTime() {
 void TFormB1::RedrawBurning() {
     if (CurrentProgram) {
         const bool winding = forwardHeld_ || rewindHeld_;
-        QImage& chart = imgProgram->Picture();
         for (const auto& entry : CurrentProgram->entries) {
             if (!entry || !InBurnWindow(entry->time, PlayTime, winding)) continue;
-            if (BurnEnded(entry->time, PlayTime)) {
-                // The last burn frame's rect gets the chart background back.
-                const model::TBitmapSet& last = BurnFrame(entry->Type() == 3   ? 1
-                                                          : entry->Type() == 5 ? 2
-                                                                               : 0,
-                                                          5);
-                const ChartPixel at = Chart.PixelOf(entry->x, entry->time);
-                const QRect r = QRect(at.x - last.width() / 2, at.y - last.height() / 2,
-                                      last.width(), last.height())
-                                    .intersected(chart.rect());
-                for (int y = r.top(); y <= r.bottom() && !r.isEmpty(); ++y) {
-                    std::copy_n(reinterpret_cast<const QRgb*>(background_.constScanLine(y)) +
-                                    r.left(),
-                                r.width(), reinterpret_cast<QRgb*>(chart.scanLine(y)) + r.left());
-                }
-                imgProgram->update(r);
-            }
+            if (BurnEnded(entry->time, PlayTime)) WipeBurn(*entry);
             DrawEntry(*entry);
         }
     }

@@ -7,8 +7,6 @@
 #include "model/common/CommonUtilities.hpp"
 #include "model/common/DeleteFilesByExt.hpp"
 #include "model/common/SoundEffects.hpp"
-#include "model/pictures/PictureLoading.hpp"
-#include "model/programmes/ProgramSorbel.hpp"
 #include "model/shells/DragSprite.hpp"
 #include "model/shells/ShellWorkshopState.hpp"
 #include "model/shells/SorbelSoko.hpp"
@@ -19,7 +17,9 @@
 #include "screens/palettes/FormB3.hpp"
 #include "screens/palettes/FormB5.hpp"
 #include "screens/palettes/PaletteLinks.hpp"
+#include "screens/programmeworkshop/HeldShell.hpp"
 #include "screens/programmewarehouse/WarehousePaging.hpp"
+#include "screens/programmewarehouse/WarehouseWidgets.hpp"
 #include "screens/shared/WorkshopState.hpp"
 #include "screens/shellwarehouse/Form12.hpp"
 #include "screens/shared/ToolWindowEvents.hpp"
@@ -94,9 +94,7 @@ void TFormA10::SetMode(uint8_t mode) {
 }
 
 void TFormA10::ShowFolderName() {
-    std::filesystem::path folder = model::FreeWarehouseFolder;
-    if (!folder.has_filename() && folder.has_parent_path()) folder = folder.parent_path();
-    setWindowTitle(QString::fromStdString(folder.filename().string()));
+    setWindowTitle(warehouse::LastComponent(model::FreeWarehouseFolder));
 }
 
 void TFormA10::ActivateTab(int tab) {
@@ -236,8 +234,7 @@ bool TFormA10::PickShell(int tab, int slot) {
     shell->FreeThumbnail();
     HeldTama = std::move(shell);
     ShowStock(tab, slot);
-    const auto program = model::ExeFolder.empty() ? platform::fs::ProgramFolder() : model::ExeFolder;
-    const QImage picture = model::LoadBmp(model::PathIn(program, model::MarkerFile(*HeldTama)));
+    const QImage picture = MarkerPicture(*HeldTama);
     if (!picture.isNull()) {
         if (model::IsDragActive()) model::EndDragImage();
         model::BeginDragImage(picture);

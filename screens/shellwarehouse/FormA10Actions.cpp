@@ -57,14 +57,7 @@ void TFormA10::btnDeleteClick() {
     model::PlaySoundEffect(kSoundSelect);
     model::TSorbelSoko* soko = ShellSoko();
     if (soko == nullptr || !HasSelection()) return;
-    const auto answer = platform::dialog::MessageBox("花火を削除します。よろしいですか。", "",
-                                                     platform::dialog::Buttons::OkCancel,
-                                                     platform::dialog::Icon::Warning);
-    if (answer != platform::dialog::Result::Ok) {
-        model::PlaySoundEffect(kSoundCancel);
-        return;
-    }
-    model::PlaySoundEffect(kSoundConfirm);
+    if (!warehouse::ConfirmDelete("花火を削除します。よろしいですか。")) return;
     // The palette must not go on describing a shell that is gone.
     if (FormB3) FormB3->SetInfo(nullptr);
     soko->Delete(selectedTab_, selectedIndex_);
