@@ -46,9 +46,11 @@ void FitAxis(int32_t& low, int32_t& high, int32_t modelLow, int32_t modelHigh) {
 
 int64_t Area(const TRect& r) { return int64_t{Width(r)} * Height(r); }
 
-QImage LoadPart(const char* name) {
-    return LoadBmp(PathIn(ExeFolder, std::string("DATA\\BMP\\Buhin\\") + name));
+stdfs::path PartPath(const char* name) {
+    return PathIn(ExeFolder, std::string("DATA\\BMP\\Buhin\\") + name);
 }
+
+QImage LoadPart(const char* name) { return LoadBmp(PartPath(name)); }
 
 }  // namespace
 
@@ -249,14 +251,24 @@ void TShikakeSorbelWork::DrawVertex(TVertexNo v) {
         if (w > 0 && h > 0) info.star->DrawOn(info.X - w / 2, info.Y - h / 2, w, h, work_, 1);
     }
     if (graph_.IsChakkaten(v)) {
-        // The picture's white corner regions let the star show through, as on the drag sprite.
-        const QImage fire = LoadPart("cu_Fire.bmp");
+        const QImage& fire = FireOverlay();
         if (!fire.isNull()) {
             QPainter painter(&work_);
-            painter.drawImage(info.X - fire.width() / 2, info.Y - fire.height() / 2,
-                              DragOverlayPicture(MakeDragSpritePictures(fire)));
+            painter.drawImage(info.X - fire.width() / 2, info.Y - fire.height() / 2, fire);
         }
     }
+}
+
+const QImage& TShikakeSorbelWork::FireOverlay() {
+    // The picture's white corner regions let the star show through, as on the drag sprite.
+    const stdfs::path file = PartPath("cu_Fire.bmp");
+    const platform::fs::FileStamp stamp = platform::fs::StampOf(file);
+    if (file != fireFile_ || stamp != fireStamp_ || stamp == platform::fs::FileStamp{}) {
+        fireFile_ = file;
+        fireStamp_ = stamp;
+        fireOverlay_ = DragOverlayPicture(MakeDragSpritePictures(LoadBmp(file)));
+    }
+    return fireOverlay_;
 }
 
 void TShikakeSorbelWork::paintImage(QImage& image) const {

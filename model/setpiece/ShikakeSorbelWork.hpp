@@ -10,6 +10,7 @@
 
 #include "model/common/Geometry.hpp"
 #include "model/setpiece/ShikakeSorbel.hpp"
+#include "platform/core/Fs.hpp"
 
 namespace model {
 
@@ -102,8 +103,15 @@ class TShikakeSorbelWork : public TShikakeSorbel {
     [[nodiscard]] const QImage& WorkBitmap() const { return work_; }
 
   private:
+    // The ignition points' picture as it is drawn over a star (its white corners clear), made
+    // once for each version of its file.
+    const QImage& FireOverlay();
+
     TRect view_ = kSetPieceDefaultView;
     QImage work_;
+    std::filesystem::path fireFile_;
+    platform::fs::FileStamp fireStamp_;
+    QImage fireOverlay_;
 };
 
 }  // namespace model

@@ -2,6 +2,8 @@
 
 #include "SetPieceFixtures.hpp"
 #include "model/setpiece/ShikakeSorbelWork.hpp"
+#include "model/user/UserFolders.hpp"
+#include "platform/media/Bmp.hpp"
 #include "tests/support/ModelTestFolder.hpp"
 
 using model::TPoint;
@@ -102,6 +104,40 @@ TEST_F(SetPieceWork, FusesAreColouredByFireTime) {
     EXPECT_EQ(work.WorkBitmap().pixel(210, 100), qRgb(255, 0, 0));
     EXPECT_EQ(work.WorkBitmap().pixel(210, 300), qRgb(127, 127, 127));
     EXPECT_EQ(work.WorkBitmap().pixel(210, 210), qRgb(0, 0, 0));
+}
+
+// An ignition point shows the fire picture of the program's parts folder over its vertex, and a
+// picture replaced on disk is the one shown at the next drawing.
+TEST_F(SetPieceWork, IgnitionPointsShowTheFirePictureOnDisk) {
+    const auto folder = model::ExeFolder / "DATA" / "BMP" / "Buhin";
+    std::filesystem::create_directories(folder);
+    const auto writeFire = [&](int32_t side, platform::display::Rgb colour) {
+        platform::gdi::Bitmap8 b;
+        b.width = side;
+        b.height = side;
+        b.palette[1] = colour;
+        b.colours = 2;
+        b.pixels.assign(static_cast<size_t>(side * side), 1);
+        ASSERT_TRUE(platform::gdi::SaveBmp8(folder / "cu_Fire.bmp", b));
+    };
+    model::TShikakeData& g = work.Graph();
+    const auto v = g.AddVertex(-1, 100, 100, 2);  // off the grid lines
+    ASSERT_TRUE(g.IsChakkaten(v));
+
+    writeFire(9, {255, 0, 0});
+    work.Draw();
+    const QRgb red = work.WorkBitmap().pixel(100, 100);
+    EXPECT_GT(qRed(red), 0);
+    EXPECT_EQ(qGreen(red), 0);
+    work.Draw();
+    EXPECT_EQ(work.WorkBitmap().pixel(100, 100), red);
+
+    writeFire(11, {0, 255, 0});
+    work.Draw();
+    const QRgb green = work.WorkBitmap().pixel(100, 100);
+    EXPECT_EQ(qRed(green), 0);
+    EXPECT_GT(qGreen(green), 0);
+    EXPECT_EQ(qGreen(work.WorkBitmap().pixel(105, 100)), qGreen(green));  // the larger picture
 }
 
 }  // namespace
