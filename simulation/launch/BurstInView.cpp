@@ -1,6 +1,7 @@
 #include "simulation/launch/BurstInView.hpp"
 
 #include "engine/math/Truncate.hpp"
+#include "simulation/pool/StarPool.hpp"
 
 namespace simulation {
 namespace {
@@ -30,20 +31,17 @@ bool SeenHighEnough(const engine::Vec3i& position, const engine::Vec3i& rise,
 
 engine::Vec3i RiseDisplacement(const engine::Vec3i& velocity, const engine::Vec3i& acceleration,
                                int32_t drag, int32_t dt, int32_t steps) {
-    engine::Vec3i moved{};
-    auto axis = [&](int32_t v, int32_t a, int32_t& p) {
-        int64_t vel = int64_t{v} * 2;
-        int64_t pos = 0;
-        for (int32_t i = 0; i < steps; ++i) {
-            vel += int64_t{dt} * (a - int64_t{drag} * vel / 1000) / 100;
-            pos += int64_t{dt} * vel / 100;
-        }
-        p = engine::SaturateToInt32(pos);
-    };
-    axis(velocity.x, acceleration.x, moved.x);
-    axis(velocity.y, acceleration.y, moved.y);
-    axis(velocity.z, acceleration.z, moved.z);
-    return moved;
+    // The pool's own step, on a record that starts at the mortar with the velocity stored as a
+    // spawn stores it.
+    StarParticle r;
+    r.vel = {engine::SaturateToInt32(int64_t{velocity.x} * 2),
+             engine::SaturateToInt32(int64_t{velocity.y} * 2),
+             engine::SaturateToInt32(int64_t{velocity.z} * 2)};
+    r.acc = acceleration;
+    r.drag = drag;
+    r.dt = static_cast<int16_t>(dt);
+    for (int32_t i = 0; i < steps; ++i) StarPool::Integrate(r);
+    return r.pos;
 }
 
 engine::Vec3i MortarSeeingTheBurst(const engine::Vec3i& position, const engine::Vec3i& rise,
