@@ -1,4 +1,5 @@
-// Writing one generated 8-bit picture: its folder is made first, a failure is reported.
+// Writing one generated 8-bit picture (plain, or as `options` say): its folder is made first, a
+// failure is reported.
 #pragma once
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 namespace assetgen {
 
 [[nodiscard]] bool SaveBitmap8(const std::filesystem::path& file,
-                               const platform::gdi::Bitmap8& bitmap);
+                               const platform::gdi::Bitmap8& bitmap,
+                               platform::gdi::BmpWriteOptions options = {});
 
 }  // namespace assetgen

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "tools/assetgen/AssetFiles.hpp"
 #include "tools/assetgen/AssetRegistry.hpp"
 #include "tools/assetgen/EngineAssetNames.hpp"
 #include "tools/assetgen/SceneryNames.hpp"
@@ -154,13 +155,8 @@ std::filesystem::path OnDisk(const std::filesystem::path& programFolder, const s
 }
 
 bool Save(const std::filesystem::path& path, const platform::gdi::Bitmap8& b) {
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    const platform::gdi::BmpWriteOptions packed{platform::gdi::BmpCompression::Rle8,
-                                                platform::gdi::BmpRowOrder::BottomUp};
-    if (platform::gdi::SaveBmp8(path, b, packed)) return true;
-    std::fprintf(stderr, "assetgen: cannot write %s\n", path.string().c_str());
-    return false;
+    return SaveBitmap8(path, b,
+                       {platform::gdi::BmpCompression::Rle8, platform::gdi::BmpRowOrder::BottomUp});
 }
 
 // A small swatch carrying a flash palette as its colour table.

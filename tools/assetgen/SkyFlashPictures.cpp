@@ -4,10 +4,10 @@
 // onto the night sky. The pictures themselves are small swatches of their colours.
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "platform/media/Bmp.hpp"
+#include "tools/assetgen/AssetFiles.hpp"
 #include "tools/assetgen/AssetRegistry.hpp"
 #include "tools/assetgen/EngineAssetNames.hpp"
 
@@ -78,13 +78,7 @@ Bitmap8 SkyGradient() {
 bool Save(const std::filesystem::path& programFolder, std::string_view name, const Bitmap8& b) {
     const std::filesystem::path path =
         assetgen::engine_assets::EnginePicturePath(programFolder, name);
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    if (!platform::gdi::SaveBmp8(path, b)) {
-        std::fprintf(stderr, "assetgen: cannot write %s\n", path.string().c_str());
-        return false;
-    }
-    return true;
+    return assetgen::SaveBitmap8(path, b);
 }
 
 }  // namespace

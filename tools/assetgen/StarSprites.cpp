@@ -16,10 +16,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 #include "platform/media/Bmp.hpp"
+#include "tools/assetgen/AssetFiles.hpp"
 #include "tools/assetgen/AssetRegistry.hpp"
 #include "tools/assetgen/EngineAssetNames.hpp"
 #include "tools/assetgen/StarSpriteArt.hpp"
@@ -337,14 +337,8 @@ Bitmap8 PalmGrainPicture() {
 bool Save(const std::filesystem::path& programFolder, const std::string& name, const Bitmap8& b) {
     const std::filesystem::path path =
         assetgen::engine_assets::EnginePicturePath(programFolder, name);
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
     // Packed: most of every sheet is the transparent index.
-    if (!platform::gdi::SaveBmp8(path, b, {platform::gdi::BmpCompression::Rle8})) {
-        std::fprintf(stderr, "assetgen: cannot write %s\n", path.string().c_str());
-        return false;
-    }
-    return true;
+    return assetgen::SaveBitmap8(path, b, {platform::gdi::BmpCompression::Rle8});
 }
 
 }  // namespace
