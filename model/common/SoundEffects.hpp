@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "model/common/InterfaceSounds.hpp"
+
 namespace model {
 
 // File names (without ".wav") by sound number 1-12 (entry 0 unused).
@@ -17,8 +19,8 @@ extern const std::array<std::string_view, 13> SoundEffectNames;
 // leaves that sound empty.
 void LoadSoundEffects();
 void FreeSoundEffects();
-// Plays sound n and returns when it has finished. Nothing when n is outside 1-12, the sound is
-// empty, or the sound-effects switch says off.
+// Plays sound n (model::kSound..., InterfaceSounds.hpp) and returns when it has finished.
+// Nothing when n is outside 1-12, the sound is empty, or the sound-effects switch says off.
 void PlaySoundEffect(int32_t n);
 [[nodiscard]] bool HasSoundEffect(int32_t n);
 

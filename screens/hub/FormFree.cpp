@@ -33,8 +33,6 @@ QPointer<TFormFree> FormFree;
 
 namespace {
 
-constexpr int kSoundConfirm = 9;
-
 // The hub's client area: hands mouse moves and clicks to the form in client coordinates.
 class HubClient : public QWidget {
   public:
@@ -234,7 +232,7 @@ void TFormFree::FormClick(QPoint client) {
     const int code = HotspotHitTest(client.x(), client.y());
     if (code == 0) return;
     ShowOnlyHotspot(code);
-    model::PlaySoundEffect(kSoundConfirm);
+    model::PlaySoundEffect(model::kSoundKnock);
     switch (code) {
         case 1: case 2: case 3: case 4:
             NewTamaKind = static_cast<uint8_t>(code - 1);

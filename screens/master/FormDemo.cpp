@@ -31,7 +31,6 @@ namespace {
 
 constexpr char kPictures[] = "data\\Bmp\\Demo\\";
 constexpr char kDemoShell[] = "Default\\t0.srb";
-constexpr int32_t kSoundClose = 9;
 
 // Where things stand in the room, pixels.
 constexpr QRect kRoomRect(0, 0, 640, 423);
@@ -297,7 +296,7 @@ void TFormDemo::btnOutClick() { SetModalResult(platform::forms::mrCancel); }
 void TFormDemo::Hukidashi1MouseDown() { btnOut->setFocus(); }
 
 bool TFormDemo::FormCloseQuery() {
-    model::PlaySoundEffect(kSoundClose);
+    model::PlaySoundEffect(model::kSoundKnock);
     if (scene_ == 1 && step_ == 1) {
         RunDemonstration();
         return false;

@@ -10,9 +10,6 @@ namespace screens {
 
 namespace {
 
-constexpr int kSoundOk = 8;
-constexpr int kSoundCancel = 10;
-
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool Match(const char* text, const char* pattern) {
@@ -140,17 +137,17 @@ std::vector<std::string> TDirDialog::FileNames() const {
 }
 
 void TDirDialog::btnOKClick() {
-    model::PlaySoundEffect(kSoundOk);
+    model::PlaySoundEffect(model::kSoundBlip);
     SetModalResult(platform::forms::mrOk);
 }
 
 void TDirDialog::btnCancelClick() {
-    model::PlaySoundEffect(kSoundCancel);
+    model::PlaySoundEffect(model::kSoundCancel);
     SetModalResult(platform::forms::mrCancel);
 }
 
 void TDirDialog::EscapeKey() {
-    model::PlaySoundEffect(kSoundCancel);
+    model::PlaySoundEffect(model::kSoundCancel);
     SetModalResult(platform::forms::mrCancel);
 }
 

@@ -26,9 +26,6 @@ QPointer<TFormB6> FormB6;
 
 namespace {
 
-constexpr int kSoundOpen = 8;
-constexpr int kSoundConfirm = 9;
-constexpr int kSoundCancel = 10;
 constexpr QRgb kWhite = 0xFFFFFFFF;
 
 constexpr int kPanelWidth = 110;
@@ -215,7 +212,7 @@ void TFormB6::ScrollBar1Change() {
 }
 
 void TFormB6::btnModifyClick() {
-    model::PlaySoundEffect(kSoundConfirm);
+    model::PlaySoundEffect(model::kSoundKnock);
     if (!HasSelection()) return;
     const model::TProgram* chosen = Soko()->Items(selected_);
     // The workshop reads the programme whole from its file.
@@ -227,7 +224,7 @@ void TFormB6::btnModifyClick() {
 }
 
 void TFormB6::btnDeleteClick() {
-    model::PlaySoundEffect(kSoundConfirm);
+    model::PlaySoundEffect(model::kSoundKnock);
     if (!HasSelection()) return;
     if (!warehouse::ConfirmDelete("プログラムを削除します。よろしいですか。")) return;
     // The palette must not go on describing a programme that is gone.
@@ -262,7 +259,7 @@ void TFormB6::btnTestClick() {
 }
 
 void TFormB6::btnReadSokoClick() {
-    model::PlaySoundEffect(kSoundOpen);
+    model::PlaySoundEffect(model::kSoundBlip);
     std::error_code cwdError;
     const platform::fs::ScopedCurrentDirectory keep(std::filesystem::current_path(cwdError));
     TDirDialog dialog(this);
@@ -290,7 +287,7 @@ void TFormB6::btnReadSokoClick() {
 }
 
 void TFormB6::btnCancelClick() {
-    model::PlaySoundEffect(kSoundCancel);
+    model::PlaySoundEffect(model::kSoundCancel);
     SetModalResult(platform::forms::mrCancel);
 }
 

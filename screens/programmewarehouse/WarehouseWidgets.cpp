@@ -29,15 +29,13 @@ QString LastComponent(const std::filesystem::path& folder) {
 }
 
 bool ConfirmDelete(const char* message) {
-    constexpr int kSoundConfirm = 9;
-    constexpr int kSoundCancel = 10;
     const auto answer = platform::dialog::MessageBox(
         message, "", platform::dialog::Buttons::OkCancel, platform::dialog::Icon::Warning);
     if (answer != platform::dialog::Result::Ok) {
-        model::PlaySoundEffect(kSoundCancel);
+        model::PlaySoundEffect(model::kSoundCancel);
         return false;
     }
-    model::PlaySoundEffect(kSoundConfirm);
+    model::PlaySoundEffect(model::kSoundKnock);
     return true;
 }
 

@@ -33,9 +33,6 @@ QPointer<TFormB1> FormB1;
 
 namespace {
 
-constexpr int kSoundPick = 6;
-constexpr int kSoundClick = 7;
-
 // Layout, pixels.
 constexpr int kPanelLeft = 98;
 constexpr int kPanelTop = 4;
@@ -410,7 +407,7 @@ void TFormB1::imgProgramClick() {
         CurrentProgram->AddEntry(std::move(entry));
         DrawEntry(*added);
     } else if (PickEntry(at)) {
-        model::PlaySoundEffect(kSoundPick);
+        model::PlaySoundEffect(model::kSoundChime);
     }
     UpdateButtons();
     UpdateProgramInfo();
@@ -457,7 +454,7 @@ void TFormB1::ApplyZoom() {
 
 void TFormB1::BitBtnPlusClick() {
     if (busy_) return;
-    model::PlaySoundEffect(kSoundClick);
+    model::PlaySoundEffect(model::kSoundClick);
     Chart.ApplyZoom(std::min(Chart.Level() + 1, 2));
     ApplyZoom();
     UpdateTimeLabels();
@@ -466,7 +463,7 @@ void TFormB1::BitBtnPlusClick() {
 
 void TFormB1::BitBtnMinusClick() {
     if (busy_) return;
-    model::PlaySoundEffect(kSoundClick);
+    model::PlaySoundEffect(model::kSoundClick);
     Chart.ApplyZoom(std::max(Chart.Level() - 1, 0));
     ApplyZoom();
     UpdateTimeLabels();

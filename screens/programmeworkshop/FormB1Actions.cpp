@@ -30,11 +30,6 @@ namespace screens {
 
 namespace {
 
-constexpr int kSoundClick = 7;
-constexpr int kSoundConfirm = 9;
-constexpr int kSoundCancel = 10;
-constexpr int kSoundError = 12;
-
 bool FreeMode() { return model::GameMode != model::TGameMode::Game; }
 
 model::UserRecord* Record() { return model::Asset ? &model::Asset->userRecord : nullptr; }
@@ -44,10 +39,10 @@ model::UserRecord* Record() { return model::Asset ? &model::Asset->userRecord : 
 void TFormB1::btnSelMusicClick() {
     if (busy_) return;
     if (HeldTama || PlayState != kPlayStopped) {
-        model::PlaySoundEffect(kSoundError);
+        model::PlaySoundEffect(model::kSoundError);
         return;
     }
-    model::PlaySoundEffect(kSoundClick);
+    model::PlaySoundEffect(model::kSoundClick);
     TFormB8 chooser(this, [this] { return GetCdTrackCount(); });
     chooser.move(frameGeometry().right() + 1 - chooser.frameGeometry().width() - 20,
                  frameGeometry().top() + 20);
@@ -82,10 +77,10 @@ void TFormB1::btnSelMusicClick() {
 void TFormB1::btnTestClick() {
     if (busy_) return;
     if (HeldTama) {
-        model::PlaySoundEffect(kSoundCancel);
+        model::PlaySoundEffect(model::kSoundCancel);
         return;
     }
-    model::PlaySoundEffect(kSoundConfirm);
+    model::PlaySoundEffect(model::kSoundKnock);
     if (PlayState != kPlayStopped || !CurrentProgram) return;
     CurrentProgram->SortByTime();
     std::vector<QWidget*> windows = {ShellPaletteWindow(), this, parentWidget()};
@@ -106,10 +101,10 @@ void TFormB1::btnTestClick() {
 void TFormB1::btnKanseiClick() {
     if (busy_) return;
     if (HeldTama) {
-        model::PlaySoundEffect(kSoundError);
+        model::PlaySoundEffect(model::kSoundError);
         return;
     }
-    model::PlaySoundEffect(kSoundConfirm);
+    model::PlaySoundEffect(model::kSoundKnock);
     // The hub stores the programme and closes the workshop when it did.
     if (CurrentProgram && FormFree) FormFree->itemSaveAsClick();
 }
@@ -117,7 +112,7 @@ void TFormB1::btnKanseiClick() {
 bool TFormB1::FormCloseQuery() {
     if (busy_) return false;
     if (HeldTama) {
-        model::PlaySoundEffect(kSoundError);
+        model::PlaySoundEffect(model::kSoundError);
         return false;
     }
     if (PlayState != kPlayStopped) StopPlayback();

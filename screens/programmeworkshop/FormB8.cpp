@@ -10,11 +10,6 @@
 
 namespace screens {
 
-namespace {
-constexpr int kSoundConfirm = 9;
-constexpr int kSoundCancel = 10;
-}  // namespace
-
 TFormB8::TFormB8(QWidget* owner, const std::function<int32_t()>& trackCount)
     : ModalForm(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
@@ -68,24 +63,24 @@ std::string TFormB8::ChosenText() const {
 }
 
 void TFormB8::MusicListBoxDblClick() {
-    model::PlaySoundEffect(kSoundConfirm);
+    model::PlaySoundEffect(model::kSoundKnock);
     SetModalResult(platform::forms::mrOk);
 }
 
 void TFormB8::btnOKClick() {
-    model::PlaySoundEffect(kSoundConfirm);
+    model::PlaySoundEffect(model::kSoundKnock);
     SetModalResult(MusicListBox->currentRow() >= 0 ? platform::forms::mrOk
                                                    : platform::forms::mrCancel);
 }
 
 void TFormB8::btnCancelClick() {
-    model::PlaySoundEffect(kSoundCancel);
+    model::PlaySoundEffect(model::kSoundCancel);
     SetModalResult(platform::forms::mrCancel);
 }
 
 void TFormB8::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
-        model::PlaySoundEffect(kSoundCancel);
+        model::PlaySoundEffect(model::kSoundCancel);
         SetModalResult(platform::forms::mrCancel);
         return;
     }

@@ -27,8 +27,6 @@ using platform::dialog::Result;
 
 namespace {
 
-constexpr int kSoundClick = 7;
-constexpr int kSoundRefused = 12;
 constexpr int32_t kSetPieceList = 5;  // the shell warehouse's list of set pieces
 constexpr size_t kNameMaxBytes = 104;
 // The name an unnamed set piece flies under in a test launch.
@@ -99,7 +97,7 @@ int TShikakeWorkshop::ConfirmUnlitStars() {
     const Result answer = platform::dialog::MessageBox(
         "この花火には、火の着かない星が残っていますが、よろしいですか?", "確認",
         Buttons::AbortIgnore, Icon::Warning);
-    model::PlaySoundEffect(kSoundClick);
+    model::PlaySoundEffect(model::kSoundClick);
     return answer == Result::Abort ? kKeep : kGoOn;
 }
 
@@ -127,7 +125,7 @@ void TShikakeWorkshop::btnTestClick() {
         host_.ShowAfterShikakeTest();
         return;
     }
-    model::PlaySoundEffect(kSoundClick);
+    model::PlaySoundEffect(model::kSoundClick);
     host_.HideForShikakeTest();
     // The windows come back also when the launch ends with an exception.
     struct ShowAgain {
@@ -141,14 +139,14 @@ void TShikakeWorkshop::btnKanseiClick() {
     if (model::HeldStar || bringItem_ != kHoldNothing) return;
     host_.SetWorkshopEnabled(false);
     const EnableOnExit enable(host_);
-    model::PlaySoundEffect(kSoundClick);
+    model::PlaySoundEffect(model::kSoundClick);
     finishing_ = true;
     host_.CloseShikake();
 }
 
 void TShikakeWorkshop::FormCloseQuery() {
     if (model::HeldStar) {
-        model::PlaySoundEffect(kSoundRefused);
+        model::PlaySoundEffect(model::kSoundError);
         return;
     }
     host_.CloseShikake();
@@ -188,7 +186,7 @@ int TShikakeWorkshop::SaveThroughDialog() {
     name = platform::text::ToUtf8(
         platform::text::TruncateCp932(platform::text::ToCp932(name), kNameMaxBytes));
     if (!model::IsUsableName(name)) {
-        model::PlaySoundEffect(kSoundRefused);
+        model::PlaySoundEffect(model::kSoundError);
         return kKeep;
     }
     const stdfs::path folder = chosen->parent_path();

@@ -17,13 +17,6 @@ namespace screens::setpiece {
 
 namespace {
 
-// Interface sounds.
-constexpr int kSoundDrop = 1;
-constexpr int kSoundPickUp = 3;
-constexpr int kSoundTool = 6;
-constexpr int kSoundClick = 7;
-constexpr int kSoundRefused = 12;
-
 QImage LoadPart(const std::string& name) {
     return model::LoadBmp(model::PathIn(model::ExeFolder, "DATA\\BMP\\Buhin\\" + name));
 }
@@ -179,7 +172,7 @@ void TShikakeWorkshop::ClickWithStar(int32_t v, QPoint p) {
     if (v < 0) {
         PutStar(p);
     } else if (oldVertex_ == RET_NONE) {
-        model::PlaySoundEffect(kSoundDrop);
+        model::PlaySoundEffect(model::kSoundDrop);
         oldVertex_ = v;
     } else {
         ClickOnChain(v);
@@ -285,7 +278,7 @@ void TShikakeWorkshop::HeldStarChanged(const model::TStar* star) {
 
 void TShikakeWorkshop::PutStar(QPoint p) {
     if (!model::HeldStar || !work_) return;
-    model::PlaySoundEffect(kSoundDrop);
+    model::PlaySoundEffect(model::kSoundDrop);
     const int32_t v = work_->AddStar(oldVertex_, std::make_unique<model::TStar>(*model::HeldStar),
                                      p.x(), p.y(), fuseType_);
     EraseBand();
@@ -304,7 +297,7 @@ void TShikakeWorkshop::PutStar(QPoint p) {
 }
 
 void TShikakeWorkshop::LinkStar(int32_t ClickVertex) {
-    model::PlaySoundEffect(kSoundDrop);
+    model::PlaySoundEffect(model::kSoundDrop);
     (void)work_->LinkVertex(oldVertex_, ClickVertex, fuseType_);
     EraseBand();
     oldVertex_ = ClickVertex;
@@ -315,7 +308,7 @@ void TShikakeWorkshop::LinkStar(int32_t ClickVertex) {
 
 void TShikakeWorkshop::reLinkStar(int32_t ClickVertex, int32_t DesSide, int32_t ASideType) {
     work_->SetSideType(DesSide, ASideType);
-    model::PlaySoundEffect(kSoundDrop);
+    model::PlaySoundEffect(model::kSoundDrop);
     EraseBand();
     oldVertex_ = ClickVertex;
     host_.PaintImage();
@@ -324,7 +317,7 @@ void TShikakeWorkshop::reLinkStar(int32_t ClickVertex, int32_t DesSide, int32_t 
 }
 
 void TShikakeWorkshop::LinkStart(int32_t ClickVertex) {
-    model::PlaySoundEffect(kSoundDrop);
+    model::PlaySoundEffect(model::kSoundDrop);
     oldVertex_ = ClickVertex;
     DrawBand();
 }
@@ -337,7 +330,7 @@ void TShikakeWorkshop::HideVertex(int32_t v) {
 void TShikakeWorkshop::PickUpStar(int32_t ClickVertex) {
     const std::shared_ptr<model::TStar> star = work_->GetVertexStar(ClickVertex);
     if (!star) return;
-    model::PlaySoundEffect(kSoundPickUp);
+    model::PlaySoundEffect(model::kSoundPickUp);
     model::HeldStar = std::make_unique<model::TStar>(*star);
     HideVertex(ClickVertex);
     bringItem_ = kHoldLifted;
@@ -350,7 +343,7 @@ void TShikakeWorkshop::PickUpStar(int32_t ClickVertex) {
 void TShikakeWorkshop::MoveStar(int32_t Vertex, QPoint p) {
     EraseBand();
     (void)work_->MoveVertex(Vertex, p.x(), p.y());
-    model::PlaySoundEffect(kSoundDrop);
+    model::PlaySoundEffect(model::kSoundDrop);
     bringItem_ = kHoldNothing;
     oldVertex_ = RET_NONE;
     model::EndDragImage();
@@ -384,7 +377,7 @@ void TShikakeWorkshop::PickUpChakkaten(int32_t ClickVertex) {
 }
 
 void TShikakeWorkshop::SetChakkaten(int32_t ClickVertex) {
-    model::PlaySoundEffect(kSoundDrop);
+    model::PlaySoundEffect(model::kSoundDrop);
     work_->SetChakkaten(ClickVertex, ignitionDelay_);
     bringItem_ = kHoldNothing;
     oldVertex_ = RET_NONE;
@@ -424,7 +417,7 @@ void TShikakeWorkshop::BtnDoukasenClick() {
 }
 
 void TShikakeWorkshop::TakeFuseTool() {
-    model::PlaySoundEffect(kSoundTool);
+    model::PlaySoundEffect(model::kSoundChime);
     model::EndDragImage();
     // pen0 slow, pen1 medium, pen2 fast; a missing picture leaves the tool without a cursor.
     const QImage pen = LoadPart("pen" + std::to_string(fuseType_ - 1) + ".bmp");
@@ -448,7 +441,7 @@ void TShikakeWorkshop::BtnFireClick() {
 void TShikakeWorkshop::TakeFireTool() {
     const QImage fire = LoadPart("cu_Fire.bmp");
     if (fire.isNull()) return;
-    model::PlaySoundEffect(kSoundTool);
+    model::PlaySoundEffect(model::kSoundChime);
     model::BeginDragImage(fire);
     model::MoveDragImage();
     oldVertex_ = RET_NONE;
@@ -466,7 +459,7 @@ void TShikakeWorkshop::FireEditChange(int32_t seconds) { ignitionDelay_ = second
 void TShikakeWorkshop::UndoStar() {
     // A lifted star's vertex may be the one undo takes, or be renumbered under it.
     if (!work_ || bringItem_ == kHoldLifted) {
-        model::PlaySoundEffect(kSoundRefused);
+        model::PlaySoundEffect(model::kSoundError);
         return;
     }
     EraseBand();
@@ -498,7 +491,7 @@ void TShikakeWorkshop::ClearAll() {
 
 void TShikakeWorkshop::ViewButtonClick(int btnType) {
     if (!work_) return;
-    model::PlaySoundEffect(kSoundClick);
+    model::PlaySoundEffect(model::kSoundClick);
     if (btnType == 0) {
         if (!work_->ShrinkDrawRect()) zoomInEnabled_ = false;
         zoomOutEnabled_ = true;

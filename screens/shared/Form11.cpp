@@ -23,9 +23,6 @@ QPointer<TForm11> Form11;
 
 namespace {
 
-constexpr int kSoundConfirm = 9;
-constexpr int kSoundCancel = 10;
-
 constexpr char kStarFileFilter[] = "星倉庫ファイル|*.STR";
 constexpr char kStarFileExtension[] = ".str";
 
@@ -245,7 +242,7 @@ bool TForm11::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm11::btnOKClick() {
     SetModalResult(platform::forms::mrNone);
-    model::PlaySoundEffect(kSoundConfirm);
+    model::PlaySoundEffect(model::kSoundKnock);
     FilterText();
     const std::string name = NameText();
     if (!model::IsUsableName(name)) return;
@@ -269,19 +266,19 @@ void TForm11::btnOKClick() {
 }
 
 void TForm11::btnNoClick() {
-    model::PlaySoundEffect(kSoundCancel);
+    model::PlaySoundEffect(model::kSoundCancel);
     SetModalResult(kResultDiscard);
 }
 
 void TForm11::btnCancelClick() {
-    model::PlaySoundEffect(kSoundCancel);
+    model::PlaySoundEffect(model::kSoundCancel);
     SetModalResult(platform::forms::mrCancel);
 }
 
 void TForm11::reject() { btnCancelClick(); }
 
 void TForm11::btnNewClick() {
-    model::PlaySoundEffect(kSoundConfirm);
+    model::PlaySoundEffect(model::kSoundKnock);
     {
         // The dialog stays on top of everything else; the file dialog must not be covered.
         platform::forms::NotTopmostScope behind({this});
@@ -310,7 +307,7 @@ void TForm11::btnNewClick() {
 }
 
 void TForm11::btnChangeSokoClick() {
-    model::PlaySoundEffect(kSoundConfirm);
+    model::PlaySoundEffect(model::kSoundKnock);
     {
         platform::forms::NotTopmostScope behind({this});
         const platform::forms::FileDialogRequest request{

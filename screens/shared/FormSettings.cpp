@@ -36,7 +36,7 @@ TFormA7::TFormA7(QWidget* parent) : ModalForm(parent) {
         auto* button = new QRadioButton(QString::fromUtf8(caption), group);
         button->setGeometry(20, 24 + row * 32, 90, 24);
         connect(button, &QRadioButton::clicked, this, [this] {
-            if (isVisible() && !filling_) model::PlaySoundEffect(7);
+            if (isVisible() && !filling_) model::PlaySoundEffect(model::kSoundClick);
         });
         return button;
     };
@@ -69,7 +69,7 @@ void TFormA7::FormCreate() {
 }
 
 void TFormA7::btnOKClick() {
-    model::PlaySoundEffect(9);
+    model::PlaySoundEffect(model::kSoundKnock);
     if (model::Asset != nullptr) {
         model::Asset->userRecord.fireworksQuality = Quality(btnVisual0, btnVisual1);
         model::Asset->userRecord.soundQuality = Quality(btnSound0, btnSound1);
@@ -79,7 +79,7 @@ void TFormA7::btnOKClick() {
 }
 
 void TFormA7::reject() {
-    model::PlaySoundEffect(10);
+    model::PlaySoundEffect(model::kSoundCancel);
     SetModalResult(platform::forms::mrCancel);
 }
 

@@ -38,7 +38,7 @@ TForm9::TForm9(QWidget* parent) : ModalForm(parent) {
         button->setGeometry(24, kButtonTop, 103, kButtonHeight);
         const int32_t size = kSizes[i];
         connect(button, &platform::forms::SpeedButton::Click, this,
-                [] { model::PlaySoundEffect(7); });
+                [] { model::PlaySoundEffect(model::kSoundClick); });
         connect(button, &platform::forms::SpeedButton::MouseUp, this,
                 [this, button, size](QPoint, bool inside, bool wasDown) {
                     SizeButtonMouseUp(button, size, inside, wasDown);
@@ -59,14 +59,14 @@ TForm9::TForm9(QWidget* parent) : ModalForm(parent) {
     btnCancel->setAutoDefault(false);
     btnOK->setDefault(true);  // Enter chooses
     connect(btnOK, &QPushButton::clicked, this, [this] {
-        model::PlaySoundEffect(9);
+        model::PlaySoundEffect(model::kSoundKnock);
         SetModalResult(platform::forms::mrOk);
     });
     connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void TForm9::reject() {
-    model::PlaySoundEffect(10);
+    model::PlaySoundEffect(model::kSoundCancel);
     SetModalResult(platform::forms::mrCancel);
 }
 

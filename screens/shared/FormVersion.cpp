@@ -31,7 +31,7 @@ TFormVersion::TFormVersion(QWidget* parent) : ModalForm(parent) {
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setGeometry(100, 106, 80, 26);
     connect(Button1, &QPushButton::clicked, this, [this] {
-        model::PlaySoundEffect(8);
+        model::PlaySoundEffect(model::kSoundBlip);
         SetModalResult(platform::forms::mrOk);
     });
 }

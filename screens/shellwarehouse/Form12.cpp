@@ -16,8 +16,6 @@ QPointer<TForm12> Form12;
 
 namespace {
 
-constexpr int kSoundConfirm = 9;
-constexpr int kSoundCancel = 10;
 constexpr size_t kNameBytes = 14;
 
 }  // namespace
@@ -139,7 +137,7 @@ void TForm12::ShowNeeds() {
 void TForm12::SpinEdit1Change() { ShowNeeds(); }
 
 void TForm12::btnOKClick() {
-    model::PlaySoundEffect(kSoundConfirm);
+    model::PlaySoundEffect(model::kSoundKnock);
     if (shell_ == nullptr || model::Asset == nullptr) return;
     const int32_t copies = SpinEdit1->value();
     shell_->AddStock(copies);
@@ -156,7 +154,7 @@ void TForm12::btnOKClick() {
 }
 
 void TForm12::btnCancelClick() {
-    model::PlaySoundEffect(kSoundCancel);
+    model::PlaySoundEffect(model::kSoundCancel);
     SetModalResult(platform::forms::mrCancel);
 }
 

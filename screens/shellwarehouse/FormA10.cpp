@@ -31,11 +31,6 @@ bool StockChangedFlag = false;
 
 namespace {
 
-constexpr int kSoundPick = 6;
-constexpr int kSoundSelect = 7;
-constexpr int kSoundConfirm = 9;
-constexpr int kSoundCancel = 10;
-
 bool GameModeOn() { return model::GameMode == model::TGameMode::Game; }
 
 }  // namespace
@@ -200,7 +195,7 @@ void TFormA10::FormShow() {
 void TFormA10::PanelClick(int tab, int slot, bool image) {
     if (mode_ == kModePalette) {
         if (!HeldTama && image) {
-            if (PickShell(tab, slot)) model::PlaySoundEffect(kSoundPick);
+            if (PickShell(tab, slot)) model::PlaySoundEffect(model::kSoundChime);
         } else {
             FormClick();
         }
@@ -209,7 +204,7 @@ void TFormA10::PanelClick(int tab, int slot, bool image) {
     const int index = FirstIndex(tab) + slot;
     model::TSokoSorbel* entry = EntryAt(tab, index);
     if (entry == nullptr) return;
-    model::PlaySoundEffect(kSoundSelect);
+    model::PlaySoundEffect(model::kSoundClick);
     if (selectedTab_ >= 1) MarkSlot(selectedTab_, selectedIndex_ - FirstIndex(selectedTab_), false);
     selectedTab_ = tab;
     selectedIndex_ = index;
@@ -288,7 +283,7 @@ void TFormA10::ScrollBarChange(int tab) {
 }
 
 void TFormA10::btnOKClick() {
-    model::PlaySoundEffect(kSoundConfirm);
+    model::PlaySoundEffect(model::kSoundKnock);
     model::TSorbelSoko* soko = ShellSoko();
     if (soko == nullptr || !HasSelection()) return;
     std::unique_ptr<model::TSorbelTama> shell;
@@ -306,7 +301,7 @@ void TFormA10::btnOKClick() {
 }
 
 void TFormA10::btnCopyClick() {
-    model::PlaySoundEffect(kSoundConfirm);
+    model::PlaySoundEffect(model::kSoundKnock);
     model::TSokoSorbel* entry = EntryAt(selectedTab_, selectedIndex_);
     if (mode_ != kModeChooser || entry == nullptr) return;
     {
@@ -318,14 +313,14 @@ void TFormA10::btnCopyClick() {
 }
 
 void TFormA10::btnCancelClick() {
-    model::PlaySoundEffect(kSoundCancel);
+    model::PlaySoundEffect(model::kSoundCancel);
     SetModalResult(platform::forms::mrCancel);
 }
 
 void TFormA10::reject() {
     // Esc and the close box: only while 戻る is there (the palette goes with its timeline).
     if (!btnCancel->isVisible() || !btnCancel->isEnabled()) return;
-    model::PlaySoundEffect(kSoundCancel);
+    model::PlaySoundEffect(model::kSoundCancel);
     SetModalResult(platform::forms::mrCancel);
     if (!InShowModal()) hide();
 }

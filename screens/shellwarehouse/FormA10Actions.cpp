@@ -25,10 +25,6 @@ namespace screens {
 
 namespace {
 
-constexpr int kSoundSelect = 7;
-constexpr int kSoundConfirm = 9;
-constexpr int kSoundCancel = 10;
-
 // The windows a launch from the warehouse hides besides the warehouse itself.
 std::vector<QWidget*> LaunchWindows() {
     std::vector<QWidget*> windows;
@@ -54,7 +50,7 @@ bool IsMarketFolder(const std::filesystem::path& folder) {
 
 void TFormA10::btnDeleteClick() {
     if (model::GameMode == model::TGameMode::Game) return;
-    model::PlaySoundEffect(kSoundSelect);
+    model::PlaySoundEffect(model::kSoundClick);
     model::TSorbelSoko* soko = ShellSoko();
     if (soko == nullptr || !HasSelection()) return;
     if (!warehouse::ConfirmDelete("花火を削除します。よろしいですか。")) return;
@@ -70,7 +66,7 @@ void TFormA10::btnDeleteClick() {
 }
 
 void TFormA10::btnFireClick() {
-    model::PlaySoundEffect(kSoundConfirm);
+    model::PlaySoundEffect(model::kSoundKnock);
     model::TSorbelSoko* soko = ShellSoko();
     model::TSokoSorbel* entry = EntryAt(selectedTab_, selectedIndex_);
     if (soko == nullptr || entry == nullptr) return;
@@ -91,7 +87,7 @@ bool TFormA10::RefuseSetPiecesOnly(const char* caption) const {
 }
 
 void TFormA10::btnKeyFireClick() {
-    model::PlaySoundEffect(kSoundConfirm);
+    model::PlaySoundEffect(model::kSoundKnock);
     if (RefuseSetPiecesOnly("キー打ち上げ")) return;
     model::TSorbelSoko& soko = *ShellSoko();
     soko.FreeThumbnails();
@@ -102,7 +98,7 @@ void TFormA10::btnKeyFireClick() {
 }
 
 void TFormA10::btnRandomFireClick() {
-    model::PlaySoundEffect(kSoundConfirm);
+    model::PlaySoundEffect(model::kSoundKnock);
     if (RefuseSetPiecesOnly("ランダム打ち上げ")) return;
     model::TSorbelSoko& soko = *ShellSoko();
     soko.FreeThumbnails();
@@ -115,7 +111,7 @@ void TFormA10::btnRandomFireClick() {
 }
 
 void TFormA10::btnReadSokoClick() {
-    model::PlaySoundEffect(kSoundConfirm);
+    model::PlaySoundEffect(model::kSoundKnock);
     const auto program = model::ExeFolder.empty() ? platform::fs::ProgramFolder() : model::ExeFolder;
     TDirDialog dialog(this);
     dialog.setWindowTitle(QStringLiteral("花火倉庫読み込み"));

@@ -9,7 +9,6 @@
 #include "screens/shellworkshops/CarriedStar.hpp"
 #include "screens/shellworkshops/VolumeFill.hpp"
 #include "screens/shellworkshops/WorkshopLinks.hpp"
-#include "screens/shellworkshops/WorkshopSounds.hpp"
 
 namespace screens {
 
@@ -89,7 +88,7 @@ void TFlatShellWorkshop::AfterEdit() {
 }
 
 void TFlatShellWorkshop::Refuse() {
-    model::PlaySoundEffect(links::kSoundError);
+    model::PlaySoundEffect(model::kSoundError);
     model::SetPlaceState(4);
 }
 
@@ -97,7 +96,7 @@ void TFlatShellWorkshop::ClickPick(model::TPoint p, bool enableSize) {
     switch (PickStarAt(Shell(), p)) {
         case TPickResult::Picked:
             if (enableSize) EnableSizeButton();
-            model::PlaySoundEffect(links::kSoundPick);
+            model::PlaySoundEffect(model::kSoundPickUp);
             if (traits_.volume && model::HeldStar) {
                 volume_.Subtract(StarVolume(*model::HeldStar));
                 ShowGauge();
@@ -107,7 +106,7 @@ void TFlatShellWorkshop::ClickPick(model::TPoint p, bool enableSize) {
             model::MoveDragImage();
             return;
         case TPickResult::Refused:
-            model::PlaySoundEffect(links::kSoundError);
+            model::PlaySoundEffect(model::kSoundError);
             return;
         case TPickResult::Nothing:
             model::ClearPlaceState();
@@ -118,7 +117,7 @@ void TFlatShellWorkshop::ClickPick(model::TPoint p, bool enableSize) {
 
 void TFlatShellWorkshop::ClickDrop(model::TPoint p) {
     if (traits_.volume && volume_.IsFull()) {
-        model::PlaySoundEffect(links::kSoundError);
+        model::PlaySoundEffect(model::kSoundError);
         return;
     }
     TSorbelStar* placed = DropHeldStar(Shell(), p, TSorbelStar::kFixed);
@@ -127,7 +126,7 @@ void TFlatShellWorkshop::ClickDrop(model::TPoint p) {
         return;
     }
     EnableSizeButton();
-    model::PlaySoundEffect(links::kSoundPut);
+    model::PlaySoundEffect(model::kSoundDrop);
     if (traits_.volume && placed->star) {
         volume_.Add(StarVolume(*placed->star));
         ShowGauge();
@@ -141,7 +140,7 @@ void TFlatShellWorkshop::ClickDrop(model::TPoint p) {
 void TFlatShellWorkshop::imgSorbelTamaClick() {
     if (IsBusy()) return;
     if (links::TailEditorOpen()) {
-        model::PlaySoundEffect(links::kSoundError);
+        model::PlaySoundEffect(model::kSoundError);
         return;
     }
     const model::TPoint p = PressedLocal();
@@ -178,7 +177,7 @@ void TFlatShellWorkshop::imgSorbelTamaDblClick() {
 
 void TFlatShellWorkshop::DblClickWithStar(model::TPoint p) {
     if (volume_.IsFull()) {
-        model::PlaySoundEffect(links::kSoundError);
+        model::PlaySoundEffect(model::kSoundError);
         return;
     }
     switch (model::GetPlaceState()) {
@@ -188,7 +187,7 @@ void TFlatShellWorkshop::DblClickWithStar(model::TPoint p) {
                 Refuse();
                 return;
             }
-            model::PlaySoundEffect(links::kSoundPut);
+            model::PlaySoundEffect(model::kSoundDrop);
             model::ClearPlaceState();
             Shell().FixAllStars();
             DrawPlacedStar(*placed, traits_.placedSide);
@@ -198,7 +197,7 @@ void TFlatShellWorkshop::DblClickWithStar(model::TPoint p) {
         }
         case 2: {
             // The seed of a fill picked up: the fill is undone and the seed put back fixed.
-            if (traits_.soundOnSeedReturn) model::PlaySoundEffect(links::kSoundPut);
+            if (traits_.soundOnSeedReturn) model::PlaySoundEffect(model::kSoundDrop);
             Shell().ReturnNewStars();
             if (DropHeldStar(Shell(), p, TSorbelStar::kFixed) == nullptr) {
                 Refuse();
@@ -227,7 +226,7 @@ void TFlatShellWorkshop::DblClickWithStar(model::TPoint p) {
             }
             if (seed->star) volume_.Add(StarVolume(*seed->star));
             ShowGauge();
-            model::PlaySoundEffect(links::kSoundFill);
+            model::PlaySoundEffect(model::kSoundSparkle);
             DrawPlacedStar(*seed, traits_.placedSide);
             FillFrom(*seed);
             model::SetPlaceState(2);
@@ -264,11 +263,11 @@ void TFlatShellWorkshop::ClearShell() {
 
 void TFlatShellWorkshop::btnSizeClick() {
     if (IsBusy() || links::TailEditorOpen() || IsCarrying()) {
-        model::PlaySoundEffect(links::kSoundError);
+        model::PlaySoundEffect(model::kSoundError);
         return;
     }
     const bool finish = SizeButtonFinishes();
-    if (finish || !traits_.sizeSoundOnlyBeforeFinish) model::PlaySoundEffect(links::kSoundConfirm);
+    if (finish || !traits_.sizeSoundOnlyBeforeFinish) model::PlaySoundEffect(model::kSoundKnock);
     if (finish) {
         if (FormFree) FormFree->itemSaveAsClick();
         return;

@@ -14,7 +14,6 @@
 #include "screens/shellworkshops/RingScroll.hpp"
 #include "screens/shellworkshops/WarimonoMentor.hpp"
 #include "screens/shellworkshops/WorkshopLinks.hpp"
-#include "screens/shellworkshops/WorkshopSounds.hpp"
 
 namespace screens {
 
@@ -262,17 +261,17 @@ void TForm1::ShowAllLayers() {
 
 void TForm1::sbNoneClick(bool silent) {
     if (ViewRefused()) {
-        model::PlaySoundEffect(links::kSoundError);
+        model::PlaySoundEffect(model::kSoundError);
         SyncLayerButtons();
         return;
     }
-    if (!silent) model::PlaySoundEffect(links::kSoundChoose);
+    if (!silent) model::PlaySoundEffect(model::kSoundClick);
     ShowAllLayers();
 }
 
 void TForm1::sbSelectSheafClick(int n) {
     if (ViewRefused()) {
-        model::PlaySoundEffect(links::kSoundError);
+        model::PlaySoundEffect(model::kSoundError);
         SyncLayerButtons();
         return;
     }
@@ -281,7 +280,7 @@ void TForm1::sbSelectSheafClick(int n) {
     Shell().SetSlotIndex(0);
     // Otherwise the scroll bar's move back to 0 sounds.
     if (GroupSlotChange->isVisible() && scbSlotChange->value() == 0) {
-        model::PlaySoundEffect(links::kSoundChoose);
+        model::PlaySoundEffect(model::kSoundClick);
     }
     if (Shell().GetSectionView() == 0) {
         Shell().SetSectionView(1);
@@ -305,10 +304,10 @@ void TForm1::SetSlotPosition(int position) {
 
 void TForm1::scbSlotChangeChange() {
     if (ViewRefused()) {
-        model::PlaySoundEffect(links::kSoundError);
+        model::PlaySoundEffect(model::kSoundError);
         return;
     }
-    model::PlaySoundEffect(links::kSoundChoose);
+    model::PlaySoundEffect(model::kSoundClick);
     const int position = scbSlotChange->value();
     imgSlotBar->move(
         TRingScroll::MarkerLeft(position, scbSlotChange->minimum(), scbSlotChange->maximum()),
@@ -333,21 +332,21 @@ void TForm1::ShowHankyu() {
 
 void TForm1::sbChangeHokoClick() {
     if (ViewRefused()) {
-        model::PlaySoundEffect(links::kSoundError);
+        model::PlaySoundEffect(model::kSoundError);
         return;
     }
-    model::PlaySoundEffect(links::kSoundChoose);
+    model::PlaySoundEffect(model::kSoundClick);
     Shell().direction = (Shell().direction + 1) % 3;
     ShowHankyu();
 }
 
 void TForm1::sbHoko1Click() {
     if (ViewRefused()) {
-        model::PlaySoundEffect(links::kSoundError);
+        model::PlaySoundEffect(model::kSoundError);
         (Shell().viewSide == 1 ? sbHoko1 : sbHoko2)->SetDown(true);
         return;
     }
-    model::PlaySoundEffect(links::kSoundChoose);
+    model::PlaySoundEffect(model::kSoundClick);
     if (Shell().viewSide == 1) return;
     ShowHankyu();
     Shell().viewSide = 1;
@@ -357,11 +356,11 @@ void TForm1::sbHoko1Click() {
 
 void TForm1::sbHoko2Click() {
     if (ViewRefused()) {
-        model::PlaySoundEffect(links::kSoundError);
+        model::PlaySoundEffect(model::kSoundError);
         (Shell().viewSide == 1 ? sbHoko1 : sbHoko2)->SetDown(true);
         return;
     }
-    model::PlaySoundEffect(links::kSoundChoose);
+    model::PlaySoundEffect(model::kSoundClick);
     if (Shell().viewSide == 0) return;
     ShowHankyu();
     Shell().viewSide = 0;

@@ -17,7 +17,6 @@
 #include "screens/shellworkshops/RingScroll.hpp"
 #include "screens/shellworkshops/WarimonoMentor.hpp"
 #include "screens/shellworkshops/WorkshopLinks.hpp"
-#include "screens/shellworkshops/WorkshopSounds.hpp"
 
 namespace screens {
 
@@ -42,14 +41,14 @@ void TForm1::AfterShellEdit() {
 }
 
 void TForm1::DropRefused() {
-    model::PlaySoundEffect(links::kSoundError);
+    model::PlaySoundEffect(model::kSoundError);
     model::SetPlaceState(4);
 }
 
 void TForm1::imgSorbelTamaClick() {
     if (IsBusy()) return;
     if (links::TailEditorOpen()) {
-        model::PlaySoundEffect(links::kSoundError);
+        model::PlaySoundEffect(model::kSoundError);
         return;
     }
     const model::TPoint p = PressedLocal();
@@ -72,7 +71,7 @@ void TForm1::ClickWithStar(model::TPoint p) {
         return;
     }
     EnableSizeButton();
-    model::PlaySoundEffect(links::kSoundPut);
+    model::PlaySoundEffect(model::kSoundDrop);
     model::ClearPlaceState();
     Shell().FixAllStars();
     Repaint();
@@ -85,13 +84,13 @@ void TForm1::ClickWithoutStar(model::TPoint p) {
     switch (PickStarAt(Shell(), p)) {
         case TPickResult::Picked:
             EnableSizeButton();
-            model::PlaySoundEffect(links::kSoundPick);
+            model::PlaySoundEffect(model::kSoundPickUp);
             Repaint();
             model::MoveDragImage();
             SetSheafBtn();
             return;
         case TPickResult::Refused:
-            model::PlaySoundEffect(links::kSoundError);
+            model::PlaySoundEffect(model::kSoundError);
             return;
         case TPickResult::Nothing:
             break;
@@ -126,12 +125,12 @@ void TForm1::imgSorbelTamaDblClick() {
 void TForm1::PickForDblClick(model::TPoint p) {
     switch (PickStarAt(Shell(), p)) {
         case TPickResult::Picked:
-            model::PlaySoundEffect(links::kSoundPick);
+            model::PlaySoundEffect(model::kSoundPickUp);
             Repaint();
             model::MoveDragImage();
             return;
         case TPickResult::Refused:
-            model::PlaySoundEffect(links::kSoundError);
+            model::PlaySoundEffect(model::kSoundError);
             return;
         case TPickResult::Nothing:
             model::ClearPlaceState();
@@ -147,7 +146,7 @@ void TForm1::DblClickWithStar(model::TPoint p) {
                 DropRefused();
                 return;
             }
-            model::PlaySoundEffect(links::kSoundPut);
+            model::PlaySoundEffect(model::kSoundDrop);
             model::ClearPlaceState();
             Shell().FixAllStars();
             Repaint();
@@ -176,7 +175,7 @@ void TForm1::DblClickWithStar(model::TPoint p) {
                 DropRefused();
                 return;
             }
-            model::PlaySoundEffect(links::kSoundFill);
+            model::PlaySoundEffect(model::kSoundSparkle);
             Repaint();
             Shell().FixAllStars();
             seed->kind = TSorbelStar::kByPlayer;
@@ -238,10 +237,10 @@ void TForm1::ClearSlot() {
 
 void TForm1::btnSizeClick() {
     if (IsBusy() || links::TailEditorOpen() || IsCarrying()) {
-        model::PlaySoundEffect(links::kSoundError);
+        model::PlaySoundEffect(model::kSoundError);
         return;
     }
-    model::PlaySoundEffect(links::kSoundConfirm);
+    model::PlaySoundEffect(model::kSoundKnock);
     StopMentor();
     if (model::GameMode == model::TGameMode::ApprenticeTest) {
         // The apprentice test's button launches the shell for the master's appraisal.

@@ -30,7 +30,6 @@
 #include "screens/shared/WorkshopState.hpp"
 #include "screens/shellworkshops/CarriedStar.hpp"
 #include "screens/shellworkshops/WorkshopLinks.hpp"
-#include "screens/shellworkshops/WorkshopSounds.hpp"
 #include "screens/tailstars/Form1K.hpp"
 
 namespace screens {
@@ -38,10 +37,6 @@ namespace screens {
 namespace {
 
 namespace links = shellworkshop;
-
-using links::kSoundChoose;
-using links::kSoundConfirm;
-using links::kSoundError;
 
 // Layout under the tabs, pixels.
 constexpr int kButtonLeft = 4;
@@ -366,10 +361,10 @@ void TShellWorkshop::FormClick() {
 
 void TShellWorkshop::sbKyokudoClick() {
     if (KyokudoRefused()) {
-        model::PlaySoundEffect(kSoundError);
+        model::PlaySoundEffect(model::kSoundError);
         return;
     }
-    model::PlaySoundEffect(kSoundChoose);
+    model::PlaySoundEffect(model::kSoundClick);
     if (links::TailEditorOpen()) return;
     links::EnableHubWorkshopMenu(false);
     links::OpenTailEditor(this, imgSorbelTama);
@@ -380,10 +375,10 @@ void TShellWorkshop::sbKyokudoClick() {
 
 void TShellWorkshop::btnTestClick() {
     if (LaunchRefused()) {
-        model::PlaySoundEffect(kSoundError);
+        model::PlaySoundEffect(model::kSoundError);
         return;
     }
-    model::PlaySoundEffect(kSoundConfirm);
+    model::PlaySoundEffect(model::kSoundKnock);
     StopMentor();
     BeforeLaunch();
     (void)RunTestLaunch(links::LaunchWindows(this), [] {

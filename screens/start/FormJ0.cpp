@@ -14,14 +14,6 @@
 
 namespace screens {
 
-namespace {
-// Interface sounds of the form.
-constexpr int kSoundClick = 7;
-constexpr int kSoundConfirm = 9;
-constexpr int kSoundCancel = 10;
-constexpr int kSoundRefused = 12;
-}  // namespace
-
 TFormJ0::TFormJ0(QWidget* parent) : ModalForm(parent) {
     setWindowTitle(QStringLiteral("ユーザー名入力"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -107,13 +99,13 @@ void TFormJ0::edtUserNameChange() {
 }
 
 void TFormJ0::lstUserNameClick() {
-    model::PlaySoundEffect(kSoundClick);
+    model::PlaySoundEffect(model::kSoundClick);
     if (QListWidgetItem* item = lstUserName->currentItem()) edtUserName->setText(item->text());
 }
 
 void TFormJ0::lstUserNameDblClick() {
     if (!btnOK->isEnabled()) return;
-    model::PlaySoundEffect(kSoundConfirm);
+    model::PlaySoundEffect(model::kSoundKnock);
     FilterText();
     SetModalResult(platform::forms::mrOk);
 }
@@ -121,20 +113,20 @@ void TFormJ0::lstUserNameDblClick() {
 bool TFormJ0::edtUserNameKeyDown(int key) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (!btnOK->isEnabled()) {
-            model::PlaySoundEffect(kSoundClick);
+            model::PlaySoundEffect(model::kSoundClick);
             return true;
         }
-        model::PlaySoundEffect(kSoundConfirm);
+        model::PlaySoundEffect(model::kSoundKnock);
         FilterText();
         SetModalResult(platform::forms::mrOk);
         return true;
     }
     if (key == Qt::Key_Escape) {
-        model::PlaySoundEffect(kSoundCancel);
+        model::PlaySoundEffect(model::kSoundCancel);
         SetModalResult(platform::forms::mrCancel);
         return true;
     }
-    model::PlaySoundEffect(kSoundClick);
+    model::PlaySoundEffect(model::kSoundClick);
     return false;
 }
 
@@ -147,19 +139,19 @@ bool TFormJ0::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFormJ0::btnOKClick() {
-    model::PlaySoundEffect(kSoundConfirm);
+    model::PlaySoundEffect(model::kSoundKnock);
     FilterText();
     if (edtUserName->text().isEmpty()) return;
     SetModalResult(platform::forms::mrOk);
 }
 
 void TFormJ0::btnDeleteClick() {
-    model::PlaySoundEffect(kSoundClick);
+    model::PlaySoundEffect(model::kSoundClick);
     const int index = lstUserName->currentRow();
     QListWidgetItem* item = index >= 0 ? lstUserName->item(index) : nullptr;
     if (item == nullptr || !item->isSelected()) {
         // Only a user picked in the list can be deleted; a typed name may not even exist.
-        model::PlaySoundEffect(kSoundRefused);
+        model::PlaySoundEffect(model::kSoundError);
         return;
     }
     const std::string name = item->text().toStdString();
@@ -167,10 +159,10 @@ void TFormJ0::btnDeleteClick() {
         "ユーザー「" + name + "」のユーザデータを削除しますか？", "",
         platform::dialog::Buttons::OkCancel, platform::dialog::Icon::Warning, 1);
     if (answer != platform::dialog::Result::Ok) {
-        model::PlaySoundEffect(kSoundCancel);
+        model::PlaySoundEffect(model::kSoundCancel);
         return;
     }
-    model::PlaySoundEffect(kSoundConfirm);
+    model::PlaySoundEffect(model::kSoundKnock);
     (void)model::DeleteUser(name);
     std::unique_ptr<QListWidgetItem>(lstUserName->takeItem(index)).reset();
     if (lstUserName->count() == 0) {

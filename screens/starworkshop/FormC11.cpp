@@ -29,12 +29,6 @@ bool bDBClickFlag = false;
 
 namespace {
 
-// Interface sounds of the star workshop.
-constexpr int32_t kSoundTake = 4;     // "spoit1": powder taken out of a layer
-constexpr int32_t kSoundPut = 5;      // "spoit2": powder put into a layer
-constexpr int32_t kSoundConfirm = 9;  // "click5"
-constexpr int32_t kSoundError = 12;   // "error"
-
 // Layout, pixels.
 constexpr int kButtonLeft = 10;
 constexpr int kButtonTop = 342;
@@ -193,7 +187,7 @@ void TFormC11::ProcessClick() {
         const bool put = star_->PutKayaku(n, powder);
         RefreshStarInfo();
         if (!put) return;
-        model::PlaySoundEffect(kSoundPut);
+        model::PlaySoundEffect(model::kSoundPipetteRelease);
         modified_ = true;
         star_->DrawFrom(imgSagyojyo->Picture(), n - 1);
         imgSagyojyo->update();
@@ -203,7 +197,7 @@ void TFormC11::ProcessClick() {
     const std::optional<int32_t> former = star_->TakeKayaku(n);
     RefreshStarInfo();
     if (!former) return;
-    model::PlaySoundEffect(kSoundTake);
+    model::PlaySoundEffect(model::kSoundPipetteTake);
     if (box != nullptr) box->Take(*former);
     star_->DrawFrom(imgSagyojyo->Picture(), n - 1);
     imgSagyojyo->update();
@@ -233,10 +227,10 @@ void TFormC11::ProcessDBClick() {
 
 void TFormC11::btnKanseiClick() {
     if (bMouseCaptured || Timer1->isActive() || busy_) {
-        model::PlaySoundEffect(kSoundError);
+        model::PlaySoundEffect(model::kSoundError);
         return;
     }
-    model::PlaySoundEffect(kSoundConfirm);
+    model::PlaySoundEffect(model::kSoundKnock);
     if (btnKansei->text() == CaptionKind()) {
         ChooseNewKind();
     } else if (star_) {

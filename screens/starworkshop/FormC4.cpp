@@ -29,10 +29,6 @@ TPowderBox* CurrentPowderBox() { return FormC4 ? FormC4->Powders() : nullptr; }
 
 namespace {
 
-constexpr int32_t kSoundTake = 4;    // "spoit1": a powder picked up
-constexpr int32_t kSoundPut = 5;     // "spoit2": a powder put back
-constexpr int32_t kSoundError = 12;  // "error"
-
 constexpr int32_t kKindLance = 11;
 constexpr int32_t kKindWaterfall = 12;
 
@@ -239,19 +235,19 @@ void TFormC4::imgWhiteClick(int tag) {
     SyncPowderSprite(powders_.get());
     switch (result) {
         case TPowderBox::PickResult::PutBackTaken:
-            if (spriteShown) model::PlaySoundEffect(kSoundPut);
+            if (spriteShown) model::PlaySoundEffect(model::kSoundPipetteRelease);
             break;
         case TPowderBox::PickResult::PutBack:
-            model::PlaySoundEffect(kSoundPut);
+            model::PlaySoundEffect(model::kSoundPipetteRelease);
             break;
         case TPowderBox::PickResult::Refused:
-            model::PlaySoundEffect(kSoundError);
+            model::PlaySoundEffect(model::kSoundError);
             platform::dialog::MessageBox(
                 "火の粉の火薬は１つの星につき２種類までしか入れられません。", "メッセージボックス",
                 platform::dialog::Buttons::Ok, platform::dialog::Icon::None);
             break;
         case TPowderBox::PickResult::PickedUp:
-            model::PlaySoundEffect(kSoundTake);
+            model::PlaySoundEffect(model::kSoundPipetteTake);
             break;
     }
 }
@@ -284,7 +280,7 @@ bool TFormC4::TabbedNotebook1Changing(int page) {
     const int32_t kind = NewStarKind;
     const bool refused = (page == kPageFlame && kind == kKindWaterfall) ||
                          (page == kPageSpark && kind == kKindLance);
-    if (refused) model::PlaySoundEffect(kSoundError);
+    if (refused) model::PlaySoundEffect(model::kSoundError);
     return !refused;
 }
 

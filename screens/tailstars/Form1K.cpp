@@ -133,10 +133,10 @@ void TForm1K::btnOkClick() {
 
 void TForm1K::btnCancelClick() {
     if (model::HeldStar) {
-        model::PlaySoundEffect(TTailStarPlaces::kSoundRefused);
+        model::PlaySoundEffect(model::kSoundError);
         return;
     }
-    model::PlaySoundEffect(TTailStarPlaces::kSoundCancel);
+    model::PlaySoundEffect(model::kSoundCancel);
     DoCancel();
     finished_ = true;
     close();

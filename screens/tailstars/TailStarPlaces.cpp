@@ -81,15 +81,15 @@ TTailStarPlaces::TClick TTailStarPlaces::MouseDown(model::TPoint p) {
     if (slot) {
         // No exchange: a carried star never lands on an occupied place.
         if (model::HeldStar) {
-            model::PlaySoundEffect(kSoundRefused);
+            model::PlaySoundEffect(model::kSoundError);
             return TClick::Refused;
         }
-        model::PlaySoundEffect(kSoundPick);
+        model::PlaySoundEffect(model::kSoundPickUp);
         model::HeldStar = std::move(slot);
         return TClick::Picked;
     }
     if (!model::HeldStar) return TClick::Nothing;
-    model::PlaySoundEffect(kSoundDrop);
+    model::PlaySoundEffect(model::kSoundDrop);
     slot = std::move(model::HeldStar);
     model::EndDragImage();
     return TClick::Dropped;
@@ -97,10 +97,10 @@ TTailStarPlaces::TClick TTailStarPlaces::MouseDown(model::TPoint p) {
 
 bool TTailStarPlaces::Ok(model::TSorbelTama* shell) {
     if (model::HeldStar) {
-        model::PlaySoundEffect(kSoundRefused);
+        model::PlaySoundEffect(model::kSoundError);
         return false;
     }
-    model::PlaySoundEffect(kSoundOk);
+    model::PlaySoundEffect(model::kSoundKnock);
     if (!shell) return true;
     // The old list's stars are either still in a place (as the copies that now replace them) or
     // went back to the stock when the player took them off.

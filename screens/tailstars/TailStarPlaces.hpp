@@ -23,12 +23,6 @@ class TTailStarPlaces {
     // The editor's picture, pixels.
     static constexpr int kPictureWidth = 184;
     static constexpr int kPictureHeight = 311;
-    // Sound effects of the editor.
-    static constexpr int32_t kSoundDrop = 1;
-    static constexpr int32_t kSoundPick = 3;
-    static constexpr int32_t kSoundOk = 9;
-    static constexpr int32_t kSoundCancel = 10;
-    static constexpr int32_t kSoundRefused = 12;
 
     // The places' rects in picture coordinates, place 1 first: two columns by four rows, the
     // outer columns reaching past the picture's edges.

@@ -13,10 +13,6 @@ QPointer<TFormC6> FormC6;
 
 namespace {
 
-constexpr int kSoundToggle = 7;
-constexpr int kSoundOk = 8;
-constexpr int kSoundCancel = 10;
-
 // Prices in yen (game mode): 掛け星 costs the cheap price, every other kind the dear one.
 constexpr int32_t kCheapPrice = 1000;
 constexpr int32_t kDearPrice = 2000;
@@ -161,7 +157,7 @@ bool TFormC6::AnyDown() const {
                        [](const auto* b) { return !b->isHidden() && b->Down(); });
 }
 
-void TFormC6::spdBtnClick() { model::PlaySoundEffect(kSoundToggle); }
+void TFormC6::spdBtnClick() { model::PlaySoundEffect(model::kSoundClick); }
 
 void TFormC6::SpeedBtnMouseUp(int, bool inside, bool wasDown) {
     btnOk->setEnabled(inside ? !wasDown : AnyDown());
@@ -169,7 +165,7 @@ void TFormC6::SpeedBtnMouseUp(int, bool inside, bool wasDown) {
 }
 
 void TFormC6::btnOkClick() {
-    model::PlaySoundEffect(kSoundOk);
+    model::PlaySoundEffect(model::kSoundBlip);
     uint8_t kind = 0;
     for (size_t i = 0; i < buttons_.size(); ++i) {
         if (!buttons_[i]->isHidden() && buttons_[i]->Down()) {
@@ -187,7 +183,7 @@ void TFormC6::btnOkClick() {
 }
 
 void TFormC6::btnCancelClick() {
-    model::PlaySoundEffect(kSoundCancel);
+    model::PlaySoundEffect(model::kSoundCancel);
     SetModalResult(platform::forms::mrCancel);
 }
 

@@ -34,10 +34,6 @@ bool ShikakeAllStars = false;
 
 namespace {
 
-constexpr int kSoundPutBack = 1;  // "hoshi1"
-constexpr int kSoundPick = 3;     // "hoshi3"
-constexpr int kSoundRefused = 12;
-
 // The tail-star editor holds at most this many stars.
 constexpr int kTailStarLimit = 8;
 
@@ -309,11 +305,11 @@ void TFreeA5::imgStarClick(int tab, int slot) {
     if (lists_.SlotEntry(tab, slot) == nullptr) return;
     if (GetSize() <= 0) {
         // The open shell takes no star of this tab at any size.
-        model::PlaySoundEffect(kSoundRefused);
+        model::PlaySoundEffect(model::kSoundError);
         return;
     }
     if (!PickStar(tab, slot)) return;
-    model::PlaySoundEffect(kSoundPick);
+    model::PlaySoundEffect(model::kSoundPickUp);
     DrawSlots();  // the carried star's name turns blue
     RefreshStarInfo();
     if (Form7) Form7->UpdateAnime();
@@ -330,7 +326,7 @@ void TFreeA5::LabelClick(int tab, int slot) {
             SelectedStar = entry->star;
         }
     } else if (model::HeldStar) {
-        model::PlaySoundEffect(kSoundPutBack);
+        model::PlaySoundEffect(model::kSoundDrop);
         DropHeldStar();
         if (Form6 && Form6->isVisible()) Form6->ClearPallete();
         if (Form7) Form7->StopAnime();
@@ -394,7 +390,7 @@ void TFreeA5::btnReadSokoClick() {
 
 bool TFreeA5::SokoPageControlChanging() {
     if (PaletteLinks::IsSetPieceOpen() && !ShikakeAllStars) {
-        model::PlaySoundEffect(kSoundRefused);
+        model::PlaySoundEffect(model::kSoundError);
         return false;
     }
     return true;
