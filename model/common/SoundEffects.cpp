@@ -27,11 +27,9 @@ BlockingSoundPlayer g_player = PlayOnPlatform;
 }  // namespace
 
 void LoadSoundEffects() {
-    const std::filesystem::path base =
-        ExeFolder.empty() ? platform::fs::ProgramFolder() : ExeFolder;
     for (size_t n = 1; n < g_sounds.size(); ++n) {
         const std::string file = "data\\Se\\" + std::string(SoundEffectNames[n]) + ".wav";
-        g_sounds[n] = platform::fs::ReadFile(PathIn(base, file));
+        g_sounds[n] = platform::fs::ReadFile(ProgramFilePath(file));
     }
 }
 

@@ -46,9 +46,7 @@ void FitAxis(int32_t& low, int32_t& high, int32_t modelLow, int32_t modelHigh) {
 
 int64_t Area(const TRect& r) { return int64_t{Width(r)} * Height(r); }
 
-stdfs::path PartPath(const char* name) {
-    return PathIn(ExeFolder, std::string("DATA\\BMP\\Buhin\\") + name);
-}
+stdfs::path PartPath(const char* name) { return PartsPicturePath(name); }
 
 QImage LoadPart(const char* name) { return LoadBmp(PartPath(name)); }
 

@@ -11,9 +11,7 @@ namespace model {
 
 namespace {
 
-QImage BuhinPicture(const std::string& fileName) {
-    return LoadBmp(PathIn(ExeFolder, "DATA\\BMP\\Buhin\\" + fileName));
-}
+QImage BuhinPicture(const std::string& fileName) { return LoadBmp(PartsPicturePath(fileName)); }
 
 }  // namespace
 

@@ -63,6 +63,14 @@ void SetGameMode(TGameMode mode);
 [[nodiscard]] std::filesystem::path PathIn(const std::filesystem::path& folder,
                                            std::string_view windowsPathUtf8);
 
+// The program folder: ExeFolder once SetupDataFolders has set it, the platform's program folder
+// before that.
+[[nodiscard]] std::filesystem::path ProgramFolder();
+// A Windows-style relative path ("data\bmp\anime\w_stnd_1.bmp", UTF-8) below ProgramFolder().
+[[nodiscard]] std::filesystem::path ProgramFilePath(std::string_view windowsPathUtf8);
+// A picture of the parts folder "DATA\BMP\Buhin\" below ProgramFolder(), by its file name.
+[[nodiscard]] std::filesystem::path PartsPicturePath(std::string_view fileNameUtf8);
+
 // The program folder and the common folders below it ("UserData" with "Game", "Sorbel",
 // "Program" and "Star"), each created when missing. False when a folder cannot be made.
 // The first overload takes the program folder from the platform.

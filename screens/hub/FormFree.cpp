@@ -12,7 +12,6 @@
 #include "model/shells/ShellWorkshopState.hpp"
 #include "model/user/UserFolders.hpp"
 #include "platform/core/Dialog.hpp"
-#include "platform/core/Fs.hpp"
 #include "platform/forms/Application.hpp"
 #include "platform/forms/ToolWindows.hpp"
 #include "screens/hub/Hotspots.hpp"
@@ -55,9 +54,7 @@ class HubClient : public QWidget {
 };
 
 std::filesystem::path FreePicture(std::string_view file) {
-    return model::PathIn(model::ExeFolder.empty() ? platform::fs::ProgramFolder()
-                                                  : model::ExeFolder,
-                         "data\\Bmp\\Free\\" + std::string(file));
+    return model::ProgramFilePath("data\\Bmp\\Free\\" + std::string(file));
 }
 
 }  // namespace

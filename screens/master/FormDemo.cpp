@@ -14,7 +14,6 @@
 #include "model/shells/SorbelTama.hpp"
 #include "model/user/UserFolders.hpp"
 #include "screens/master/MasterAnime.hpp"
-#include "screens/shared/AnimeBitmap.hpp"
 #include "screens/shared/Hukidashi.hpp"
 #include "screens/shared/TestLaunch.hpp"
 
@@ -45,7 +44,7 @@ constexpr QRect kOutRect(8, 392, 150, 24);
 constexpr int kTextPixels = 15;  // the balloon's lettering
 
 QImage DemoPicture(const std::string& name) {
-    return model::LoadBmp(ProgramFilePath(std::string(kPictures) + name));
+    return model::LoadBmp(model::ProgramFilePath(std::string(kPictures) + name));
 }
 
 QImage Rgb32(const QImage& picture) {
@@ -315,7 +314,7 @@ void TFormDemo::RunDemonstration() {
     if (music && StopMainMusic) StopMainMusic();
     CharaAnime1->Stop();
     model::TSorbelTama shell;
-    (void)shell.LoadByName(ProgramFilePath(kDemoShell), 0);
+    (void)shell.LoadByName(model::ProgramFilePath(kDemoShell), 0);
     (void)RunTestLaunch({},
                         [&shell] { return model::bridge::LaunchShell(&shell, ShowKind::Scored5); });
     if (music && StartMainMusic) StartMainMusic();

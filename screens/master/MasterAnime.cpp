@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "model/pictures/Raster.hpp"
+#include "model/user/UserFolders.hpp"
 
 namespace screens {
 
@@ -26,7 +27,8 @@ void TMasterAnime::SetScript(const std::string& script) {
         NextField('/', text, field);
         if (field.empty()) break;
         // A picture that does not load leaves its frame empty, as in the animation itself.
-        std::unique_ptr<TAnimeBitmap> picture = TAnimeBitmap::FromFile(ProgramFilePath(field));
+        std::unique_ptr<TAnimeBitmap> picture =
+            TAnimeBitmap::FromFile(model::ProgramFilePath(field));
         pictures_.push_back(picture ? std::move(picture) : std::make_unique<TAnimeBitmap>());
     }
 }

@@ -5,7 +5,6 @@
 #include "model/common/DeleteFilesByExt.hpp"
 #include "model/programmes/ProgramSoko.hpp"
 #include "model/user/UserFolders.hpp"
-#include "platform/core/Fs.hpp"
 #include "platform/forms/ToolWindows.hpp"
 #include "screens/hub/FormFree.hpp"
 #include "screens/palettes/CurrentProgram.hpp"
@@ -25,8 +24,7 @@ void DeleteProgrammeWorkFiles() {
     if (!model::FreeProgramFolder.empty()) {
         model::DeleteFilesByExt(model::FreeProgramFolder, ".sk~");
     }
-    const auto program = model::ExeFolder.empty() ? platform::fs::ProgramFolder() : model::ExeFolder;
-    model::DeleteFilesByExt(model::PathIn(program, "data"), ".tmp");
+    model::DeleteFilesByExt(model::ProgramFilePath("data"), ".tmp");
 }
 
 TFormB0::TFormB0(QWidget* mainWindow) : QWidget(nullptr), mainWindow_(mainWindow) {

@@ -4,7 +4,6 @@
 #include "model/programmes/ProgramSorbel.hpp"
 #include "model/shells/DragSprite.hpp"
 #include "model/user/UserFolders.hpp"
-#include "platform/core/Fs.hpp"
 #include "model/shells/SorbelTama.hpp"
 #include "screens/shared/WorkshopState.hpp"
 
@@ -27,8 +26,7 @@ void EndShellDrag() {
 }
 
 QImage MarkerPicture(model::TSorbelTama& shell) {
-    const auto program = model::ExeFolder.empty() ? platform::fs::ProgramFolder() : model::ExeFolder;
-    return model::LoadBmp(model::PathIn(program, model::MarkerFile(shell)));
+    return model::LoadBmp(model::ProgramFilePath(model::MarkerFile(shell)));
 }
 
 std::unique_ptr<model::TSorbelTama> TakeHeldShell() {

@@ -59,8 +59,7 @@ class GridImage : public QLabel {
 };
 
 QIcon PartIcon(const char* name) {
-    const QImage picture =
-        model::LoadBmp(model::PathIn(model::ExeFolder, std::string("DATA\\BMP\\Buhin\\") + name));
+    const QImage picture = model::LoadBmp(model::PartsPicturePath(name));
     return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
 }
 

@@ -32,10 +32,6 @@ constexpr size_t kNameMaxBytes = 104;
 // The name an unnamed set piece flies under in a test launch.
 constexpr const char* kTestName = "$shikake";
 
-stdfs::path ProgramFolder() {
-    return model::ExeFolder.empty() ? platform::fs::ProgramFolder() : model::ExeFolder;
-}
-
 // The working copy the bridge reads: the set-piece file without the thumbnail that saving into
 // the warehouse writes, so a test launch leaves the warehouse's pictures alone.
 bool WriteWorkingCopy(model::TShikakeSorbel& piece, const stdfs::path& path) {
@@ -106,7 +102,7 @@ model::bridge::ShowOutcome TShikakeWorkshop::FireShikake(model::TShikakeSorbelWo
     struct CleanUp {
         ~CleanUp() {
             (void)model::DeleteFilesByExt(model::GetTempDir(), ".sk~");
-            (void)model::DeleteFilesByExt(model::PathIn(ProgramFolder(), "data"), ".tmp");
+            (void)model::DeleteFilesByExt(model::ProgramFilePath("data"), ".tmp");
         }
     } cleanUp;
     const TestNameScope testName(piece);
@@ -172,7 +168,7 @@ int TShikakeWorkshop::CheckSaveSorbel() {
 }
 
 int TShikakeWorkshop::SaveThroughDialog() {
-    const platform::fs::ScopedCurrentDirectory inProgram(ProgramFolder());
+    const platform::fs::ScopedCurrentDirectory inProgram(model::ProgramFolder());
     platform::forms::FileDialogRequest request;
     request.title = "花火玉の保存";
     request.initialFolder = model::FreeWarehouseFolder;
@@ -236,7 +232,7 @@ void TShikakeWorkshop::FormDestroy() {
         (void)model::DeleteFilesByExt(model::FreeWarehouseFolder, ".sk~");
     }
     (void)model::DeleteFilesByExt(model::GetTempDir(), ".sk~");
-    (void)model::DeleteFilesByExt(model::PathIn(ProgramFolder(), "data"), ".tmp");
+    (void)model::DeleteFilesByExt(model::ProgramFilePath("data"), ".tmp");
     work_.reset();
 }
 

@@ -17,9 +17,7 @@ namespace screens::setpiece {
 
 namespace {
 
-QImage LoadPart(const std::string& name) {
-    return model::LoadBmp(model::PathIn(model::ExeFolder, "DATA\\BMP\\Buhin\\" + name));
-}
+QImage LoadPart(const std::string& name) { return model::LoadBmp(model::PartsPicturePath(name)); }
 
 model::TPoint ToModel(QPoint p) { return {p.x(), p.y()}; }
 QPoint ToQt(model::TPoint p) { return {p.x, p.y}; }

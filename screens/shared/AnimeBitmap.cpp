@@ -1,8 +1,6 @@
 #include "screens/shared/AnimeBitmap.hpp"
 
 #include "model/pictures/Raster.hpp"
-#include "model/user/UserFolders.hpp"
-#include "platform/core/Fs.hpp"
 
 namespace screens {
 
@@ -19,12 +17,6 @@ void TAnimeBitmap::DrawPart(QImage& target, QPoint at, QRect from) const {
     if (!image().rect().contains(from)) return;
     model::RasterBlit(target, at, mask(), model::Rop::And, from);
     model::RasterBlit(target, at, image(), model::Rop::Or, from);
-}
-
-std::filesystem::path ProgramFilePath(std::string_view windowsPathUtf8) {
-    const std::filesystem::path& folder =
-        model::ExeFolder.empty() ? platform::fs::ProgramFolder() : model::ExeFolder;
-    return model::PathIn(folder, windowsPathUtf8);
 }
 
 }  // namespace screens

@@ -7,7 +7,6 @@
 #include <QRect>
 #include <filesystem>
 #include <memory>
-#include <string_view>
 
 #include "model/pictures/BitmapSet.hpp"
 
@@ -24,9 +23,5 @@ class TAnimeBitmap : public model::TBitmapSet {
     // A part that does not lie wholly on the frame draws nothing.
     void DrawPart(QImage& target, QPoint at, QRect from = {}) const;
 };
-
-// A file path as the program's data names it ("data\bmp\anime\w_stnd_1.bmp"), resolved in
-// the program folder (model::ExeFolder, or the platform's program folder before it is set).
-[[nodiscard]] std::filesystem::path ProgramFilePath(std::string_view windowsPathUtf8);
 
 }  // namespace screens

@@ -11,6 +11,7 @@
 #include "model/pictures/Raster.hpp"
 #include "model/shells/ShellWorkshopState.hpp"
 #include "model/stars/Star.hpp"
+#include "model/user/UserFolders.hpp"
 #include "platform/core/Fs.hpp"
 #include "platform/core/Text.hpp"
 #include "screens/shared/Hukidashi.hpp"
@@ -117,7 +118,7 @@ void TCharaAnime::NextField(char separator, std::string& text, std::string& fiel
 }
 
 void TCharaAnime::AddScriptFrame(const std::string& windowsPath) {
-    AddFrameFile(ProgramFilePath(windowsPath));
+    AddFrameFile(model::ProgramFilePath(windowsPath));
 }
 
 void TCharaAnime::AddScriptStep(const std::string& field) {
@@ -160,7 +161,7 @@ void TCharaAnime::LoadScript() {
         return;
     }
     if (ScriptName.empty()) return;
-    const auto bytes = platform::fs::ReadFile(ProgramFilePath(ScriptName));
+    const auto bytes = platform::fs::ReadFile(model::ProgramFilePath(ScriptName));
     if (!bytes) return;
     std::vector<std::string> fields;
     std::string line;

@@ -8,7 +8,7 @@
 #include "model/pictures/PictureLoading.hpp"
 #include "model/pictures/Raster.hpp"
 #include "model/stars/Star.hpp"
-#include "screens/shared/AnimeBitmap.hpp"
+#include "model/user/UserFolders.hpp"
 #include "screens/shared/CharAnim.hpp"
 #include "screens/shared/WorkshopState.hpp"
 
@@ -78,7 +78,7 @@ TForm7::TForm7(QWidget* owner)
 TForm7::~TForm7() = default;
 
 void TForm7::FormCreate() {
-    const QImage background = model::To24Bit(model::LoadBmp(ProgramFilePath(kBackground)));
+    const QImage background = model::To24Bit(model::LoadBmp(model::ProgramFilePath(kBackground)));
     Image1->setPixmap(background.isNull() ? QPixmap() : QPixmap::fromImage(background));
     // The night sky shows while no star burns, not an empty control.
     CharaAnime1->SetBackImage(Image1);

@@ -8,8 +8,8 @@
 #include "model/pictures/PictureLoading.hpp"
 #include "model/pictures/Raster.hpp"
 #include "model/pictures/TransparentDraw.hpp"
+#include "model/user/UserFolders.hpp"
 #include "platform/core/Text.hpp"
-#include "screens/shared/AnimeBitmap.hpp"
 
 namespace screens {
 namespace {
@@ -86,7 +86,7 @@ void THukidashi::SetBackImage(QLabel* image) { back_ = image; }
 
 void THukidashi::LoadBalloon() {
     if (!back_ || !balloon_) return;
-    const QImage picture = model::LoadBmp(ProgramFilePath(StrFukidashi));
+    const QImage picture = model::LoadBmp(model::ProgramFilePath(StrFukidashi));
     if (picture.isNull()) return;
     if (balloon_->width() <= 0 || balloon_->height() <= 0) {
         balloon_->setGeometry(x() - LeftOffset, y() - TopOffset, picture.width(), picture.height());

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "model/user/UserFolders.hpp"
+
 namespace screens {
 namespace {
 
@@ -21,7 +23,7 @@ void LoadMentorSprites(int32_t size) {
     for (int32_t i = 0; i < kMentorSpriteCount; ++i) {
         const std::string name = i < 6 ? "look_" + std::to_string(i) : std::string("stnd_1");
         auto sprite = std::make_unique<TAnimeBitmap>();
-        sprite->LoadFromFile(ProgramFilePath(prefix + name + ".bmp"));
+        sprite->LoadFromFile(model::ProgramFilePath(prefix + name + ".bmp"));
         g_sprites[static_cast<size_t>(i)] = std::move(sprite);
     }
 }

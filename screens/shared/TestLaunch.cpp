@@ -5,7 +5,6 @@
 #include "model/common/CommonUtilities.hpp"
 #include "model/common/DeleteFilesByExt.hpp"
 #include "model/user/UserFolders.hpp"
-#include "platform/core/Fs.hpp"
 #include "platform/forms/Application.hpp"
 
 namespace screens {
@@ -22,8 +21,7 @@ model::bridge::ShowOutcome RunTestLaunch(const std::vector<QWidget*>& windows,
     platform::forms::ProcessMessages();
     const model::bridge::ShowOutcome outcome =
         launch ? launch() : model::bridge::ShowOutcome::NothingToShow;
-    const auto program = model::ExeFolder.empty() ? platform::fs::ProgramFolder() : model::ExeFolder;
-    model::DeleteFilesByExt(model::PathIn(program, "data"), ".tmp");
+    model::DeleteFilesByExt(model::ProgramFilePath("data"), ".tmp");
     if (workingCopies) model::DeleteFilesByExt(model::GetTempDir(), ".sk~");
     for (const auto& window : hidden) {
         if (window) window->show();

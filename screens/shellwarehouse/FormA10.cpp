@@ -11,7 +11,6 @@
 #include "model/shells/ShellWorkshopState.hpp"
 #include "model/shells/SorbelSoko.hpp"
 #include "model/user/UserFolders.hpp"
-#include "platform/core/Fs.hpp"
 #include "platform/forms/ToolWindows.hpp"
 #include "platform/forms/VclClicks.hpp"
 #include "screens/palettes/FormB3.hpp"
@@ -68,8 +67,7 @@ TFormA10::~TFormA10() {
     // only in folders of our own.
     DropHeldShell();
     model::DeleteFilesByExt(model::GetTempDir(), ".sk~");
-    const auto program = model::ExeFolder.empty() ? platform::fs::ProgramFolder() : model::ExeFolder;
-    model::DeleteFilesByExt(model::PathIn(program, "data"), ".tmp");
+    model::DeleteFilesByExt(model::ProgramFilePath("data"), ".tmp");
     if (FormA10 == this) FormA10 = nullptr;
 }
 

@@ -112,7 +112,7 @@ void TFormA10::btnRandomFireClick() {
 
 void TFormA10::btnReadSokoClick() {
     model::PlaySoundEffect(model::kSoundKnock);
-    const auto program = model::ExeFolder.empty() ? platform::fs::ProgramFolder() : model::ExeFolder;
+    const auto program = model::ProgramFolder();
     TDirDialog dialog(this);
     dialog.setWindowTitle(QStringLiteral("花火倉庫読み込み"));
     dialog.SetMessage("花火倉庫のディレクトリを指定してください。");

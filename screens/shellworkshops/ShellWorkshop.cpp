@@ -15,7 +15,6 @@
 #include "model/shells/WorkshopLink.hpp"
 #include "model/user/UserFolders.hpp"
 #include "platform/core/Dialog.hpp"
-#include "platform/core/Fs.hpp"
 #include "platform/forms/Application.hpp"
 #include "platform/forms/ModalForm.hpp"
 #include "platform/forms/ToolWindows.hpp"
@@ -236,9 +235,7 @@ void TShellWorkshop::FinishCreate() {
 // Helpers.
 
 std::filesystem::path TShellWorkshop::BuhinPath(const std::string& file) {
-    const auto program =
-        model::ExeFolder.empty() ? platform::fs::ProgramFolder() : model::ExeFolder;
-    return model::PathIn(program, "DATA\\BMP\\Buhin\\" + file);
+    return model::PartsPicturePath(file);
 }
 
 QPixmap TShellWorkshop::BuhinPixmap(const std::string& file, bool keyCorners) {

@@ -12,7 +12,6 @@
 #include "model/stars/KayakuColor.hpp"
 #include "model/user/UserFolders.hpp"
 #include "platform/core/Dialog.hpp"
-#include "platform/core/Fs.hpp"
 #include "platform/forms/ToolWindows.hpp"
 #include "platform/forms/VclClicks.hpp"
 #include "screens/palettes/Form6.hpp"
@@ -88,10 +87,8 @@ constexpr int kValueLeft = 256;
 constexpr int kValueWidth = 20;
 
 std::filesystem::path SwatchPath(int colour) {
-    const auto program =
-        model::ExeFolder.empty() ? platform::fs::ProgramFolder() : model::ExeFolder;
-    return model::PathIn(program,
-                         "DATA\\BMP\\Star\\kbox_" + model::KayakuColorLetter(colour) + ".bmp");
+    return model::ProgramFilePath("DATA\\BMP\\Star\\kbox_" + model::KayakuColorLetter(colour) +
+                                  ".bmp");
 }
 
 // The kind and spark colours of the star in progress (kind 0 without one).

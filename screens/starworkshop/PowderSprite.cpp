@@ -7,7 +7,6 @@
 #include "model/shells/DragSprite.hpp"
 #include "model/stars/KayakuColor.hpp"
 #include "model/user/UserFolders.hpp"
-#include "platform/core/Fs.hpp"
 #include "screens/shared/WorkshopState.hpp"
 #include "screens/starworkshop/PowderBox.hpp"
 
@@ -32,10 +31,8 @@ void HideCursor(bool hide) {
 }  // namespace
 
 QImage PowderCursorPicture(int32_t colour) {
-    const auto program =
-        model::ExeFolder.empty() ? platform::fs::ProgramFolder() : model::ExeFolder;
-    const QImage picture = model::LoadBmp(
-        model::PathIn(program, "DATA\\BMP\\Star\\spo_" + model::KayakuColorLetter(colour) + ".bmp"));
+    const QImage picture = model::LoadBmp(model::ProgramFilePath(
+        "DATA\\BMP\\Star\\spo_" + model::KayakuColorLetter(colour) + ".bmp"));
     if (!picture.isNull()) return picture;
     QImage empty(1, 1, QImage::Format_RGB32);
     empty.fill(Qt::white);

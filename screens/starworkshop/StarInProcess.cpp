@@ -11,7 +11,6 @@
 #include "model/stars/StarPicture.hpp"
 #include "model/stars/StarType.hpp"
 #include "model/user/UserFolders.hpp"
-#include "platform/core/Fs.hpp"
 
 namespace screens {
 
@@ -79,9 +78,7 @@ model::TKayakuWork TStarInProcess::BlankPowder() {
 QImage TStarInProcess::LoadLayerPicture(int32_t kind, int32_t n, int32_t colour) {
     const std::string file = model::LayerBitmapFile(kind, n, colour, false);
     if (file.empty()) return {};
-    const auto program =
-        model::ExeFolder.empty() ? platform::fs::ProgramFolder() : model::ExeFolder;
-    return model::LoadBmp(model::PathIn(program, file));
+    return model::LoadBmp(model::ProgramFilePath(file));
 }
 
 TStarInProcess::TStarInProcess(int32_t kind, QSize imageSize, PictureSource source)

@@ -11,7 +11,6 @@
 #include "model/shells/SorbelTama.hpp"
 #include "model/user/UserFolders.hpp"
 #include "platform/forms/Application.hpp"
-#include "screens/shared/AnimeBitmap.hpp"
 #include "screens/tailstars/Form1KLinks.hpp"
 
 namespace screens {
@@ -20,7 +19,7 @@ QPointer<TForm1K> Form1K;
 
 namespace {
 
-constexpr char kBackground[] = "DATA\\BMP\\Buhin\\Kyokudou.Bmp";
+constexpr char kBackground[] = "Kyokudou.Bmp";  // a parts picture
 
 // Buttons under the picture, pixels.
 constexpr int kButtonTop = 318;
@@ -78,7 +77,7 @@ TForm1K::~TForm1K() {
 void TForm1K::FormCreate() {
     places_.LoadFrom(model::WorkTama);
     // A missing background leaves the picture blank; the places still work.
-    background_ = model::LoadBmp(ProgramFilePath(kBackground));
+    background_ = model::LoadBmp(model::PartsPicturePath(kBackground));
     DrawAll();
     TTailStarPlaces::ReturnHeldStar();
     tailstars::AttachPaletteActivation(false);

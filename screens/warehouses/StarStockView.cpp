@@ -14,7 +14,6 @@
 #include "model/stars/Star.hpp"
 #include "model/stars/StarType.hpp"
 #include "model/user/UserFolders.hpp"
-#include "platform/core/Fs.hpp"
 
 namespace screens {
 
@@ -48,10 +47,7 @@ int FirstShown(QWidget* form, int group) {
 // in the button face.
 const QImage& CrossPicture() {
     static const QImage picture = [] {
-        const std::filesystem::path folder =
-            model::ExeFolder.empty() ? platform::fs::ProgramFolder() : model::ExeFolder;
-        QImage image =
-            model::To24Bit(model::LoadBmp(model::PathIn(folder, "DATA\\BMP\\Buhin\\Batu.bmp")));
+        QImage image = model::To24Bit(model::LoadBmp(model::PartsPicturePath("Batu.bmp")));
         if (!image.isNull()) model::PaintWhiteCorners(image, model::kButtonFace, 0xFFFFFF);
         return image;
     }();

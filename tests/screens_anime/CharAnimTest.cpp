@@ -12,6 +12,7 @@
 #include "AnimeFixtures.hpp"
 #include "model/pictures/PictureLoading.hpp"
 #include "model/pictures/Raster.hpp"
+#include "model/user/UserFolders.hpp"
 #include "screens/shared/AnimeBitmap.hpp"
 #include "screens/shared/CharAnim.hpp"
 #include "screens/shared/FormImage.hpp"
@@ -54,7 +55,7 @@ struct SkyStage {
 
     SkyStage() {
         background = model::To24Bit(model::LoadBmp(
-            screens::ProgramFilePath(std::string(anime_test::kHoshi) + "img_back.bmp")));
+            model::ProgramFilePath(std::string(anime_test::kHoshi) + "img_back.bmp")));
         sky->setGeometry(8, 8, 105, 145);
         sky->setPixmap(QPixmap::fromImage(background));
         anime->setGeometry(8, 8, 105, 145);
@@ -206,7 +207,7 @@ TEST_F(CharaAnimeDrawing, TheHeldStarBurnsFromTheSheetOfItsLayerColourAndBrightn
     for (const Expect e : {Expect{1, 1, 0, 0, 115}, Expect{6, 4, 5, 3, 90}}) {
         for (; done < e.ticks; ++done) stage.anime->Tick();
         const auto sheet = screens::TAnimeBitmap::FromFile(
-            screens::ProgramFilePath(hoshi + (e.sheet == 1 ? "a_AK_23.bmp" : "a_ao_23.bmp")));
+            model::ProgramFilePath(hoshi + (e.sheet == 1 ? "a_AK_23.bmp" : "a_ao_23.bmp")));
         ASSERT_TRUE(sheet);
         QImage expected = stage.background.copy();
         sheet->DrawPart(expected, QPoint(42, e.y), QRect(e.column * 20, e.row * 20, 20, 20));

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "AnimeFixtures.hpp"
+#include "model/user/UserFolders.hpp"
 #include "screens/shared/AnimeBitmap.hpp"
 #include "screens/shared/CharAnim.hpp"
 #include "screens/shared/FormImage.hpp"
@@ -108,7 +109,7 @@ TEST(Form7Pictures, EveryPictureOfTheScriptsLoadsAtItsSize) {
                               "A_ki_s.bmp",  "A_da_s.bmp",  "img_back.bmp", "image.bmp"};
     for (int i = 0; i < 12; ++i) {
         const auto frame = screens::TAnimeBitmap::FromFile(
-            screens::ProgramFilePath(std::string(anime_test::kHoshi) + pictures[i]));
+            model::ProgramFilePath(std::string(anime_test::kHoshi) + pictures[i]));
         ASSERT_TRUE(frame) << pictures[i];
         EXPECT_EQ(QSize(frame->width(), frame->height()), i < 10 ? QSize(460, 80) : QSize(105, 145))
             << pictures[i];

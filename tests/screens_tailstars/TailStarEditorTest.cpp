@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "model/pictures/PictureLoading.hpp"
+#include "model/user/UserFolders.hpp"
 #include "screens/palettes/PaletteLinks.hpp"
-#include "screens/shared/AnimeBitmap.hpp"
 #include "screens/shellworkshops/Form1.hpp"
 #include "screens/tailstars/Form1K.hpp"
 #include "tests/screens_tailstars/TailStarFixture.hpp"
@@ -109,7 +109,7 @@ TEST_F(TailStarEditorTest, OpensWithCopiesOfTheTailStarsOverItsBackground) {
 
     // The background shows where no star is; a star is drawn over its place.
     const QImage background =
-        model::LoadBmp(screens::ProgramFilePath("DATA\\BMP\\Buhin\\Kyokudou.Bmp"))
+        model::LoadBmp(model::ProgramFilePath("DATA\\BMP\\Buhin\\Kyokudou.Bmp"))
             .convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(background.size(), QSize(184, 311));
     const QImage& shown = editor.Picture();
@@ -350,7 +350,7 @@ TEST_F(TailStarEditorTest, OkShowsTheTailPictureInTheRoundShellWorkshop) {
     model::SetWorkTama(shell_.release());
     QPointer<screens::TForm1> workshop = new screens::TForm1(nullptr);
     auto kyoku = [](const char* file) {
-        return model::LoadBmp(screens::ProgramFilePath(std::string("DATA\\BMP\\Buhin\\") + file))
+        return model::LoadBmp(model::ProgramFilePath(std::string("DATA\\BMP\\Buhin\\") + file))
             .convertToFormat(QImage::Format_RGB32);
     };
     auto shown = [&workshop] {
