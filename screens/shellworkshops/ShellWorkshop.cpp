@@ -10,6 +10,7 @@
 #include "model/bridge/EngineBridge.hpp"
 #include "model/common/SoundEffects.hpp"
 #include "model/pictures/PictureLoading.hpp"
+#include "model/pictures/Raster.hpp"
 #include "model/shells/DragSprite.hpp"
 #include "model/shells/ShellWorkshopState.hpp"
 #include "model/shells/WorkshopLink.hpp"
@@ -57,18 +58,20 @@ std::vector<TShellWorkshop*>& Workshops() {
 // The picture with the areas of its top-left colour that are joined to its corners made
 // transparent.
 QImage KeyCorners(const QImage& picture) {
+    const QImage original = model::To24Bit(picture);
+    QImage filled = original;
+    const QRgb key = model::PixelRgb(original, 0, 0);
+    const int r = original.width() - 1;
+    const int b = original.height() - 1;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(r, 0), QPoint(0, b), QPoint(r, b)}) {
+        model::FloodFillIfSeed(filled, corner.x(), corner.y(), key, ~key & 0xFFFFFF);
+    }
+    // What the fills changed is what turns transparent.
     QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = keyed.pixel(0, 0);
-    const int w = keyed.width();
-    const int h = keyed.height();
-    std::vector<QPoint> stack{{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}};
-    while (!stack.empty()) {
-        const QPoint p = stack.back();
-        stack.pop_back();
-        if (!keyed.valid(p) || keyed.pixel(p) != key) continue;
-        keyed.setPixel(p, qRgba(0, 0, 0, 0));
-        stack.insert(stack.end(),
-                     {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)});
+    for (int y = 0; y <= b; ++y) {
+        for (int x = 0; x <= r; ++x) {
+            if (filled.pixel(x, y) != original.pixel(x, y)) keyed.setPixel(x, y, qRgba(0, 0, 0, 0));
+        }
     }
     return keyed;
 }

@@ -12,7 +12,10 @@
 #include <algorithm>
 
 #include "WorkshopFixture.hpp"
+#include "model/pictures/PictureLoading.hpp"
+#include "model/pictures/Raster.hpp"
 #include "model/shells/Layer.hpp"
+#include "model/user/UserFolders.hpp"
 #include "screens/master/MasterAnime.hpp"
 #include "screens/shared/CharacterData.hpp"
 #include "screens/shellworkshops/Form1.hpp"
@@ -165,6 +168,33 @@ TEST_F(RoundWorkshopTest, OneLayerShowsItsRingsAndClicksBesideTheStarsMoveBetwee
     EXPECT_TRUE(form->sbNone->Down());
     EXPECT_FALSE(form->GroupSlotChange->isVisibleTo(form));
     EXPECT_FALSE(HubItemEnabled(QStringLiteral("段をクリア")));
+}
+
+// The ring marker is the arrow of "danb.bmp" with the white around it, which the corners
+// join, let through; every other pixel is the picture's own.
+TEST_F(RoundWorkshopTest, TheRingMarkerLetsTheWhiteJoinedToItsCornersThrough) {
+    TForm1* form = Open<TForm1>();
+    const QImage marker = form->imgSlotBar->pixmap().toImage();
+    const QImage picture = model::To24Bit(model::LoadBmp(model::PartsPicturePath("danb.bmp")));
+    ASSERT_FALSE(picture.isNull());
+    ASSERT_EQ(marker.size(), picture.size());
+    const int r = picture.width() - 1;
+    const int b = picture.height() - 1;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(r, 0), QPoint(0, b), QPoint(r, b)}) {
+        EXPECT_EQ(qAlpha(marker.pixel(corner)), 0);
+    }
+    EXPECT_EQ(qAlpha(marker.pixel(picture.width() / 2, b - 2)), 255);  // inside the arrow
+    for (int y = 0; y <= b; ++y) {
+        for (int x = 0; x <= r; ++x) {
+            const QRgb shown = marker.pixel(x, y);
+            const QRgb own = picture.pixel(x, y) & 0xFFFFFF;
+            if (qAlpha(shown) == 0) {
+                EXPECT_EQ(own, 0xFFFFFFu) << x << "," << y;
+            } else {
+                EXPECT_EQ(shown & 0xFFFFFF, own) << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST_F(RoundWorkshopTest, ViewButtonsAreRefusedWhileAStarIsCarried) {
