@@ -124,7 +124,6 @@ class PaletteEffects {
     // Ends the fade at once.
     void StopFade();
     [[nodiscard]] int32_t IsFading() const { return fadeActive_; }
-    [[nodiscard]] const platform::display::Palette& FadeResult() const { return fadeResult_; }
 
     // Every marked entry of the display palette becomes black.
     static void BlackenEntries(const PaletteMask& mask, platform::display::Palette& display);

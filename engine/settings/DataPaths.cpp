@@ -34,14 +34,12 @@ DataPaths::DataPaths() {
         return;
     }
     categoryMask_ = ~loadMode;
-    installDirectory_ = platform::text::ToCp932(install);
     cdDirectory_ = platform::text::ToCp932(cd);
 }
 
 void DataPaths::Reset() {
     categoryMask_ = 0xFFFFFFFFu;
     cdDirectory_.clear();
-    installDirectory_.clear();
 }
 
 void DataPaths::ApplyCdDir(std::string& path, uint32_t categories) const {

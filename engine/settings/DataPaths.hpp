@@ -27,7 +27,6 @@ public:
 
     [[nodiscard]] uint32_t categoryMask() const { return categoryMask_; }
     [[nodiscard]] const std::string& cdDirectory() const { return cdDirectory_; }
-    [[nodiscard]] const std::string& installDirectory() const { return installDirectory_; }
     [[nodiscard]] const std::string& startDirectory() const { return startDirectory_; }
 
 private:
@@ -35,7 +34,6 @@ private:
 
     uint32_t categoryMask_ = 0xFFFFFFFFu;  // complement of "LoadMode"
     std::string cdDirectory_;              // Shift-JIS
-    std::string installDirectory_;         // Shift-JIS
     std::string startDirectory_;           // current directory at construction, Shift-JIS
 };
 

@@ -41,8 +41,6 @@ class SoundManager final : public simulation::BurstSoundSink {
     SoundManager(const SoundManager&) = delete;
     SoundManager& operator=(const SoundManager&) = delete;
 
-    void SetContext(SoundScheduleContext* context) { context_ = context; }
-
     // Opens the device in the primary format of `soundQuality` and loads "CLICK5" (bank 7) and
     // "CLICK" (bank 8) from the engine's own resources. False when there is no device (the engine
     // then runs silently).

@@ -66,7 +66,6 @@ struct BmpColourTable {
 [[nodiscard]] BmpResult<BmpColourTable> DecodeBmpColourTable(std::span<const uint8_t> file);
 
 [[nodiscard]] BmpResult<Bitmap8> LoadBmp8(const std::filesystem::path& path);
-[[nodiscard]] BmpResult<Bitmap24> LoadBmp24(const std::filesystem::path& path);
 
 enum class BmpCompression { Rgb, Rle8 };
 enum class BmpRowOrder { BottomUp, TopDown };
@@ -86,7 +85,6 @@ struct BmpWriteOptions {
 // Written atomically (temporary file, then rename); false when encoding or writing fails.
 [[nodiscard]] bool SaveBmp8(const std::filesystem::path& path, const Bitmap8& bitmap,
                             BmpWriteOptions options = {});
-[[nodiscard]] bool SaveBmp24(const std::filesystem::path& path, const Bitmap24& bitmap);
 
 [[nodiscard]] std::string_view BmpErrorText(BmpError error);
 

@@ -195,12 +195,6 @@ BmpResult<Bitmap8> LoadBmp8(const std::filesystem::path& path) {
     return DecodeBmp8(*file);
 }
 
-BmpResult<Bitmap24> LoadBmp24(const std::filesystem::path& path) {
-    const auto file = fs::ReadFile(path);
-    if (!file) return {{}, BmpError::Unreadable};
-    return DecodeBmp24(*file);
-}
-
 std::string_view BmpErrorText(BmpError error) {
     switch (error) {
         case BmpError::None:

@@ -114,9 +114,4 @@ bool SaveBmp8(const std::filesystem::path& path, const Bitmap8& bitmap, BmpWrite
     return bytes && fs::WriteFileAtomic(path, *bytes);
 }
 
-bool SaveBmp24(const std::filesystem::path& path, const Bitmap24& bitmap) {
-    const auto bytes = EncodeBmp24(bitmap);
-    return bytes && fs::WriteFileAtomic(path, *bytes);
-}
-
 }  // namespace platform::gdi
