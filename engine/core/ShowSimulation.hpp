@@ -95,8 +95,12 @@ class ShowSimulation {
     virtual void DisableSkyFlash() = 0;
     // Flashes allowed again (a background with flash palettes was loaded).
     virtual void EnableSkyFlash() = 0;
-    // The sky's current colour, which the palette lamps rise from and fade to.
+    // The sky flash's current colour, which the palette lamps rise from and fade to while the
+    // flash lights the sky (`SkyFlashLit`).
     [[nodiscard]] virtual platform::display::Rgb SkyColour() const = 0;
+    // Whether the sky flash writes the sky colour (entry 127): it is enabled by the loaded
+    // background.
+    [[nodiscard]] virtual bool SkyFlashLit() const = 0;
 
     // BurstGlow
     virtual void DrawBurstGlows(platform::display::Surface& backBuffer) = 0;

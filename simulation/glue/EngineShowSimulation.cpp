@@ -174,6 +174,8 @@ void EngineShowSimulation::EnableSkyFlash() { g_.skyFlash.Enable(); }
 
 platform::display::Rgb EngineShowSimulation::SkyColour() const { return g_.skyFlash.FlashRgb(); }
 
+bool EngineShowSimulation::SkyFlashLit() const { return g_.skyFlash.IsEnabled() != 0; }
+
 void EngineShowSimulation::DrawBurstGlows(platform::display::Surface& backBuffer) {
     const engine::EngineValues& v = engine::Values();
     g_.glow.Draw(backBuffer, engine::TheEngine().spriteSets,

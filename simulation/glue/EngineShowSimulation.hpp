@@ -59,6 +59,7 @@ class EngineShowSimulation final : public engine::ShowSimulation {
     void DisableSkyFlash() override;
     void EnableSkyFlash() override;
     [[nodiscard]] platform::display::Rgb SkyColour() const override;
+    [[nodiscard]] bool SkyFlashLit() const override;
 
     void DrawBurstGlows(platform::display::Surface& backBuffer) override;
 

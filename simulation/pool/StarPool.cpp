@@ -16,6 +16,18 @@ bool FirstStageIs(const StarParticle& r, int32_t syurui) {
     return r.stages != nullptr && r.stages[0].syurui == syurui;
 }
 
+// A set piece's lance runs through its colour stages 0-2 (stage mode 2).
+constexpr int16_t kLanceStageMode = 2;
+constexpr int32_t kLanceStages = 3;
+
+// A lance's layers are the flame stages it begins with: lances take flame powder only, and the
+// stages after its last layer are the star's padding, no powder of its own.
+int32_t LanceLayers(const Kayaku* stages) {
+    int32_t n = 0;
+    while (n < kLanceStages && stages[n].syurui == kStageFlame) ++n;
+    return n;
+}
+
 }  // namespace
 
 StarPool::StarPool(const StarPoolContext& context)
@@ -187,9 +199,16 @@ void StarPool::EnterStage(int32_t index, int32_t stage) {
     const int32_t stageBurn = r.kind == 1041
                                   ? SetPieceStageBurnFrames(r.sizeClass, s.jumyou, runMode)
                                   : StageBurnFrames(r.sizeClass, s.jumyou, runMode);
-    const int32_t total = r.box != nullptr
-                              ? StarBurnFrames(*r.box, r.stages, r.sizeClass, runMode)
-                              : StarBurnFramesOfKind(r.kind, r.stages, r.sizeClass, runMode);
+    int32_t total = 0;
+    if (r.stageMode == kLanceStageMode) {
+        // The lance's life is shared out among its own layers only.
+        for (int32_t i = 0; i < LanceLayers(r.stages); ++i) {
+            total += SetPieceStageBurnFrames(r.sizeClass, r.stages[i].jumyou, runMode);
+        }
+    } else {
+        total = r.box != nullptr ? StarBurnFrames(*r.box, r.stages, r.sizeClass, runMode)
+                                 : StarBurnFramesOfKind(r.kind, r.stages, r.sizeClass, runMode);
+    }
     // A star without burn time has no time for its stages either.
     r.stageLength =
         static_cast<int16_t>(total > 0 ? int64_t{stageBurn} * r.lifeAtSpawn / total : 0);
@@ -204,6 +223,11 @@ void StarPool::UpdateStages(StarParticle& r, int32_t index) {
         EnterStage(index, r.stage + 1);
     } else {
         ++r.stageFrames;
+    }
+    if (r.stageMode == kLanceStageMode && r.stage >= LanceLayers(r.stages)) {
+        // Past its last layer the lance has burnt out: it goes out at once.
+        r.lifeLeft = 0;
+        r.displayLeft = 0;
     }
 }
 
@@ -247,7 +271,10 @@ void StarPool::Update() {
 
         r.flags |= star_flag::kVisible;
         if (r.kind == 2) r.flags |= star_flag::kBeeTrail;
-        if (r.stageMode == 1 || r.stageMode == 2) UpdateStages(r, i);
+        if (r.stageMode == 1 || r.stageMode == 2) {
+            UpdateStages(r, i);
+            if (r.lifeLeft == 0) continue;  // a lance that burnt out
+        }
         ApplyBlink(i);
         if (context_.hooks != nullptr) context_.hooks->StepKind(*this, i);
         Integrate(r);

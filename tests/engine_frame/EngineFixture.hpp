@@ -53,6 +53,7 @@ class StubSimulation final : public ShowSimulation {
     void DisableSkyFlash() override { skyDisabled = true; }
     void EnableSkyFlash() override { skyDisabled = false; }
     [[nodiscard]] platform::display::Rgb SkyColour() const override { return {}; }
+    [[nodiscard]] bool SkyFlashLit() const override { return !skyDisabled; }
     void DrawBurstGlows(Surface&) override {}
     [[nodiscard]] bool HasSetPieceShow() const override { return setPieces; }
     void EnableSetPieces() override { setPiecesActive = true; }

@@ -262,3 +262,45 @@ TEST_F(PoolTest, KillAllFreesEverything) {
     EXPECT_TRUE(pool->IsEmpty());
     EXPECT_TRUE(hooks.fuseDraws.empty());
 }
+
+TEST_F(PoolTest, SetPieceLanceBurnsItsLayersForItsWholeLifeAndThenGoesOut) {
+    // Lances as the main program hands them over: their layers are flame stages, a lance of
+    // fewer than three layers is padded with zero records (read as orange spark stages). Size
+    // class 7: burn code 5 gives 64 / 2 = 32 frames, code 2 gives 218 / 2 = 109.
+    struct Case {
+        int layers;
+        int32_t life;
+    };
+    for (const Case c : {Case{1, 300}, Case{2, 450}, Case{3, 120}}) {
+        std::array<Kayaku, 5> stages{};
+        for (int k = 0; k < c.layers; ++k)
+            stages[static_cast<size_t>(k)] = {k, 1, k == 1 ? 2 : 5, 0, 5};
+        StarSpawn s;
+        s.life = c.life;
+        s.kind = 1041;
+        s.stageMode = 2;
+        s.dt = 100;
+        s.sizeClass = 7;
+        s.stages = stages.data();
+        s.explicitDrag = true;
+        s.pos = {0, 0, 300000};
+        pool->ResetProbeBudget();
+        const int32_t i = pool->SpawnStar(s);
+        const StarParticle& r = pool->record(i);
+        pool->Draw();
+        int32_t lastLit = -1;
+        int32_t layersSeen = 0;
+        for (int32_t frame = 1; frame <= c.life + 5; ++frame) {
+            Frame();
+            if (r.lifeLeft == 0) break;
+            EXPECT_EQ(r.kind, 1041) << c.layers << " layers, frame " << frame;
+            lastLit = frame;
+            layersSeen = std::max<int32_t>(layersSeen, r.stage + 1);
+        }
+        // Lit (a flame) until its life is nearly over, through every layer, then gone.
+        EXPECT_GE(lastLit, c.life - 3) << c.layers << " layers";
+        EXPECT_LE(lastLit, c.life) << c.layers << " layers";
+        EXPECT_EQ(layersSeen, c.layers);
+        EXPECT_EQ(r.lifeLeft, 0);
+    }
+}

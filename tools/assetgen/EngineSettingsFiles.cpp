@@ -34,8 +34,11 @@ struct IntParameter {
 // with (15 frames a second, gravity 40, 4 % drag), so a shell bursts when and where the programme
 // workshop says it does. The mortars stand 490000 units beyond the origin, spread over 80000
 // in depth: far enough that the biggest shells burst below the top edge at sky levels 0 and 1,
-// close enough that they stay in the steep view of sky level 2. A lamp's rise and fade together
-// stay within its life.
+// close enough that they stay in the steep view of sky level 2. The depth is the only number
+// here that sets how wide a programme's chart (x × 280) shows: ±65, ±98 and ±238 pixels at sky
+// levels 0, 1 and 2. Filling the width at level 1 would need the mortars some 4000 units in
+// front of the origin, where even a 10号 shell bursts above the top edge. A lamp's rise and
+// fade together stay within its life.
 constexpr IntParameter kParameters[] = {
     {"FrameNum", 15},
     {"bUseEmulation", 0},

@@ -144,6 +144,37 @@ bool SaveShowScenePicture(const std::filesystem::path& programFolder, std::strin
                                      picture.height, pixels, palette);
 }
 
+namespace {
+constexpr int kPlayFirst = 94;
+constexpr int kPlayCount = 33;  // entries 94-126
+}  // namespace
+
+platform::display::Palette PlayPalette() {
+    const platform::display::Palette display = engine_assets::EngineDisplayPalette();
+    platform::display::Palette p = KeyModePalette();
+    p[127] = display[127];
+    // Two ramps of 15 (the panel's blues, the gold of rims and lit markers); 124-126 stay the
+    // display's, the purple, blue and silver the star sprites draw with.
+    for (int i = 0; i < kRampLength; ++i) {
+        p[static_cast<size_t>(kPlayFirst + i)] = Ramp(Rgb{4, 6, 22}, Rgb{70, 86, 160}, i);
+        p[static_cast<size_t>(kPlayFirst + kRampLength + i)] =
+            Ramp(Rgb{80, 36, 8}, Rgb{255, 236, 160}, i);
+    }
+    for (int e = kPlayFirst + 2 * kRampLength; e < kPlayFirst + kPlayCount; ++e) {
+        p[static_cast<size_t>(e)] = display[static_cast<size_t>(e)];
+    }
+    return p;
+}
+
+bool SavePlayPicture(const std::filesystem::path& programFolder, std::string_view file,
+                     const CoveredPicture& picture) {
+    const platform::display::Palette palette = PlayPalette();
+    const std::vector<uint8_t> pixels =
+        show_screens::ToEntries(picture, palette, kPlayFirst, kPlayCount, false);
+    return show_screens::SavePicture(KeyPicturePath(programFolder, file), picture.width,
+                                     picture.height, pixels, palette);
+}
+
 void PaintWell(SpriteCanvas& c, float x0, float y0, float x1, float y1) {
     const Colour rim{150, 110, 40};
     c.RoundRect(x0, y0, x1, y1, 8, rim);

@@ -33,6 +33,15 @@ void PaintButton(SpriteCanvas& c, float x, float y, float w, float h, std::strin
 // the picture in entries 128-255 only.
 [[nodiscard]] bool SaveShowScenePicture(const std::filesystem::path& programFolder,
                                         std::string_view file, const CoveredPicture& picture);
+// The rhythm play's palette, carried by its first hit marker: the master palette with the
+// show's clear colour in entry 127, and in entries 94-126 the colours of the pictures drawn over
+// the play (the hit markers, the remaining-shells counter and its digits), 124-126 being the
+// display's own, which the star sprites use. Those entries are the ones the play leaves alone:
+// the palette lamps of the key games take 10-93 and a night scene's picture 127-255.
+[[nodiscard]] platform::display::Palette PlayPalette();
+// Writes a picture drawn over the rhythm play in the play palette's entries 94-126 only.
+[[nodiscard]] bool SavePlayPicture(const std::filesystem::path& programFolder,
+                                   std::string_view file, const CoveredPicture& picture);
 // A sunken well with a gold rim (the preset and star grids, the score boxes).
 void PaintWell(SpriteCanvas& c, float x0, float y0, float x1, float y1);
 // The panel colour the advisor stands on, with a gold rule along its top.

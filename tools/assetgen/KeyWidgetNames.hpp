@@ -42,6 +42,19 @@ inline constexpr std::string_view kSwatchStem = "keywidget\\swatch\\typical";
 inline constexpr std::string_view kRankStem = "keywidget\\rank\\rank";
 inline constexpr int kRankPictures = 15;
 
+// Cells of the score digits: three fit a high-score row's 54 × 16 pixels between its name and
+// its rounded rim, and the name panel's 得点 box.
+inline constexpr int kScoreCellWidth = 17;
+inline constexpr int kScoreCellHeight = 16;
+// The remaining-shells counter: the count's two digits at (96, 38) and the unit after them; its
+// left kRemainingFreeWidth pixels are what free launching shows at the screen's right edge
+// (the counter at x 559).
+inline constexpr int kRemainingFrameWidth = 176;
+inline constexpr int kRemainingFrameHeight = 72;
+inline constexpr int kRemainingFreeWidth = 81;
+inline constexpr int kRemainingCellWidth = 20;
+inline constexpr int kRemainingCellHeight = 28;
+
 // The number of key stars in "data\keyhoshiA_0.txt" (every one has both star pictures).
 inline constexpr int kKeyStars = 50;
 

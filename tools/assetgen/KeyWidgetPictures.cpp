@@ -39,6 +39,10 @@ class Writer {
     void Save(std::string_view file, const SpriteCanvas& c, bool flat = false) {
         ok_ = km::SaveKeyPicture(folder_, file, c.Resolve(), flat) && ok_;
     }
+    // A picture drawn over the rhythm play, in the play palette's own entries.
+    void SaveOverPlay(std::string_view file, const SpriteCanvas& c) {
+        ok_ = km::SavePlayPicture(folder_, file, c.Resolve()) && ok_;
+    }
     [[nodiscard]] bool ok() const { return ok_; }
 
   private:
@@ -51,8 +55,8 @@ void Text(SpriteCanvas& c, Lettering& l, std::string_view s, float cx, float cy,
 }
 
 // A strip of cells, each holding one character of `chars` on `background` (none: keyed).
-void CellStrip(Writer& w, Lettering& l, std::string_view file, std::string_view chars, int columns,
-               int rows, int cw, int ch, Colour ink, const Colour* background) {
+SpriteCanvas Cells(Lettering& l, std::string_view chars, int columns, int rows, int cw, int ch,
+                   Colour ink, const Colour* background) {
     SpriteCanvas c(cw * columns, ch * rows);
     if (background != nullptr) c.Rect(0, 0, static_cast<float>(cw * columns), static_cast<float>(ch * rows), *background);
     for (size_t i = 0; i < chars.size(); ++i) {
@@ -60,7 +64,12 @@ void CellStrip(Writer& w, Lettering& l, std::string_view file, std::string_view 
         const int row = static_cast<int>(i) / columns;
         Text(c, l, chars.substr(i, 1), col * cw + cw / 2.0f, row * ch + ch / 2.0f, ch * 4 / 5, ink);
     }
-    w.Save(file, c, true);
+    return c;
+}
+
+void CellStrip(Writer& w, Lettering& l, std::string_view file, std::string_view chars, int columns,
+               int rows, int cw, int ch, Colour ink, const Colour* background) {
+    w.Save(file, Cells(l, chars, columns, rows, cw, ch, ink, background), true);
 }
 
 // A firework burst picture of a colour, with its label under it.
@@ -109,8 +118,14 @@ ASSETGEN_GENERATOR(key_widget_pictures) {
     CellStrip(w, l, "keywidget\\number.bmp", "0123456789", 10, 1, 24, 32, kInk, nullptr);
     CellStrip(w, l, "keywidget\\numbersmall.bmp", "0123456789", 10, 1, 12, 16, kInk, nullptr);
     CellStrip(w, l, "keywidget\\numberlimit.bmp", "0123456789", 10, 1, 24, 32, Colour{255, 120, 90}, nullptr);
-    CellStrip(w, l, "keywidget\\numberscore.bmp", "0123456789", 10, 1, 32, 40, Colour{255, 215, 90}, nullptr);
-    CellStrip(w, l, "keywidget\\numberremaining.bmp", "0123456789", 10, 1, 20, 28, Colour{150, 230, 255}, nullptr);
+    // The high-score rows take three score digits in the 54 × 16 pixels between the name and
+    // the row's rounded rim, the name panel's 得点 box as many.
+    CellStrip(w, l, "keywidget\\numberscore.bmp", "0123456789", 10, 1, kw::kScoreCellWidth,
+              kw::kScoreCellHeight, Colour{255, 215, 90}, nullptr);
+    // Drawn over the rhythm play.
+    w.SaveOverPlay("keywidget\\numberremaining.bmp",
+                   Cells(l, "0123456789", 10, 1, kw::kRemainingCellWidth, kw::kRemainingCellHeight,
+                         Colour{150, 230, 255}, nullptr));
 
     // Preset pictures of every code 11-99 whose units digit is 1-9.
     for (int tens = 1; tens <= 9; ++tens) {
@@ -176,12 +191,26 @@ ASSETGEN_GENERATOR(key_widget_pictures) {
         Text(c, l, "秒", 32, 38, 12, kInk);
         w.Save("keywidget\\limittime.bmp", c, true);
     }
+    // The remaining-shells counter, drawn over the play: its left part (what free launching
+    // shows at the screen's right edge) is the hit markers' ring at (4, 4) beside its title;
+    // the right part the count at (96, 38) followed by its unit.
     {
-        SpriteCanvas c(150, 72);
-        c.RoundRect(0, 0, 150, 72, 10, kPanel);
-        Text(c, l, "残り玉数", 75, 18, 18, kInk);
-        Text(c, l, "発", 54, 50, 16, kInk);
-        w.Save("keywidget\\remaining.bmp", c, true);
+        const float w0 = static_cast<float>(kw::kRemainingFrameWidth);
+        const float split = static_cast<float>(kw::kRemainingFreeWidth) - 2;
+        const float h = static_cast<float>(kw::kRemainingFrameHeight);
+        SpriteCanvas c(kw::kRemainingFrameWidth, kw::kRemainingFrameHeight);
+        c.RoundRect(0, 0, split, h, 10, kFrame);
+        c.RoundRect(2, 2, split - 2, h - 2, 9, kPanel);
+        c.Disc(16, 16, 14, Colour{8, 10, 30});
+        Text(c, l, "拍子", 55, 18, 14, kInk);
+        Text(c, l, "1～9で打上", split / 2, 52, 12, kInk);
+        c.RoundRect(split + 4, 0, w0, h, 10, kFrame);
+        c.RoundRect(split + 6, 2, w0 - 2, h - 2, 9, kPanel);
+        Text(c, l, "残り玉数", (split + 4 + w0) / 2, 18, 16, kInk);
+        const float digitsRight = 96.0f + 2.0f * static_cast<float>(kw::kRemainingCellWidth);
+        Text(c, l, "発", digitsRight + (w0 - 4 - digitsRight) / 2,
+             38 + kw::kRemainingCellHeight / 2.0f, 16, kInk);
+        w.SaveOverPlay("keywidget\\remaining.bmp", c);
     }
     // The comment pictures 0-14.
     for (int i = 0; i < kw::kRankPictures; ++i) {

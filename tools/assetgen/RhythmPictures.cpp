@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "tools/assetgen/AssetRegistry.hpp"
-#include "tools/assetgen/EnginePalettes.hpp"
 #include "tools/assetgen/KeyModeArt.hpp"
 #include "tools/assetgen/RhythmNames.hpp"
 
@@ -49,27 +48,6 @@ CoveredPicture StartMain(Lettering& letters) {
     return c.Resolve();
 }
 
-// The play's palette, carried by the first marker: the master palette with the show's clear
-// colour in entry 127, so the sky behind the shells is night, not the colour cube's entry. The
-// markers keep to entries 128-255.
-constexpr int kClearEntry = 127;
-constexpr int kMarkerFirst = 128;
-
-platform::display::Palette PlayPalette() {
-    platform::display::Palette p = KeyModePalette();
-    p[kClearEntry] = assetgen::engine_assets::EngineDisplayPalette()[kClearEntry];
-    return p;
-}
-
-bool SaveMarker(const std::filesystem::path& programFolder, std::string_view file,
-                const CoveredPicture& picture) {
-    const platform::display::Palette palette = PlayPalette();
-    const std::vector<uint8_t> pixels =
-        sa::ToEntries(picture, palette, kMarkerFirst, 256 - kMarkerFirst, false);
-    return sa::SavePicture(KeyPicturePath(programFolder, file), picture.width, picture.height,
-                           pixels, palette);
-}
-
 // Marker 0: a thin ring (the music is in a window); marker 1: a lit burst inside the ring.
 CoveredPicture Marker(bool lit) {
     SpriteCanvas c(kMarker, kMarker);
@@ -96,8 +74,8 @@ CoveredPicture ReplayButton(Lettering& letters) {
 ASSETGEN_GENERATOR(rhythm_pictures) {
     Lettering letters;
     bool ok = SaveKeyPicture(programFolder, "rhythm\\startmain.bmp", StartMain(letters));
-    ok = SaveMarker(programFolder, "rhythm\\shootpoint0.bmp", Marker(false)) && ok;
-    ok = SaveMarker(programFolder, "rhythm\\shootpoint1.bmp", Marker(true)) && ok;
+    ok = SavePlayPicture(programFolder, "rhythm\\shootpoint0.bmp", Marker(false)) && ok;
+    ok = SavePlayPicture(programFolder, "rhythm\\shootpoint1.bmp", Marker(true)) && ok;
     ok = SaveKeyPicture(programFolder, "rhythm\\replaybutton.bmp", ReplayButton(letters), true) && ok;
     return LetteringOk(letters, "rhythm_pictures") && ok;
 }
