@@ -1,29 +1,27 @@
 #include "engine/core/EngineGlobals.hpp"
 
 #include "engine/core/EngineRun.hpp"
+#include "engine/core/LibrarySlot.hpp"
 
 namespace engine {
 
 namespace {
 // The one owner of the engine's globals within this copy of the engine.
-std::unique_ptr<EngineGlobals>& Holder() {
-    static std::unique_ptr<EngineGlobals> holder;
-    return holder;
-}
+constinit LibrarySlot<EngineGlobals> g_engine;
 }  // namespace
 
 void CreateEngineGlobals() {
-    Holder().reset();
-    Holder() = std::make_unique<EngineGlobals>();
+    g_engine.Reset();
+    g_engine.Reset(std::make_unique<EngineGlobals>());
 }
 
-void DestroyEngineGlobals() { Holder().reset(); }
+void DestroyEngineGlobals() { g_engine.Reset(); }
 
-bool EngineGlobalsExist() { return Holder() != nullptr; }
+bool EngineGlobalsExist() { return static_cast<bool>(g_engine); }
 
 EngineGlobals& Globals() {
-    if (!Holder()) CreateEngineGlobals();
-    return *Holder();
+    if (!g_engine) CreateEngineGlobals();
+    return *g_engine;
 }
 
 platform::gdi::TextRenderer& Fonts() {

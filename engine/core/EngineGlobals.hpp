@@ -47,8 +47,8 @@ struct EngineValues {
     LoadError LoadErrorCode = LoadError::None;
     std::string loadErrorFile;  // Shift-JIS, the file that failed
     platform::input::Hwnd mainWindow = platform::input::Hwnd::None;
-    bool paletteAttached = false;  // the palette was handed to the display once this load
-    bool shutdownDone = false;     // EngineShutdown runs at most once per load
+    bool paletteAttached = false;  // the palette was handed to this window's display
+    bool shutdownDone = false;     // EngineShutdown runs at most once per engine window
     int32_t keyLock = 0;           // Pause toggles it; while 1 the show keys use their other set
     int32_t showKeysTrack = 6;     // the music track N and B step through
     EngineRandom random;

@@ -190,6 +190,10 @@ int32_t EngineMain() {
     v.SkyLevel = 1;
     e.camera.ApplyBackgroundPreset(v.SkyLevel, v.BackgroundIndex);
 
+    // A host may run another show in the same load: this window has its own palette hand-over
+    // and its own shutdown.
+    v.paletteAttached = false;
+    v.shutdownDone = false;
     if (!e.InitWindowAndDirectDraw()) return 0;
     e.trace = FrameTrace::FromEnvironment();
 

@@ -129,7 +129,10 @@ void Engine::ReleaseDirectDraw() {
     if (simulation != nullptr && simulation->HasSetPieceShow()) simulation->ReleaseSetPieceImages();
     if (screens != nullptr) screens->ReleaseControlPanelImages();
     Globals().cursorSprite.Release();
-    if (screens != nullptr) screens->DeleteKeyModeManager();
+    if (screens != nullptr) {
+        screens->DeleteKeyModeManager();
+        screens->DeleteSaverMessage();
+    }
     ReleaseComObject(digitSurface);
     spriteSets = StarSpriteSets{};  // every sprite-set surface with the burst-glow pictures
     TheScenery().Release();

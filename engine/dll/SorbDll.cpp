@@ -1,5 +1,7 @@
 #include "engine/dll/SorbDll.hpp"
 
+#include <cstdlib>
+
 #include "engine/core/EngineGlobals.hpp"
 #include "engine/core/EngineProbe.hpp"
 #include "engine/core/EngineRun.hpp"
@@ -12,6 +14,12 @@ LUMIVAR_ORDINAL_TABLE({1, "SorbelMain"}, {2, "SetConfiguration"}, {3, "SetProgra
 
 namespace {
 
+// Set by an exit handler of this library. The handlers of a library run before its unload hook
+// when the process exits with the library loaded, and after it when the library is unloaded.
+bool g_processExiting = false;
+
+void NoteProcessExit() { g_processExiting = true; }
+
 // Loading the library builds every global object of the engine, then the simulation's, then
 // those of the engine's own screens; unloading destroys them in reverse, so every show starts
 // from load-time state.
@@ -20,8 +28,13 @@ __attribute__((constructor)) void LoadEngineLibrary() {
     simulation::glue::CreateSimulationGlobals();
     showscreens::glue::CreateScreenGlobals();
     engine::TheEngine().traceFields = &sorb_dll::AppendTraceFields;
+    (void)std::atexit(&NoteProcessExit);
 }
+// A host that returns from main with the library loaded: the static objects of this library and
+// of the libraries it uses are gone by now, so the engine's objects, which use them, are left to
+// the end of the process.
 __attribute__((destructor)) void UnloadEngineLibrary() {
+    if (g_processExiting) return;
     showscreens::glue::DestroyScreenGlobals();
     simulation::glue::DestroySimulationGlobals();
     engine::DestroyEngineGlobals();

@@ -19,6 +19,8 @@ void AppendTraceFields(const engine::Engine& e, std::string& line) {
     AppendTraceField(line, "panelMode", showscreens::glue::ProbeScreens(screen_probe::kPanelMode));
     AppendTraceField(line, "entry", showscreens::glue::ProbeScreens(screen_probe::kEntryIndex));
     AppendTraceField(line, "saverIndex", showscreens::glue::ProbeScreens(screen_probe::kSaverIndex));
+    AppendTraceField(line, "saverMessage",
+                     showscreens::glue::ProbeScreens(screen_probe::kSaverMessageLength));
     switch (e.scene) {
         case engine::scene::kStoryMessage:
         case engine::scene::kEnding:

@@ -1,10 +1,12 @@
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <string_view>
 #include <utility>
 
+#include "platform/media/AlsaQuiet.hpp"
 #include "platform/media/SdlSubsystem.hpp"
 #include "platform/media/Sound.hpp"
 
@@ -13,6 +15,16 @@ namespace {
 
 std::mutex g_deviceMutex;
 std::weak_ptr<Device> g_device;
+// Set once the system had no sound output to give: later devices do not look again (each look
+// costs the audio system's start-up) and play silently. Guarded by g_deviceMutex.
+bool g_noOutput = false;
+
+// The one line that tells of the missing output.
+void ReportNoOutput(const char* why) {
+    g_noOutput = true;
+    std::fprintf(stderr, "Lumivar: no sound device (%s); playing without sound.\n",
+                 why != nullptr && *why != '\0' ? why : "unknown reason");
+}
 
 // About 23 ms of output per callback at 44100 Hz.
 uint16_t CallbackFrames(int32_t rate) { return rate <= 22050 ? 512 : 1024; }
@@ -41,12 +53,19 @@ void Device::AudioCallback(void* user, uint8_t* stream, int length) {
     device->mixer_.Render({samples, static_cast<size_t>(length) / sizeof(int16_t)});
 }
 
-Device::Device(Key, OutputFormat format)
-    : format_(format), mixer_(format), subsystem_(std::make_unique<Subsystem>()) {
+// Made under g_deviceMutex (Acquire).
+Device::Device(Key, OutputFormat format) : format_(format), mixer_(format) {
     format_ = mixer_.format();
-    if (!subsystem_->audio.ok()) return;
+    if (g_noOutput) return;
+    subsystem_ = std::make_unique<Subsystem>();
+    if (!subsystem_->audio.ok()) {
+        ReportNoOutput(subsystem_->audio.error().c_str());
+        subsystem_.reset();
+        return;
+    }
     const char* driver = SDL_GetCurrentAudioDriver();
     if (driver == nullptr || std::string_view(driver) == "dummy") return;  // silent
+    if (std::string_view(driver) == "alsa") media::QuietenAlsa();
     SDL_AudioSpec want{};
     want.freq = format_.rate;
     want.format = AUDIO_S16SYS;
@@ -57,7 +76,12 @@ Device::Device(Key, OutputFormat format)
     SDL_AudioSpec have{};
     // No changes allowed: SDL converts our format to the hardware's.
     audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (audioDevice_ != 0) SDL_PauseAudioDevice(audioDevice_, 0);
+    if (audioDevice_ == 0) {
+        ReportNoOutput(SDL_GetError());
+        subsystem_.reset();
+        return;
+    }
+    SDL_PauseAudioDevice(audioDevice_, 0);
 }
 
 Device::~Device() {

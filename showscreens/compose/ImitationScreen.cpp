@@ -95,8 +95,7 @@ void ImitationScreen::StartPlay() {
     question_ = 0;
     engine::Music().Play(kPlayMusic);
     AdvisorSays(kBalloonNarrow, kAdvisorSilent);
-    // Only the star sets that exist are drawn.
-    composer_->LoadStarSet(composer_->Launcher().Services().Rand() % kStarSetCount);
+    composer_->LoadStarSet(composer_->Launcher().Services().Rand() % kImitationStarSets);
     composer_->PrepareDisplay();
     composer_->SetDisplayPosition(kDisplayX, kPanelY);
     if (!scores_) scores_ = std::make_unique<HighScoreTable>();

@@ -1,6 +1,7 @@
 #include "showscreens/glue/ScreenGlobals.hpp"
 
 #include "engine/core/EngineGlobals.hpp"
+#include "engine/core/LibrarySlot.hpp"
 #include "engine/core/SceneId.hpp"
 #include "engine/core/ShowSimulation.hpp"
 #include "showscreens/keyshells/KeyStarTable.hpp"
@@ -9,10 +10,7 @@ namespace showscreens::glue {
 
 namespace {
 
-std::unique_ptr<ScreenGlobals>& Holder() {
-    static std::unique_ptr<ScreenGlobals> holder;
-    return holder;
-}
+constinit engine::LibrarySlot<ScreenGlobals> g_screens;
 
 // The saver message's characters go to the launcher's letter cursor.
 class LauncherLetters final : public LetterSink {
@@ -163,22 +161,22 @@ void EngineShowScreens::KeyModesMouse(int32_t x, int32_t y) {
 void CreateScreenGlobals() {
     DestroyScreenGlobals();
     CreateKeyStars();  // before the key screens, which compose from it
-    Holder() = std::make_unique<ScreenGlobals>();
-    engine::TheEngine().screens = &Holder()->view;
+    g_screens.Reset(std::make_unique<ScreenGlobals>());
+    engine::TheEngine().screens = &g_screens->view;
 }
 
 void DestroyScreenGlobals() {
-    if (!Holder()) return;
+    if (!g_screens) return;
     if (engine::EngineGlobalsExist()) engine::TheEngine().screens = nullptr;
-    Holder().reset();
+    g_screens.Reset();
     DestroyKeyStars();
 }
 
-bool ScreenGlobalsExist() { return Holder() != nullptr; }
+bool ScreenGlobalsExist() { return static_cast<bool>(g_screens); }
 
 ScreenGlobals& Screens() {
-    if (!Holder()) CreateScreenGlobals();
-    return *Holder();
+    if (!g_screens) CreateScreenGlobals();
+    return *g_screens;
 }
 
 int32_t ProbeScreens(int32_t what) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/LibrarySlot.hpp"
 #include "platform/core/Fs.hpp"
 #include "showscreens/keyshells/KeyStarFile.hpp"
 
@@ -20,10 +21,7 @@ constexpr int32_t kFlame = 1;
 constexpr int32_t kNoColour = 10;
 constexpr int32_t kSparkColourBase = 6;  // spark colours follow the six flame colours
 
-std::unique_ptr<KeyStarTable>& Holder() {
-    static std::unique_ptr<KeyStarTable> holder;
-    return holder;
-}
+constinit engine::LibrarySlot<KeyStarTable> g_keyStars;
 
 std::vector<uint8_t> ReadKeyStarFile() {
     return platform::fs::ReadFile(platform::fs::Resolve(kKeyStarFile)).value_or(std::vector<uint8_t>{});
@@ -123,11 +121,11 @@ int32_t KeyStarTable::ColourCode(int32_t i) const {
 }
 
 KeyStarTable& KeyStars() {
-    if (!Holder()) CreateKeyStars();
-    return *Holder();
+    if (!g_keyStars) CreateKeyStars();
+    return *g_keyStars;
 }
 
-void CreateKeyStars() { Holder() = std::make_unique<KeyStarTable>(); }
-void DestroyKeyStars() { Holder().reset(); }
+void CreateKeyStars() { g_keyStars.Reset(std::make_unique<KeyStarTable>()); }
+void DestroyKeyStars() { g_keyStars.Reset(); }
 
 }  // namespace showscreens

@@ -115,6 +115,8 @@ void ControlPanel::Open(int32_t showKind) {
         takeEntries_ = false;
     }
     LoadPictures();
+    const platform::display::Palette& shown = e.display ? e.display->palette() : e.paletteEntries;
+    std::copy_n(shown.begin() + panel::kFirstStarEntry, panel::kStarEntries, starColours_.begin());
     WritePanelColours();
 
     engine::BgmPlayer& music = engine::Music();

@@ -120,6 +120,8 @@ class ControlPanel {
     void TakeEntries();
     void LoadPictures();
     void WritePanelColours();
+    void ClearLeftColours();
+    void RestoreStarColours();
     [[nodiscard]] bool ScoredKind() const { return panelMode_ >= 0 && panelMode_ <= 4; }
     [[nodiscard]] bool HasBars() const { return panelMode_ >= 7; }
     [[nodiscard]] PanelEntry* CurrentEntry();
@@ -168,6 +170,8 @@ class ControlPanel {
     int32_t pendingButton_ = -1;  // index of the pressed button, -1 none
     int32_t pendingCountdown_ = 0;
     int32_t leaveCode_ = -1;      // the code whose action closes the panel
+    // The stars' colours the display had when the panel opened.
+    std::array<platform::display::Rgb, panel::kStarEntries> starColours_{};
     WipeState wipeState_ = WipeState::Opening;
     int32_t wipeCounter_ = 0;
     int32_t wipeHeight_ = 0;

@@ -229,29 +229,38 @@ void ControlPanel::RunButton(int32_t buttonCode) {
     wipeCounter_ = kWipeCounterOpen;
 }
 
+void ControlPanel::ClearLeftColours() {
+    engine::Engine& e = engine::TheEngine();
+    const auto first = static_cast<size_t>(kFirstPanelEntry);
+    const auto count = static_cast<size_t>(kLastClearedEntry - kFirstPanelEntry + 1);
+    std::fill_n(e.paletteEntries.begin() + first, count, platform::display::Rgb{});
+    if (e.display) {
+        e.display->SetPaletteEntries(kFirstPanelEntry,
+                                     std::span(e.paletteEntries).subspan(first, count));
+    }
+}
+
+void ControlPanel::RestoreStarColours() {
+    engine::Engine& e = engine::TheEngine();
+    std::copy(starColours_.begin(), starColours_.end(), e.paletteEntries.begin() + kFirstStarEntry);
+    if (e.display) e.display->SetPaletteEntries(kFirstStarEntry, starColours_);
+}
+
 void ControlPanel::Leave() {
     engine::Engine& e = engine::TheEngine();
     const int32_t pressed = leaveCode_;
     leaveCode_ = -1;
     ReleaseImages();
     engine::Music().Stop();
-    // The panel's colours go; entries 124-126 keep the colours the star pictures draw with.
-    std::fill(e.paletteEntries.begin() + kFirstPanelEntry,
-              e.paletteEntries.begin() + kLastPanelEntry + 1, platform::display::Rgb{});
-    e.paletteEntries[127] = platform::display::Rgb{};
-    if (e.display) {
-        platform::display::Palette shown = e.display->palette();
-        std::fill(shown.begin() + kFirstPanelEntry, shown.begin() + kLastPanelEntry + 1,
-                  platform::display::Rgb{});
-        shown[127] = platform::display::Rgb{};
-        e.display->SetPalette(shown);
-    }
+    ClearLeftColours();
     if (pressed == code::kEnd) {
         engine::Engine::FillSurface(e.backBuffer(), 0);
         e.Present();
         e.ChangeScene(engine::scene::kQuit);
         return;
     }
+    // The show starts again: its stars draw with their own colours.
+    RestoreStarColours();
     if (ScoredKind()) {
         e.ChangeScene(engine::scene::kShow);
         return;

@@ -68,6 +68,12 @@ inline constexpr int32_t kLamps = 2;
 // Palette entries the panel's pictures draw with; the panel writes their colours when it opens.
 inline constexpr int32_t kFirstPanelEntry = 10;
 inline constexpr int32_t kLastPanelEntry = 123;
+// Entries the panel blackens when it leaves: its own, the stars' 124-126 and the sky flash's 127.
+inline constexpr int32_t kLastClearedEntry = 127;
+// The stars' own entries, which the star pictures draw with; a show that starts again from the
+// panel gets their colours back.
+inline constexpr int32_t kFirstStarEntry = 124;
+inline constexpr int32_t kStarEntries = 3;
 
 // Button codes: cells of the button sheet. A disabled button of code 0, 3, 6 or 9 shows the cell
 // after its own.

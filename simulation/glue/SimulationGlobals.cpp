@@ -3,15 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/EngineGlobals.hpp"
+#include "engine/core/LibrarySlot.hpp"
 
 namespace simulation::glue {
 
 namespace {
 
-std::unique_ptr<SimulationGlobals>& Holder() {
-    static std::unique_ptr<SimulationGlobals> holder;
-    return holder;
-}
+constinit engine::LibrarySlot<SimulationGlobals> g_simulation;
 
 StarPoolContext PoolContext(SimulationGlobals& g) {
     engine::Engine& e = engine::TheEngine();
@@ -77,21 +75,21 @@ void SimulationGlobals::BuildBuiltin() {
 
 void CreateSimulationGlobals() {
     DestroySimulationGlobals();
-    Holder() = std::make_unique<SimulationGlobals>();
-    engine::TheEngine().simulation = &Holder()->show;
+    g_simulation.Reset(std::make_unique<SimulationGlobals>());
+    engine::TheEngine().simulation = &g_simulation->show;
 }
 
 void DestroySimulationGlobals() {
-    if (!Holder()) return;
+    if (!g_simulation) return;
     if (engine::EngineGlobalsExist()) engine::TheEngine().simulation = nullptr;
-    Holder().reset();
+    g_simulation.Reset();
 }
 
-bool SimulationGlobalsExist() { return Holder() != nullptr; }
+bool SimulationGlobalsExist() { return static_cast<bool>(g_simulation); }
 
 SimulationGlobals& Simulation() {
-    if (!Holder()) CreateSimulationGlobals();
-    return *Holder();
+    if (!g_simulation) CreateSimulationGlobals();
+    return *g_simulation;
 }
 
 int32_t ProbeSimulation(int32_t what) {

@@ -189,11 +189,33 @@ TEST_F(SorbDllTest, RunModesSetShowKindAndReturnTheStoredRunMode) {
     }
 }
 
+// A program folder with every library of the real one but `left`.
+fs::path ProgramFolderWithout(const fs::path& folder, const std::string& left) {
+    fs::create_directories(folder);
+    for (const fs::directory_entry& entry : fs::directory_iterator(platform::fs::ProgramFolder())) {
+        const fs::path name = entry.path().filename();
+        if (name.extension() == ".so" && name != left) {
+            fs::create_symlink(entry.path(), folder / name);
+        }
+    }
+    return folder;
+}
+
+TEST_F(SorbDllTest, WithoutThePackedPictureLibraryTheEngineDoesNotLoad) {
+    const fs::path folder = ProgramFolderWithout(scratch / "nocrateon", "Crateon.so");
+    const std::string saved = std::getenv("LUMIVAR_PROGRAM_DIR");
+    setenv("LUMIVAR_PROGRAM_DIR", folder.c_str(), 1);
+    {
+        const Library engine = Library::Load("Sorb_Dll.dll");
+        EXPECT_FALSE(engine.loaded());
+    }
+    setenv("LUMIVAR_PROGRAM_DIR", saved.c_str(), 1);
+    EXPECT_TRUE(platform::dialog::RecordedForTest().empty());
+}
+
 TEST_F(SorbDllTest, OpeningWithoutItsLibraryReturnsAtOnce) {
     // A program folder holding the engine but no opening library.
-    const fs::path folder = scratch / "noopening";
-    fs::create_directories(folder);
-    fs::create_symlink(platform::fs::ProgramFolder() / "Sorb_Dll.so", folder / "Sorb_Dll.so");
+    const fs::path folder = ProgramFolderWithout(scratch / "noopening", "Opening.so");
     const std::string saved = std::getenv("LUMIVAR_PROGRAM_DIR");
     setenv("LUMIVAR_PROGRAM_DIR", folder.c_str(), 1);
     {

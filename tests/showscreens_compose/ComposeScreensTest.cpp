@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "FakeKeyServices.hpp"
 #include "KeyModesFixture.hpp"
 #include "showscreens/compose/ComposeScreen.hpp"
 #include "showscreens/compose/ImitationScreen.hpp"
@@ -259,6 +260,32 @@ TEST_F(ComposeScreensTest, RightOnlyOnTheLastQuestionScoresTwentyAndATimeoutAnsw
     Frames(10);
     EXPECT_EQ(manager()->screen(), nullptr);
     EXPECT_EQ(manager()->state(), KeyMenu::Single);
+}
+
+// The player's nine stars come from any of the first 100 star sets, beyond the 30 that the
+// compose screen offers.
+TEST_F(ComposeScreensTest, AnImitationGameDrawsItsStarsFromAHundredSets) {
+    StartKeyModes();
+    FakeKeyServices services;
+    ImitationScreen s(services);
+    ASSERT_TRUE(s.Opened());
+    // Move the stand-in generator on to a draw that names a set above 29.
+    int32_t draw = 0;
+    for (;;) {
+        const uint32_t before = services.state;
+        draw = services.Rand();
+        if (draw % ImitationScreen::kImitationStarSets >= 30) {
+            services.state = before;
+            break;
+        }
+    }
+    s.StartPlay();
+    const std::array<int32_t, kStarSetSize> wanted =
+        StarSetIndices(draw % ImitationScreen::kImitationStarSets);
+    ASSERT_EQ(services.stars.Count(), kStarSetSize);
+    for (int32_t k = 0; k < kStarSetSize; ++k) {
+        EXPECT_EQ(services.stars.Id(k), wanted[static_cast<size_t>(k)]) << k;
+    }
 }
 
 // A missing or unreadable model file: the imitation test does not open and its menu stays usable.

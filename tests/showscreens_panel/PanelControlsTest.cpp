@@ -173,9 +173,16 @@ TEST_F(PanelControlsTest, BackgroundArrowsStopAtFiveAndEightAndSaveTheScene) {
 
 TEST_F(PanelControlsTest, StartReturnsToTheShowWhichPlaysAgain) {
     OpenPanel(8, 6);
+    const platform::display::Palette opened = e().display->palette();
     Click(ButtonX(), ButtonY(2));
     RunUntil([this] { return e().scene != engine::scene::kControlPanel; }, 30);
     EXPECT_EQ(e().scene, engine::scene::kShow);
+    // The stars draw with their own colours again; the panel's are gone.
+    const platform::display::Palette shown = e().display->palette();
+    for (size_t i = panel::kFirstStarEntry; i < panel::kFirstStarEntry + panel::kStarEntries; ++i) {
+        EXPECT_EQ(shown[i], opened[i]) << i;
+        EXPECT_NE(shown[i], platform::display::Rgb{}) << i;
+    }
     EXPECT_LE(e().framesInShow, 1);  // the change came within the frame
     EXPECT_EQ(simulation::glue::Simulation().launcher.entry(), &programme->entry(0));
     RunUntil([] { return simulation::glue::Simulation().launcher.nextItem() == 2; }, 200);

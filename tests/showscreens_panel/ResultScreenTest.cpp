@@ -165,6 +165,10 @@ TEST_F(ResultScreenTest, EndClosesThePanelAndQuits) {
     ClickButton(3);
     RunUntil([] { return e().scene != engine::scene::kControlPanel; }, 30);
     EXPECT_EQ(e().scene, engine::scene::kQuit);
+    // Entries 10-127 went black before the screen did.
+    ASSERT_TRUE(e().display);
+    const platform::display::Palette shown = e().display->palette();
+    for (size_t i = 10; i <= 127; ++i) EXPECT_EQ(shown[i], platform::display::Rgb{}) << i;
     Pump();
     EXPECT_TRUE(quit);
 }

@@ -120,7 +120,7 @@ std::string PresetString(int n) {
     s += 'K';
     s += std::to_string(n % 11 == 3 ? 1 : (n % 13 == 5 ? 3 : 0));
     if (n % 3 == 0) {
-        s += "PX";
+        s += "PX0";  // random: a letter other than R or L, and its digit
     } else {
         s += n % 2 == 0 ? "PR" : "PL";
         s += std::to_string(n % 6);

@@ -25,12 +25,13 @@ constexpr int kSpareShells = 5;
 constexpr int kSlackMs = 150;
 
 // A bonus shell: size, kind 0, a random place, three body layers and a tail of the first 16 key
-// stars; no weight, so the bonus adds no hits.
+// stars; no weight, so the bonus adds no hits. The place is "P", a letter other than R or L and
+// its digit ("PX0"): without the digit the reader would take the first star for it.
 std::string BonusShell(int n) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string s = "S";
     s += std::to_string(4 + n % 5);
-    s += "K0PX";
+    s += "K0PX0";
     s += kHex[(n * 5) % 16];
     s += kHex[(n * 5 + 3) % 16];
     s += kHex[(n * 5 + 9) % 16];
