@@ -28,6 +28,8 @@ QSize TabControl::tabSizeHint(int index) const {
     const bool horizontal = shape() == RoundedNorth || shape() == RoundedSouth ||
                             shape() == TriangularNorth || shape() == TriangularSouth;
     if (!horizontal || width() <= 0 || !isTabVisible(index)) return hint;
+    // No taller than the bar, or the captions lose their tops.
+    if (height() > 0) hint.setHeight(std::min(hint.height(), height()));
     int natural = 0;
     int tight = 0;
     for (int i = 0; i < count(); ++i) {

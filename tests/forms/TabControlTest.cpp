@@ -85,6 +85,8 @@ TEST(TabControlFit, EveryTabStaysInViewOnANarrowBar) {
         const QRect tab = tabs.tabRect(i);
         EXPECT_TRUE(tab.left() >= 0 && tab.right() < tabs.width())
             << i << ": " << tab.left() << "-" << tab.right() << " of " << tabs.width();
+        EXPECT_TRUE(tab.top() >= 0 && tab.bottom() < tabs.height())
+            << i << ": " << tab.top() << "-" << tab.bottom() << " of " << tabs.height();
         EXPECT_GE(tabs.tabRect(i).width(), tabs.fontMetrics().horizontalAdvance(tabs.tabText(i)))
             << i;
     }
