@@ -3,11 +3,46 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <algorithm>
 
 namespace platform::forms {
 
+namespace {
+
+// Padding left around a caption when the tabs are squeezed, pixels (both sides together).
+constexpr int kTightPadding = 8;
+
+}  // namespace
+
 TabControl::TabControl(QWidget* parent) : QTabBar(parent) {
+    setUsesScrollButtons(true);
     connect(this, &QTabBar::currentChanged, this, [this](int index) { Changed(index); });
+}
+
+int TabControl::TightWidth(int index) const {
+    return fontMetrics().horizontalAdvance(tabText(index)) + kTightPadding;
+}
+
+QSize TabControl::tabSizeHint(int index) const {
+    QSize hint = QTabBar::tabSizeHint(index);
+    const bool horizontal = shape() == RoundedNorth || shape() == RoundedSouth ||
+                            shape() == TriangularNorth || shape() == TriangularSouth;
+    if (!horizontal || width() <= 0 || !isTabVisible(index)) return hint;
+    // No taller than the bar, or the captions lose their tops.
+    if (height() > 0) hint.setHeight(std::min(hint.height(), height()));
+    int natural = 0;
+    int tight = 0;
+    for (int i = 0; i < count(); ++i) {
+        if (!isTabVisible(i)) continue;
+        natural += QTabBar::tabSizeHint(i).width();
+        tight += std::min(TightWidth(i), QTabBar::tabSizeHint(i).width());
+    }
+    if (natural <= width()) return hint;
+    // Every tab keeps its caption and gives up the same share of its padding.
+    const int own = std::min(TightWidth(index), hint.width());
+    const int spare = std::max(0, width() - tight);
+    hint.setWidth(own + (hint.width() - own) * spare / std::max(1, natural - tight));
+    return hint;
 }
 
 bool TabControl::MayChangeTo(int index) const {

@@ -1,6 +1,8 @@
 // The VCL tab control on a QTabBar: every change of the current tab, by a click, the arrow keys
 // or SetTabIndex, first asks OnChanging (with TabIndex still the old tab); a refusal leaves the
 // current tab. After an accepted change OnChange runs. The mouse wheel does not change tabs.
+// Tabs too wide for the bar give up their spare padding first, so that every tab stays in view
+// and under the mouse; only when even their captions do not fit do scroll arrows appear.
 #pragma once
 
 #include <QTabBar>
@@ -20,6 +22,7 @@ class TabControl : public QTabBar {
     [[nodiscard]] int TabIndex() const { return currentIndex(); }
 
   protected:
+    [[nodiscard]] QSize tabSizeHint(int index) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -28,6 +31,8 @@ class TabControl : public QTabBar {
     // Asks OnChanging about a move to `index`; true when it may happen.
     [[nodiscard]] bool MayChangeTo(int index) const;
     void Changed(int index);
+    // The width of a tab with its caption and the least padding, pixels.
+    [[nodiscard]] int TightWidth(int index) const;
 
     int lastIndex_ = -1;
 };

@@ -107,9 +107,14 @@ class TFormFree : public QMainWindow {
 
     // The close query of the whole program; true when the hub may close.
     bool FormCloseQuery();
+    // A press on the hub's caption, border or menu bar: the open shell workshops come to the top
+    // and the star-info palette above them. `moveStarted`: the window system already moves the
+    // hub, which cannot be refused, so what is carried goes back where it came from.
+    void WMNCLButtonDown(bool moveStarted);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     void FormCreate();

@@ -152,7 +152,8 @@ void TForm6::FormClose() {
 
 bool TForm6::event(QEvent* event) {
     RouteToolWindowEvent(
-        *event, [this] { FormMouseMove(); }, [this] { FormActivate(); }, [this] { WMNCLButtonDown(); });
+        *this, *event, [this] { FormMouseMove(); }, [this] { FormActivate(); },
+        [this](platform::forms::CaptionPress) { WMNCLButtonDown(); });
     return QWidget::event(event);
 }
 

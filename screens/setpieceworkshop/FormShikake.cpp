@@ -13,6 +13,7 @@
 #include "model/shells/ShellWorkshopState.hpp"
 #include "model/user/UserFolders.hpp"
 #include "platform/forms/Application.hpp"
+#include "platform/forms/KeyPreview.hpp"
 #include "platform/forms/VclClicks.hpp"
 #include "screens/hub/FormFree.hpp"
 #include "screens/palettes/Form6.hpp"
@@ -110,6 +111,9 @@ TFormShikake::TFormShikake(QWidget* owner)
 
     RouteMouseMoves();
     InstallLinks();
+    // Enter in the delay box is only the end of typing: no button is pressed by it.
+    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
+    platform::forms::KeyPreview(this, [this](QKeyEvent& key) { return FormKeyDown(key); });
 }
 
 TFormShikake::~TFormShikake() {
@@ -410,12 +414,16 @@ void TFormShikake::closeEvent(QCloseEvent* event) {
     workshop_.FormCloseQuery();
 }
 
-void TFormShikake::keyPressEvent(QKeyEvent* event) {
-    const bool ctrlOnly = event->modifiers() == Qt::ControlModifier;
-    if (event->key() == Qt::Key_Z && ctrlOnly && QApplication::mouseButtons() == Qt::NoButton) {
+bool TFormShikake::FormKeyDown(const QKeyEvent& key) {
+    const bool ctrlOnly = key.modifiers() == Qt::ControlModifier;
+    if (key.key() == Qt::Key_Z && ctrlOnly && QApplication::mouseButtons() == Qt::NoButton) {
         workshop_.UndoStar();
-        return;
+        return true;
     }
+    return false;
+}
+
+void TFormShikake::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) return;  // Esc does not close the workshop
     QDialog::keyPressEvent(event);
 }

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -65,6 +66,8 @@ class TFormShikake : public QDialog, public setpiece::TShikakeHost {
     // The hub releases the workshop: it closes without asking again and frees itself.
     void Release();
 
+    // Sees every key first, whichever control has the focus; true when it took the key.
+    bool FormKeyDown(const QKeyEvent& key);
     void Label3DblClick();
     void SetScrollBars();
 

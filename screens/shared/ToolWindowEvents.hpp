@@ -3,18 +3,26 @@
 #pragma once
 
 #include <QEvent>
+#include <QWidget>
+
+#include "model/shells/DragSprite.hpp"
+#include "platform/forms/CaptionPress.hpp"
 
 namespace screens {
 
-template <class Move, class Activate, class CaptionPress>
-void RouteToolWindowEvent(const QEvent& event, Move&& move, Activate&& activate,
-                          CaptionPress&& captionPress) {
+// `captionPress` gets what the window system told of the press (platform::forms::CaptionPress).
+template <class Move, class Activate, class CaptionPressed>
+void RouteToolWindowEvent(const QWidget& window, const QEvent& event, Move&& move,
+                          Activate&& activate, CaptionPressed&& captionPress) {
     switch (event.type()) {
         case QEvent::MouseMove: move(); break;
-        case QEvent::WindowActivate: activate(); break;
-        case QEvent::NonClientAreaMouseButtonPress: captionPress(); break;
+        case QEvent::WindowActivate:
+            activate();
+            break;
         default: break;
     }
+    const auto press = platform::forms::CaptionPressOf(window, event, model::IsDragActive());
+    if (press != platform::forms::CaptionPress::None) captionPress(press);
 }
 
 }  // namespace screens

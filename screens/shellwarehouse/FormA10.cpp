@@ -358,7 +358,8 @@ void TFormA10::RestoreStock() {
 
 bool TFormA10::event(QEvent* event) {
     RouteToolWindowEvent(
-        *event, [this] { FormMouseMove(); }, [this] { FormActivate(); }, [this] { RaiseInfoPalettes(); });
+        *this, *event, [this] { FormMouseMove(); }, [this] { FormActivate(); },
+        [this](platform::forms::CaptionPress) { RaiseInfoPalettes(); });
     return ModalForm::event(event);
 }
 

@@ -48,7 +48,6 @@ void TFormA10::BuildPageControl() {
     PageTabs->setObjectName(QStringLiteral("PageTabs"));
     PageTabs->setDrawBase(false);
     PageTabs->setExpanding(false);
-    PageTabs->setUsesScrollButtons(false);
     QFont tabFont = PageTabs->font();
     tabFont.setPixelSize(11);
     PageTabs->setFont(tabFont);
@@ -146,9 +145,11 @@ void TFormA10::BuildButtons() {
 void TFormA10::Arrange() {
     const bool palette = mode_ == kModePalette;
     const int left = palette ? 0 : kPageLeft;
-    SetClientSize(palette ? 210 : 300, kClientHeight);
+    const int clientWidth = palette ? 210 : 300;
+    SetClientSize(clientWidth, kClientHeight);
     Pagecontrol->setGeometry(left, 0, kPageWidth, kClientHeight);
-    PageTabs->setGeometry(0, 0, kPageWidth, kTabBarHeight);
+    // The tabs share what the window shows of the page control.
+    PageTabs->setGeometry(0, 0, std::min(kPageWidth, clientWidth - left), kTabBarHeight);
     Pages->setGeometry(0, kTabBarHeight, kPageWidth, kClientHeight - kTabBarHeight);
 }
 

@@ -17,6 +17,7 @@
 #include "model/user/UserFolders.hpp"
 #include "platform/core/Dialog.hpp"
 #include "platform/forms/Application.hpp"
+#include "platform/forms/CaptionPress.hpp"
 #include "platform/forms/ModalForm.hpp"
 #include "platform/forms/ToolWindows.hpp"
 #include "platform/forms/VclClicks.hpp"
@@ -418,17 +419,11 @@ void TShellWorkshop::FormShow() {
 }
 
 bool TShellWorkshop::event(QEvent* event) {
-    switch (event->type()) {
-        case QEvent::WindowActivate:
-            FormActivate();
-            break;
-        case QEvent::NonClientAreaMouseButtonPress:
-            if (CaptionClickIgnored()) return true;
-            WMNCLButtonDown();
-            break;
-        default:
-            break;
-    }
+    if (event->type() == QEvent::WindowActivate) FormActivate();
+    const auto press = platform::forms::CaptionPressOf(*this, *event, model::IsDragActive());
+    // Only the press itself can still be refused; a move already under way cannot.
+    if (press == platform::forms::CaptionPress::Pressed && CaptionClickIgnored()) return true;
+    if (press != platform::forms::CaptionPress::None) WMNCLButtonDown();
     return QDialog::event(event);
 }
 

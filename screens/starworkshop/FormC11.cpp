@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <algorithm>
 
 #include "model/assets/Asset.hpp"
 #include "model/common/SoundEffects.hpp"
@@ -11,16 +12,17 @@
 #include "platform/forms/Application.hpp"
 #include "platform/forms/ModalForm.hpp"
 #include "platform/forms/ToolWindows.hpp"
+#include "platform/forms/VclClicks.hpp"
 #include "screens/hub/FormFree.hpp"
 #include "screens/palettes/Form6.hpp"
 #include "screens/palettes/PaletteLinks.hpp"
 #include "screens/shared/Form11.hpp"
+#include "screens/shared/ToolWindowEvents.hpp"
 #include "screens/shared/WorkshopState.hpp"
 #include "screens/starworkshop/FormC4.hpp"
 #include "screens/starworkshop/PowderSprite.hpp"
 #include "screens/starworkshop/StarStore.hpp"
 #include "screens/warehouses/FormC6.hpp"
-#include "screens/shared/ToolWindowEvents.hpp"
 
 namespace screens {
 
@@ -56,6 +58,7 @@ TFormC11::TFormC11(QWidget* owner)
     btnKansei->setMouseTracking(true);
     btnKansei->installEventFilter(this);
     Timer1 = new QTimer(this);
+    Timer1->setSingleShot(true);
     Timer1->setInterval(kClickDelay);
 
     imgSagyojyo->OnMouseDown = [this](QPoint p) { imgSagyojyoMouseDown(p); };
@@ -143,7 +146,9 @@ void TFormC11::imgSagyojyoClick() {
     if (busy_) return;
     // What is carried stays carried (with its dropper) until the click is processed.
     if (model::IsCapMouseOnImage(ImageOnScreen())) {
-        Timer1->start();
+        // The second press of a double click comes within the desktop's interval of the first
+        // press, so never after this timer: the single click waits until the system has decided.
+        Timer1->start(std::max(kClickDelay, platform::forms::DoubleClickInterval()));
         return;
     }
     if (TPowderBox* box = CurrentPowderBox()) box->Drop();
@@ -152,7 +157,9 @@ void TFormC11::imgSagyojyoClick() {
 
 void TFormC11::imgSagyojyoDblClick() {
     if (busy_) return;
-    bDBClickFlag = true;
+    // Only a single click still waiting on the timer is skipped; with none pending the flag would
+    // swallow the player's next click.
+    if (Timer1->isActive()) bDBClickFlag = true;
     ProcessDBClick();
 }
 
@@ -339,7 +346,15 @@ void TFormC11::closeEvent(QCloseEvent* event) {
 
 bool TFormC11::event(QEvent* event) {
     RouteToolWindowEvent(
-        *event, [this] { imgSagyojyoMouseMove(); }, [this] { FormActivate(); }, [this] { WMNCLButtonDown(); });
+        *this, *event, [this] { imgSagyojyoMouseMove(); }, [this] { FormActivate(); },
+        [this](platform::forms::CaptionPress press) {
+            // A move the window system already started cannot be refused: the powder goes back.
+            if (press == platform::forms::CaptionPress::Started) {
+                if (TPowderBox* box = CurrentPowderBox()) box->Drop();
+                SyncPowderSprite(CurrentPowderBox());
+            }
+            WMNCLButtonDown();
+        });
     return QDialog::event(event);
 }
 

@@ -1,8 +1,8 @@
 // The star workshop "星作業場": a star of the kind chosen in the star-kind chooser is shown as a
 // drawing of its gunpowder layers. The player carries powder from the gunpowder box with the mouse
 // and drops it into a layer, takes powder back out of a layer, fills every empty layer at once
-// with a double click, and finally names the star and stores it in the star stock. A 100 ms timer
-// tells single clicks from double clicks.
+// with a double click, and finally names the star and stores it in the star stock. A click timer
+// that waits out the desktop's double-click interval tells single clicks from double clicks.
 #pragma once
 
 #include <QDialog>
@@ -24,7 +24,8 @@ extern bool bDBClickFlag;
 
 class TFormC11 : public QDialog {
   public:
-    // Client area and image, pixels; the click timer, milliseconds.
+    // Client area and image, pixels; the shortest wait of the click timer, milliseconds (the
+    // timer waits the desktop's double-click interval when that is longer).
     static constexpr int kClientWidth = 332;
     static constexpr int kClientHeight = 383;
     static constexpr int kImageEdge = 330;

@@ -313,7 +313,12 @@ void TFormC4::CloseWithWorkshop() {
 
 bool TFormC4::event(QEvent* event) {
     RouteToolWindowEvent(
-        *event, [this] { imgWhiteMouseMove(); }, [this] { FormActivate(); }, [this] { WMNCLButtonDown(); });
+        *this, *event, [this] { imgWhiteMouseMove(); }, [this] { FormActivate(); },
+        [this](platform::forms::CaptionPress press) {
+            // A move the window system already started cannot be refused: the powder goes back.
+            if (press == platform::forms::CaptionPress::Started) DropPowder();
+            WMNCLButtonDown();
+        });
     return QWidget::event(event);
 }
 

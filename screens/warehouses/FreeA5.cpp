@@ -131,7 +131,8 @@ bool TFreeA5::eventFilter(QObject* watched, QEvent* event) {
 
 bool TFreeA5::event(QEvent* event) {
     RouteToolWindowEvent(
-        *event, [this] { imgStarMouseMove(); }, [this] { FormActivate(); }, [this] { WMNCLButtonDown(); });
+        *this, *event, [this] { imgStarMouseMove(); }, [this] { FormActivate(); },
+        [this](platform::forms::CaptionPress) { WMNCLButtonDown(); });
     return ModalForm::event(event);
 }
 

@@ -80,7 +80,6 @@ void TFreeA5::BuildPageControl() {
     SokoTabs->setObjectName(QStringLiteral("SokoTabs"));
     SokoTabs->setDrawBase(false);
     SokoTabs->setExpanding(false);
-    SokoTabs->setUsesScrollButtons(false);
     // Narrow tabs: the palette is only 138 pixels wide.
     QFont tabFont = SokoTabs->font();
     tabFont.setPixelSize(11);

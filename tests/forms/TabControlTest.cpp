@@ -1,6 +1,8 @@
-// Tab changes that OnChanging refuses, by code, click and arrow key; OnChange after accepted ones.
+// Tab changes that OnChanging refuses, by code, click and arrow key; OnChange after accepted ones;
+// every tab in view on a bar narrower than the tabs would like.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 #include <string>
 
@@ -60,3 +62,40 @@ TEST_F(TabControlTest, ArrowKeysAskToo) {
 }
 
 }  // namespace
+
+// Too narrow for the tabs' usual padding, the bar still shows every whole tab and a click at the
+// last one's middle chooses it; narrower than the captions themselves, scroll arrows appear.
+TEST(TabControlFit, EveryTabStaysInViewOnANarrowBar) {
+    TabControl tabs;
+    for (const char* name : {"割物", "ポカ物", "型物", "打出物", "仕掛"}) {
+        tabs.addTab(QString::fromUtf8(name));
+    }
+    int captions = 0;
+    for (int i = 0; i < tabs.count(); ++i) {
+        captions += tabs.fontMetrics().horizontalAdvance(tabs.tabText(i));
+    }
+    QTabBar plain;
+    for (int i = 0; i < tabs.count(); ++i) plain.addTab(tabs.tabText(i));
+    const int squeezed = captions + 10 * tabs.count();
+    ASSERT_GT(plain.sizeHint().width(), squeezed) << "the tabs would like more room";
+    tabs.resize(squeezed, 22);
+    tabs.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabs));
+    for (int i = 0; i < tabs.count(); ++i) {
+        const QRect tab = tabs.tabRect(i);
+        EXPECT_TRUE(tab.left() >= 0 && tab.right() < tabs.width())
+            << i << ": " << tab.left() << "-" << tab.right() << " of " << tabs.width();
+        EXPECT_TRUE(tab.top() >= 0 && tab.bottom() < tabs.height())
+            << i << ": " << tab.top() << "-" << tab.bottom() << " of " << tabs.height();
+        EXPECT_GE(tabs.tabRect(i).width(), tabs.fontMetrics().horizontalAdvance(tabs.tabText(i)))
+            << i;
+    }
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(4).center());
+    EXPECT_EQ(tabs.TabIndex(), 4);
+
+    tabs.resize(captions / 2, 22);
+    QApplication::processEvents();
+    bool arrows = false;
+    for (QWidget* child : tabs.findChildren<QWidget*>()) arrows = arrows || child->isVisible();
+    EXPECT_TRUE(arrows);
+}

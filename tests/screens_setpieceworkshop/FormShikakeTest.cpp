@@ -118,6 +118,16 @@ class FormShikakeTest : public ModelFolderTest {
         QTest::mouseMove(FormShikake->LargeImage, p);
         QTest::mouseClick(FormShikake->LargeImage, button, {}, p);
     }
+    // The workshop from the hub, a lance held and placed twice on the grid (still held).
+    bool OpenWithTwoStarsPlaced() {
+        hub->OpenShikake();
+        if (!FormShikake) return false;
+        model::HeldStar = Lance();
+        screens::PaletteLinks::NotifyHeldStarChanged();
+        ClickGrid({40, 140});
+        ClickGrid({160, 140});
+        return true;
+    }
     static void Click(QWidget* widget) {
         QTest::mouseMove(widget);
         QTest::mouseClick(widget, Qt::LeftButton);
@@ -236,13 +246,33 @@ TEST_F(FormShikakeTest, ThreeStarsWithTwoFuseSpeedsAreSavedReopenedAndBurnInTheE
     EXPECT_FALSE(fs::exists(model::EngineGraphFilePath(1)));
 }
 
+// The form sees every key first: with the delay box focused (as after typing a delay) Ctrl+Z
+// takes the last star away and leaves the box's text alone.
+TEST_F(FormShikakeTest, CtrlZUndoesTheLastStarWhileTheDelayBoxHasTheFocus) {
+    ASSERT_TRUE(OpenWithTwoStarsPlaced());
+    ASSERT_EQ(Work().VertexCount(), 2);
+    // The keys go to the form's focused control, the box the click focused.
+    Click(FormShikake->FireEdit);
+    QWidget* focused = FormShikake->focusWidget();
+    ASSERT_NE(focused, nullptr);
+    ASSERT_TRUE(focused == FormShikake->FireEdit || FormShikake->FireEdit->isAncestorOf(focused));
+    QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(focused, "7");
+    ASSERT_EQ(FormShikake->FireEdit->value(), 7);
+    QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Work().VertexCount(), 1);
+    EXPECT_EQ(FormShikake->FireEdit->value(), 7);
+    EXPECT_EQ(FormShikake->focusWidget(), focused);
+    // Enter ends the typing and presses no button.
+    const bool zoomedIn = FormShikake->Workshop().ZoomOutEnabled();
+    QTest::keyClick(focused, Qt::Key_Return);
+    EXPECT_EQ(FormShikake->Workshop().ZoomOutEnabled(), zoomedIn);
+    EXPECT_EQ(Work().VertexCount(), 1);
+    EXPECT_TRUE(FormShikake->isVisible());
+}
+
 TEST_F(FormShikakeTest, TheWorkshopRefusesToCloseWhileAStarIsHeldAndCtrlZUndoes) {
-    hub->OpenShikake();
-    ASSERT_NE(FormShikake, nullptr);
-    model::HeldStar = Lance();
-    screens::PaletteLinks::NotifyHeldStarChanged();
-    ClickGrid({40, 140});
-    ClickGrid({160, 140});
+    ASSERT_TRUE(OpenWithTwoStarsPlaced());
     FormShikake->close();
     QApplication::processEvents();
     EXPECT_NE(FormShikake, nullptr);

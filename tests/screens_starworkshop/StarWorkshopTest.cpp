@@ -3,9 +3,14 @@
 // and how the box and the dropper live with the workshop.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QWindow>
+
 #include "model/stars/KayakuColor.hpp"
 #include "platform/core/Dialog.hpp"
 #include "tests/screens_starworkshop/StarWorkshopFixture.hpp"
+#include "tests/support/WindowInput.hpp"
 
 namespace {
 
@@ -106,6 +111,59 @@ TEST_F(StarWorkshopTest, ADoubleClickFillsTheEmptyLayersUntilTheNextSingleClick)
     DoubleClick(PointOn(2));
     EXPECT_EQ(Layer(1).state, screens::kLayerEmpty);
     for (int n : {3, 4, 5}) EXPECT_EQ(Layer(n).colour, kRed) << n;
+}
+
+// Through the window system's events: a double click at any speed the desktop counts as one (its
+// interval here 400 ms) fills, never takes the layer out first, and leaves the next click alone.
+TEST_F(StarWorkshopTest, ADoubleClickAtTheDesktopsSpeedFillsAndLosesNoClick) {
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int desktopInterval = hints->mouseDoubleClickInterval();
+    hints->setMouseDoubleClickInterval(400);
+    for (const int gapMs : {50, 120, 200}) {
+        SCOPED_TRACE(gapMs);
+        Open(1);
+        Put(kRed, 1);
+        ASSERT_EQ(Layer(1).state, screens::kLayerFilled);
+        const QPoint on1 = PointOn(1);
+        view_->cursor = Workshop().imgSagyojyo->mapToGlobal(on1);
+        lumivar_test::TwoClicks(Workshop().imgSagyojyo, on1, gapMs);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Workshop().Timer1->isActive(); }, 2000));
+        EXPECT_EQ(Layer(1).state, screens::kLayerFillSource);
+        for (int n : {2, 3, 4, 5}) EXPECT_EQ(Layer(n).colour, kRed) << n;
+        EXPECT_FALSE(Box().IsCarrying());
+        ExpectSpriteFollowsCarrying();
+        // The next click is a click of its own: it takes layer 3 out.
+        const QPoint on3 = PointOn(3);
+        view_->cursor = Workshop().imgSagyojyo->mapToGlobal(on3);
+        lumivar_test::WindowClick(Workshop().imgSagyojyo, on3);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Workshop().Timer1->isActive(); }, 2000));
+        EXPECT_EQ(Layer(3).state, screens::kLayerEmpty);
+        EXPECT_EQ(Box().TakenColour(), kRed);
+        PickPowder(kRed);  // back into the box
+    }
+    hints->setMouseDoubleClickInterval(desktopInterval);
+}
+
+// The window manager owns the captions: all the program hears of a press on one is the window
+// moving. A move of the workshop or of the box while a powder is carried puts the powder back
+// into the box, so no powder rides on a moving window.
+TEST_F(StarWorkshopTest, AWindowMovedWhileAPowderIsCarriedPutsThePowderBack) {
+    Open(1);
+    for (QWidget* window :
+         {static_cast<QWidget*>(screens::FormC4.data()), static_cast<QWidget*>(&Workshop())}) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        PickPowder(kRed);
+        ASSERT_TRUE(Box().IsCarrying());
+        QWindow* native = window->windowHandle();
+        ASSERT_NE(native, nullptr);
+        native->setPosition(native->position() + QPoint(30, 10));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(Box().IsCarrying());
+        ExpectSpriteFollowsCarrying();
+        native->setPosition(native->position() + QPoint(-30, -10));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(Box().IsCarrying());
+    }
 }
 
 TEST_F(StarWorkshopTest, ADoubleClickDropsWhatIsCarried) {

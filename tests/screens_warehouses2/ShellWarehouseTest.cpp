@@ -8,6 +8,7 @@
 #include "screens/shellwarehouse/Form12.hpp"
 #include "screens/shellwarehouse/FormA10.hpp"
 #include "screens/shellworkshops/Form2.hpp"
+#include "tests/support/WindowInput.hpp"
 
 namespace {
 
@@ -179,6 +180,34 @@ TEST(DuplicateLineTest, NamesTakeFourteenBytesAndNeedsFivePlaces) {
         EXPECT_EQ(screens::TForm12::FormatNeedLine(c.name, c.need),
                   c.shown + std::string(c.blanks, ' ') + c.need5)
             << c.name << " " << c.need;
+    }
+}
+
+// Every tab lies whole on its bar in the warehouse and in the programme workshop's palette, and
+// a click where the window shows 仕掛 chooses that tab and its set pieces.
+TEST_F(ShellWarehouseTest, EveryTabIsInViewAndTheSetPieceTabIsChosenWithAClick) {
+    Store(MakeShell("仕掛", TTamaType::Shikake));
+    for (const uint8_t mode : {TFormA10::kModeWarehouse, TFormA10::kModePalette}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        TFormA10* form = OpenWarehouse(mode);
+        QTabBar* tabs = form->PageTabs;
+        ASSERT_EQ(tabs->count(), 5);
+        const QRect shownPart = tabs->visibleRegion().boundingRect();
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            ASSERT_TRUE(tabs->isTabVisible(tab)) << tab;
+            const QRect rect = tabs->tabRect(tab);
+            EXPECT_TRUE(rect.left() >= shownPart.left() && rect.right() <= shownPart.right())
+                << tab << ": " << rect.left() << "-" << rect.right() << " of " << shownPart.left()
+                << "-" << shownPart.right();
+        }
+        const QPoint onShikake = tabs->tabRect(4).center();
+        ASSERT_EQ(form->childAt(tabs->mapTo(form, onShikake)), tabs);
+        lumivar_test::WindowClick(tabs, onShikake);
+        EXPECT_EQ(form->ActiveTab(), 5);
+        EXPECT_TRUE(form->SorbelName[4][0]->isVisible());
+        EXPECT_EQ(form->SorbelName[4][0]->text(), QStringLiteral("仕掛"));
+        form->close();
+        delete form;
     }
 }
 

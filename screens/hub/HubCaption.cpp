@@ -1,0 +1,48 @@
+// The hub's caption: what a press on it does while a workshop is open.
+#include "model/shells/DragSprite.hpp"
+#include "model/shells/ShellWorkshopState.hpp"
+#include "platform/forms/CaptionPress.hpp"
+#include "platform/forms/ToolWindows.hpp"
+#include "screens/hub/FormFree.hpp"
+#include "screens/palettes/Form6.hpp"
+#include "screens/palettes/PaletteLinks.hpp"
+#include "screens/shellworkshops/CarriedStar.hpp"
+#include "screens/starworkshop/FormC4.hpp"
+#include "screens/starworkshop/PowderSprite.hpp"
+
+namespace screens {
+
+void TFormFree::WMNCLButtonDown(bool moveStarted) {
+    if (moveStarted) {
+        if (TPowderBox* box = CurrentPowderBox(); box != nullptr && box->IsCarrying()) {
+            box->Drop();
+            SyncPowderSprite(box);
+        }
+        if (model::HeldStar) {
+            GiveBackHeldStar();
+            PaletteLinks::NotifyHeldStarChanged();
+        }
+    }
+    for (QWidget* workshop : PaletteLinks::OpenShellWorkshops()) workshop->raise();
+    if (Form6 && Form6->isVisible()) {
+        platform::forms::SetTopmost(Form6, true);
+        platform::forms::ShowNoActivate(Form6);
+    }
+}
+
+bool TFormFree::event(QEvent* event) {
+    const auto press = platform::forms::CaptionPressOf(*this, *event, model::IsDragActive());
+    if (press != platform::forms::CaptionPress::None) {
+        const bool carrying = model::IsDragActive();
+        // The press itself is refused while something is carried: the hub neither moves nor
+        // opens its menu then.
+        if (press == platform::forms::CaptionPress::Pressed && carrying) {
+            WMNCLButtonDown(false);
+            return true;
+        }
+        WMNCLButtonDown(press == platform::forms::CaptionPress::Started);
+    }
+    return QMainWindow::event(event);
+}
+
+}  // namespace screens
