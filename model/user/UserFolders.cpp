@@ -1,5 +1,6 @@
 #include "model/user/UserFolders.hpp"
 
+#include <algorithm>
 #include <system_error>
 
 #include "platform/core/Dialog.hpp"
@@ -64,6 +65,37 @@ bool IsUsableName(std::string_view utf8Name) { return platform::fs::IsNameUsable
 
 stdfs::path PathIn(const stdfs::path& folder, std::string_view windowsPathUtf8) {
     return platform::fs::Resolve(platform::text::ToCp932(windowsPathUtf8), folder);
+}
+
+std::vector<stdfs::path> OwnFileFolders() {
+    std::vector<stdfs::path> folders;
+    auto add = [&folders](const stdfs::path& folder) {
+        if (folder.empty()) return;
+        const stdfs::path normal = (folder / "").lexically_normal();
+        if (std::find(folders.begin(), folders.end(), normal) == folders.end()) {
+            folders.push_back(normal);
+        }
+    };
+    for (const stdfs::path* folder :
+         {&UserDataFolder, &FreeWarehouseRoot, &FreeProgramRoot, &FreeStarRoot, &UserFolder,
+          &GameWarehouseFolder, &MarketFolder, &GameProgramFolder, &GameStarFolder,
+          &GameStarPictureFolder, &FreeWarehouseFolder, &FreeProgramFolder,
+          &FreeStarPictureFolder}) {
+        add(*folder);
+    }
+    if (!FreeStarPath.empty()) add(FreeStarPath.parent_path());
+    if (!ExeFolder.empty()) add(PathIn(ExeFolder, "data"));
+    add(platform::fs::TempFolder());
+    add(platform::fs::HomeFolder());
+    return folders;
+}
+
+stdfs::path RealFolder(const stdfs::path& folder) {
+    if (folder.empty()) return {};
+    std::error_code ec;
+    stdfs::path real = stdfs::weakly_canonical(stdfs::absolute(folder, ec), ec);
+    if (ec) real = stdfs::absolute(folder, ec).lexically_normal();
+    return real / "";
 }
 
 namespace {
