@@ -184,7 +184,9 @@ WriteResult TAsset::SaveStarFile(const stdfs::path& path) {
         return WriteResult::ReadOnly;
     }
     const auto bytes = EncodeStarStock(Entries(), UserName, path.filename().string());
-    return WriteModelFile(path, bytes);
+    const WriteResult result = WriteModelFile(path, bytes);
+    if (result == WriteResult::Failed) ShowCannotOpen(path);
+    return result;
 }
 
 std::unique_ptr<TStar> TAsset::TakeStar(const TStar& star) {
@@ -235,6 +237,18 @@ bool TAsset::AddEachStar(std::unique_ptr<TEachStar> entry) {
     cell->push_back(std::move(entry));
     ViewsChanged();
     return true;
+}
+
+void TAsset::WithdrawEachStar(const TStar& star) {
+    TEachStar* entry = FindSame(star);
+    if (entry == nullptr) return;
+    if (entry->count > 1) {
+        --entry->count;
+        ViewsChanged(entry);
+    } else {
+        (void)Remove(entry);
+        ViewsChanged();
+    }
 }
 
 TEachStar* TAsset::FindSame(const TStar& star, TStarUnit** cellOut) const {

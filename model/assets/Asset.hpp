@@ -80,6 +80,8 @@ class TAsset : public TShellAssetLink {
     // Into the entry's cell, merged into an equal entry (TStar::IsSame). False (entry dropped)
     // for a star kind outside 1-12.
     bool AddEachStar(std::unique_ptr<TEachStar> entry);
+    // Undoes AddEachStar of a single star: the equal entry counts one less, and goes at none.
+    void WithdrawEachStar(const TStar& star);
     [[nodiscard]] TEachStar* FindEachStar(const TStar& star) const;
     [[nodiscard]] TEachStar* FindEachStarByName(const TStar& star) const;
 

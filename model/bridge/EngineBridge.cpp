@@ -4,11 +4,12 @@
 #include <system_error>
 #include <utility>
 
+#include "model/bridge/ShowTree.hpp"
 #include "model/common/CommonUtilities.hpp"
+#include "model/common/ModelFileWriter.hpp"
+#include "model/records/RecordCodes.hpp"
 #include "model/shells/SorbelTama.hpp"
 #include "model/user/UserFolders.hpp"
-#include "model/bridge/ShowTree.hpp"
-#include "model/records/RecordCodes.hpp"
 #include "platform/core/Dialog.hpp"
 #include "platform/core/Fs.hpp"
 #include "platform/core/Library.hpp"
@@ -32,13 +33,21 @@ AfterShowHook g_afterShow;
 
 [[nodiscard]] bool IsSetPiece(const TSorbelTama& shell) { return shell.type == TTamaType::Shikake; }
 
-// The set piece's file for a single launch: its working copy when there is one, else the file in
-// the user's shell warehouse.
-[[nodiscard]] std::filesystem::path SingleSetPieceSource(const std::string& name) {
-    const std::filesystem::path working = GetTempDir() / (name + ".sk~");
+// The set piece's file for a single launch: its working copy when there is one, else its file in
+// the warehouse folder it lies in.
+[[nodiscard]] std::filesystem::path SingleSetPieceSource(const TSorbelTama& piece) {
+    const std::filesystem::path working = GetTempDir() / (piece.name + ".sk~");
     std::error_code error;
     if (std::filesystem::exists(working, error)) return working;
-    return ModeWarehouseFolder() / (name + ".sks");
+    return piece.FilesFolder() / (piece.name + ".sks");
+}
+
+// A set piece whose name can be no file name has no file to burn: the launch says so, as for
+// any set-piece file that cannot be opened, and ends.
+[[nodiscard]] bool SetPieceNameUsable(const TSorbelTama& piece) {
+    if (IsUsableName(piece.name)) return true;
+    ShowCannotOpen(piece.name + ".sks");
+    return false;
 }
 
 // The engine's graph files of the request's set pieces, which only its show reads.
@@ -71,8 +80,8 @@ ShowOutcome LaunchSlots(std::span<TSorbelTama* const> shellSlots, ShowKind kind,
     if (!tree.SetShell(0, shell)) return ShowOutcome::NothingToShow;
     if (IsSetPiece(*shell)) {
         tree.Launch(0).shikakeNo = 1;
-        if (!IsUsableName(shell->name)) return ShowOutcome::SetPieceFailed;
-        if (!ConvertSetPieceFile(SingleSetPieceSource(shell->name), EngineGraphFilePath(1))) {
+        if (!SetPieceNameUsable(*shell)) return ShowOutcome::SetPieceFailed;
+        if (!ConvertSetPieceFile(SingleSetPieceSource(*shell), EngineGraphFilePath(1))) {
             return ShowOutcome::SetPieceFailed;
         }
     }
@@ -200,7 +209,7 @@ bool BuildProgramLaunches(ShowTree& tree, std::span<const ProgramLaunch> entries
         }
         if (shell != nullptr && IsSetPiece(*shell)) {
             launch.shikakeNo = ++setPieces;
-            if (!IsUsableName(shell->name)) return false;
+            if (!SetPieceNameUsable(*shell)) return false;
             // The programme keeps a working copy of each of its set pieces.
             if (!ConvertSetPieceFile(GetTempDir() / (shell->name + ".sk~"),
                                      EngineGraphFilePath(setPieces))) {

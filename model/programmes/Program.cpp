@@ -50,12 +50,14 @@ void TProgram::AddEntry(std::unique_ptr<TProgramSorbel> entry) {
         const auto workingCopy = SetPieceWorkingCopy(pieceName);
         std::error_code ec;
         if (workingCopy.empty() || !std::filesystem::exists(workingCopy, ec)) {
-            const auto sks = IsUsableName(pieceName)
-                                 ? PathIn(FreeWarehouseFolder, pieceName + ".sks")
-                                 : FreeWarehouseFolder / pieceName;
+            // The set piece's file lies in the warehouse folder it came from.
+            const std::filesystem::path home =
+                entry->shell->homeFolder.empty() ? FreeWarehouseFolder : entry->shell->homeFolder;
+            const auto sks =
+                IsUsableName(pieceName) ? PathIn(home, pieceName + ".sks") : home / pieceName;
             TSetPieceStore* store = GetSetPieceStore();
             if (workingCopy.empty() || !store || !store->MakeWorkingCopy(pieceName, sks)) {
-                const std::string shown = FreeWarehouseFolder.string() + pieceName + ".sks";
+                const std::string shown = (home / "").string() + pieceName + ".sks";
                 platform::dialog::MessageBox("必要な仕掛花火ファイル" + shown + "が見つかりません",
                                              "", platform::dialog::Buttons::Ok,
                                              platform::dialog::Icon::Information);

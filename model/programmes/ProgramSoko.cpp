@@ -53,6 +53,18 @@ void TProgramSoko::DeleteByName(const std::string& name) {
     }
 }
 
+void TProgramSoko::ReplacedBy(const std::string& name, const stdfs::path& written) {
+    for (size_t n = list_.size(); n-- > 0;) {
+        if (!platform::text::EqualsNoCaseUtf8(list_[n]->name, name)) continue;
+        std::unique_ptr<TProgram> replaced = std::move(list_[n]);
+        list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(n));
+        std::error_code ec;
+        if (!stdfs::is_regular_file(replaced->path, ec)) continue;  // no file of its own to go
+        if (stdfs::equivalent(replaced->path, written, ec)) continue;
+        DeleteFileAndFree(std::move(replaced));
+    }
+}
+
 bool TProgramSoko::NameExists(const std::string& name) const {
     return std::any_of(list_.begin(), list_.end(), [&](const auto& program) {
         return platform::text::EqualsNoCaseUtf8(program->name, name);

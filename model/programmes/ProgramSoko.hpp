@@ -28,6 +28,9 @@ class TProgramSoko {
     void Delete(int32_t n);
     // The first programme whose name is exactly this one, the same way.
     void DeleteByName(const std::string& name);
+    // After a programme of this name was written to `written`: every programme of that name
+    // (ignoring case) leaves the list, and its file is deleted unless it is `written`.
+    void ReplacedBy(const std::string& name, const std::filesystem::path& written);
     void Clear() { list_.clear(); }
     [[nodiscard]] bool NameExists(const std::string& name) const;
     [[nodiscard]] int32_t Count() const { return static_cast<int32_t>(list_.size()); }

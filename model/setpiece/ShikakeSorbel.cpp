@@ -186,7 +186,7 @@ WriteResult TShikakeSorbel::SaveToFile(const stdfs::path& path, uint8_t /*ownerF
     SaveToStream(out);
     const WriteResult result = WriteModelFile(path, out.data());
     if (result == WriteResult::Failed) ShowCannotOpen(path);
-    if (result == WriteResult::Written) SaveThumbnail(ModeWarehouseFolder());
+    if (result == WriteResult::Written) SaveThumbnail(FilesFolder());
     return result;
 }
 
@@ -269,7 +269,7 @@ void TShikakeSorbel::SaveThumbnail(const stdfs::path& folder) {
 
 void TShikakeSorbel::MakeThumbnail() {
     if (!thumbnail) thumbnail = QImage();
-    const stdfs::path& folder = ModeWarehouseFolder();
+    const stdfs::path folder = FilesFolder();
     if (folder.empty() || !IsUsableName(name)) return;
     const stdfs::path picture = PathIn(folder, name + ".bmp");
     restoreShikakeBMP(picture);

@@ -34,9 +34,13 @@ std::string ThreeDigits(int32_t n) {
     return text;
 }
 
-void RemoveIfFile(const stdfs::path& path) {
+void RemoveIfFile(const stdfs::path& path, std::span<const stdfs::path> keep = {}) {
     std::error_code ec;
-    if (stdfs::is_regular_file(path, ec)) stdfs::remove(path, ec);
+    if (!stdfs::is_regular_file(path, ec)) return;
+    for (const stdfs::path& kept : keep) {
+        if (!kept.empty() && stdfs::equivalent(path, kept, ec)) return;
+    }
+    stdfs::remove(path, ec);
 }
 
 }  // namespace
@@ -78,7 +82,10 @@ bool TSokoSorbel::LoadByName(const stdfs::path& path, uint8_t /*ownerFlag*/) {
         if (!result) loadError_ = "the file name is not the shell's name";
     }
     if (!ReadBody(in, starCount, layerCount, tailCount)) return false;
-    if (result) sourceFile = path;
+    if (result) {
+        sourceFile = path;
+        homeFolder = path.parent_path() / "";
+    }
     return result;
 }
 
@@ -118,7 +125,10 @@ WriteResult TSokoSorbel::SaveToFolder(const stdfs::path& folder) {
             if (result == WriteResult::Failed) ShowCannotOpen(target);
             if (result == WriteResult::Written) SaveThumbnail(folder);
             // A sale writes a copy into the free warehouse; the entry stays with its own file.
-            if (result == WriteResult::Written && !sale) sourceFile = target;
+            if (result == WriteResult::Written && !sale) {
+                sourceFile = target;
+                homeFolder = target.parent_path() / "";
+            }
         }
     }
     if (sale) name = ownName;
@@ -135,16 +145,16 @@ std::unique_ptr<TSorbelTama> TSokoSorbel::CopyTama() const {
     return std::make_unique<TSorbelTama>(*this);
 }
 
-void TSokoSorbel::DeleteFiles() const {
+void TSokoSorbel::DeleteFiles(std::span<const stdfs::path> keep) const {
     if (!sourceFile.empty()) {
-        RemoveIfFile(sourceFile);
-        if (IsUsableName(name)) RemoveIfFile(PathIn(sourceFile.parent_path(), name + ".bmp"));
+        RemoveIfFile(sourceFile, keep);
+        if (IsUsableName(name)) RemoveIfFile(PathIn(sourceFile.parent_path(), name + ".bmp"), keep);
         return;
     }
-    const stdfs::path& folder = ModeWarehouseFolder();
+    const stdfs::path folder = FilesFolder();
     if (folder.empty() || !IsUsableName(name)) return;
-    RemoveIfFile(PathIn(folder, name + (type == TTamaType::Shikake ? ".sks" : ".srb")));
-    RemoveIfFile(PathIn(folder, name + ".bmp"));
+    RemoveIfFile(PathIn(folder, name + (type == TTamaType::Shikake ? ".sks" : ".srb")), keep);
+    RemoveIfFile(PathIn(folder, name + ".bmp"), keep);
 }
 
 bool SameTamaName(const TSorbelTama& entry, const TSorbelTama& shell) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 
 #include "model/shells/SorbelTama.hpp"
 
@@ -41,9 +42,9 @@ class TSokoSorbel : public TSorbelTama {
     // A plain shell copy; the stock stays.
     [[nodiscard]] std::unique_ptr<TSorbelTama> CopyTama() const;
     // Deletes the shell's files: the file it came from (sourceFile) and the ".bmp" of its name
-    // beside it; an entry never stored, its ".sks" or ".srb" and ".bmp" in the mode's warehouse
-    // folder.
-    void DeleteFiles() const;
+    // beside it; an entry never stored, its ".sks" or ".srb" and ".bmp" in its own folder
+    // (FilesFolder). A file that is one of `keep` stays.
+    void DeleteFiles(std::span<const std::filesystem::path> keep = {}) const;
 };
 
 // The names are exactly equal.

@@ -108,17 +108,36 @@ TSokoSorbel* TSorbelSoko::Add(std::unique_ptr<TSorbelTama> shell) {
         }
     }
     list->push_back(std::make_unique<TSokoSorbel>(*shell, 1));
-    if (shell->type == TTamaType::Shikake && IsUsableName(shell->name) &&
-        !FreeWarehouseFolder.empty()) {
+    const stdfs::path home = shell->FilesFolder();
+    if (shell->type == TTamaType::Shikake && IsUsableName(shell->name) && !home.empty()) {
         const stdfs::path working = PathIn(GetTempDir(), shell->name + ".sk~");
         std::error_code ec;
         if (stdfs::is_regular_file(working, ec)) {
-            std::string target = PathIn(FreeWarehouseFolder, shell->name).string();
+            std::string target = PathIn(home, shell->name).string();
             (void)ChangeExt(target, ".sks");
             if (!stdfs::exists(target, ec)) stdfs::copy_file(working, target, ec);
         }
     }
     return list->back().get();
+}
+
+TSokoSorbel* TSorbelSoko::Replace(std::unique_ptr<TSokoSorbel> entry) {
+    if (!entry) return nullptr;
+    List* target = ListOf(ListOfType(entry->TypeValue()));
+    if (!target) return nullptr;
+    std::vector<stdfs::path> kept = {entry->sourceFile};
+    if (IsUsableName(entry->name))
+        kept.push_back(PathIn(entry->FilesFolder(), entry->name + ".bmp"));
+    for (List& list : lists_) {
+        for (size_t n = list.size(); n-- > 0;) {
+            if (!platform::text::EqualsNoCaseUtf8(list[n]->name, entry->name)) continue;
+            const std::unique_ptr<TSokoSorbel> replaced = std::move(list[n]);
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(n));
+            replaced->DeleteFiles(kept);
+        }
+    }
+    target->push_back(std::move(entry));
+    return target->back().get();
 }
 
 TSokoSorbel* TSorbelSoko::GetItem(int32_t k, int32_t n) const {

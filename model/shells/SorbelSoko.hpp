@@ -45,6 +45,11 @@ class TSorbelSoko {
     // above 5.
     TSokoSorbel* Add(std::unique_ptr<TSorbelTama> shell);
 
+    // Takes a stored entry into its list in place of every entry of the same name (ignoring case,
+    // in any list). The files of the entries it replaces go, except the ones the new entry was
+    // written to. Null, and nothing changes, for types 4 and above 5.
+    TSokoSorbel* Replace(std::unique_ptr<TSokoSorbel> entry);
+
     [[nodiscard]] TSokoSorbel* GetItem(int32_t k, int32_t n) const;
     [[nodiscard]] TSokoSorbel* GetStocked(int32_t k, int32_t n) const;
     [[nodiscard]] std::unique_ptr<TSorbelTama> TakeStocked(int32_t k, int32_t n);

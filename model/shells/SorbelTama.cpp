@@ -22,7 +22,8 @@ TSorbelTama::TSorbelTama(const TSorbelTama& source)
       doukasen(source.doukasen),
       angle(source.angle),
       direction(source.direction),
-      mainColour(source.mainColour) {
+      mainColour(source.mainColour),
+      homeFolder(source.homeFolder) {
     if (source.thumbnail) thumbnail = To24Bit(*source.thumbnail);
     for (const auto& entry : source.stars) stars.push_back(std::make_unique<TEachStar>(*entry));
     for (const auto& tail : source.tailStars) tailStars.push_back(std::make_unique<TStar>(*tail));
@@ -32,6 +33,10 @@ TSorbelTama::TSorbelTama(const TSorbelTama& source)
 }
 
 TSorbelTama::~TSorbelTama() { WorkTamaChanged(this, true); }
+
+std::filesystem::path TSorbelTama::FilesFolder() const {
+    return homeFolder.empty() ? ModeWarehouseFolder() : homeFolder;
+}
 
 void TSorbelTama::SetType(TTamaType newType) {
     type = newType;

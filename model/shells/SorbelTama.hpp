@@ -53,6 +53,10 @@ class TSorbelTama {
     int32_t direction = 0;  // 方向切替 0-2
     uint8_t mainColour = 10;
     std::optional<QImage> thumbnail;
+    // The warehouse folder that holds this shell's own files (a set piece's ".sks", the
+    // thumbnail), kept by copies; empty for the mode's warehouse folder. A warehouse folder change
+    // leaves the shells already listed with their files where they are.
+    std::filesystem::path homeFolder;
     QImage* image = nullptr;  // the workshop's picture, not owned
     uint8_t sectionView = 0;  // 断面
     int32_t viewSide = 1;     // 1 front (手前), 0 back (奥)
@@ -65,13 +69,15 @@ class TSorbelTama {
     int32_t selection = -1;  // radius of the layer last used, -1 none
 
     TSorbelTama() = default;
-    // CreateCopy: type, name, size, date, charges, main colour, thumbnail (24-bit), star list,
-    // tail stars and layers (placed stars pointed into the new list); no view state.
+    // CreateCopy: type, name, size, date, charges, main colour, thumbnail (24-bit), home folder,
+    // star list, tail stars and layers (placed stars pointed into the new list); no view state.
     TSorbelTama(const TSorbelTama& source);
     TSorbelTama& operator=(const TSorbelTama&) = delete;
     virtual ~TSorbelTama();
 
     [[nodiscard]] uint8_t TypeValue() const { return static_cast<uint8_t>(type); }
+    // homeFolder, or the mode's warehouse folder when it has none.
+    [[nodiscard]] std::filesystem::path FilesFolder() const;
 
     // --- type, size, charges, geometry
     void SetType(TTamaType newType);

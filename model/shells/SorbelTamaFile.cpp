@@ -244,7 +244,7 @@ WriteResult TSorbelTama::SaveToFile(const stdfs::path& path, uint8_t ownerFlag) 
 void TSorbelTama::SaveToStream(binio::Writer& out) {
     WriteHeader(out);
     WriteBody(out);
-    SaveThumbnail(ModeWarehouseFolder());
+    SaveThumbnail(FilesFolder());
 }
 
 void TSorbelTama::WriteHeader(binio::Writer& out) const {
@@ -278,7 +278,7 @@ void TSorbelTama::SaveThumbnail(const stdfs::path& folder) {
 
 void TSorbelTama::MakeThumbnail() {
     if (!thumbnail) thumbnail = QImage();
-    const stdfs::path file = ThumbnailFile(ModeWarehouseFolder(), name);
+    const stdfs::path file = ThumbnailFile(FilesFolder(), name);
     if (IsFile(file)) {
         thumbnail = LoadBmp(file);
         return;

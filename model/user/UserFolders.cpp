@@ -1,5 +1,6 @@
 #include "model/user/UserFolders.hpp"
 
+#include <algorithm>
 #include <system_error>
 
 #include "platform/core/Dialog.hpp"
@@ -76,6 +77,37 @@ stdfs::path ProgramFilePath(std::string_view windowsPathUtf8) {
 
 stdfs::path PartsPicturePath(std::string_view fileNameUtf8) {
     return ProgramFilePath("DATA\\BMP\\Buhin\\" + std::string(fileNameUtf8));
+}
+
+std::vector<stdfs::path> OwnFileFolders() {
+    std::vector<stdfs::path> folders;
+    auto add = [&folders](const stdfs::path& folder) {
+        if (folder.empty()) return;
+        const stdfs::path normal = (folder / "").lexically_normal();
+        if (std::find(folders.begin(), folders.end(), normal) == folders.end()) {
+            folders.push_back(normal);
+        }
+    };
+    for (const stdfs::path* folder :
+         {&UserDataFolder, &FreeWarehouseRoot, &FreeProgramRoot, &FreeStarRoot, &UserFolder,
+          &GameWarehouseFolder, &MarketFolder, &GameProgramFolder, &GameStarFolder,
+          &GameStarPictureFolder, &FreeWarehouseFolder, &FreeProgramFolder,
+          &FreeStarPictureFolder}) {
+        add(*folder);
+    }
+    if (!FreeStarPath.empty()) add(FreeStarPath.parent_path());
+    if (!ExeFolder.empty()) add(PathIn(ExeFolder, "data"));
+    add(platform::fs::TempFolder());
+    add(platform::fs::HomeFolder());
+    return folders;
+}
+
+stdfs::path RealFolder(const stdfs::path& folder) {
+    if (folder.empty()) return {};
+    std::error_code ec;
+    stdfs::path real = stdfs::weakly_canonical(stdfs::absolute(folder, ec), ec);
+    if (ec) real = stdfs::absolute(folder, ec).lexically_normal();
+    return real / "";
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace model {
 
@@ -70,6 +71,15 @@ void SetGameMode(TGameMode mode);
 [[nodiscard]] std::filesystem::path ProgramFilePath(std::string_view windowsPathUtf8);
 // A picture of the parts folder "DATA\BMP\Buhin\" below ProgramFolder(), by its file name.
 [[nodiscard]] std::filesystem::path PartsPicturePath(std::string_view fileNameUtf8);
+
+// Every folder the program keeps its own files in (the user's folders, the warehouses, the
+// temporary folder, the program's "data" folder, the settings folder), each once; unset ones are
+// left out.
+[[nodiscard]] std::vector<std::filesystem::path> OwnFileFolders();
+
+// A folder a dialog chose, as the disk names it: absolute, "." and ".." and symbolic links
+// resolved, ending with a separator like the folder globals. Empty stays empty.
+[[nodiscard]] std::filesystem::path RealFolder(const std::filesystem::path& folder);
 
 // The program folder and the common folders below it ("UserData" with "Game", "Sorbel",
 // "Program" and "Star"), each created when missing. False when a folder cannot be made.

@@ -109,7 +109,9 @@ WriteResult SaveUserRecord(const UserRecord& record) {
 WriteResult SaveUserRecord(const UserRecord& record, double now) {
     if (UserDataPath.empty()) return WriteResult::Failed;
     const std::vector<uint8_t> bytes = EncodeUserRecord(record, now);
-    return WriteModelFile(UserDataPath, bytes);
+    const WriteResult result = WriteModelFile(UserDataPath, bytes);
+    if (result == WriteResult::Failed) ShowCannotOpen(UserDataPath);
+    return result;
 }
 
 bool LoadUserRecord(UserRecord& record) { return LoadUserRecord(record, binio::NowDateTime()); }

@@ -48,6 +48,11 @@ struct FileStamp {
 [[nodiscard]] bool WriteFileAtomic(const std::filesystem::path& target,
                                    std::span<const uint8_t> bytes);
 
+// Removes from `folder` (not below it) the temporary files that WriteFileAtomic leaves when its
+// process is killed half-way; a temporary of a process still running stays. Nothing else is
+// touched. Returns how many were removed.
+int RemoveUnfinishedWrites(const std::filesystem::path& folder);
+
 // True when the file exists and may not be written: no owner-write permission bit (checked on
 // the bits so that it holds for root too), or access(W_OK) refuses.
 [[nodiscard]] bool IsReadOnly(const std::filesystem::path& path);

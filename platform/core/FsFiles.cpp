@@ -3,9 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "platform/core/Fs.hpp"
@@ -54,13 +57,40 @@ bool WriteAll(int fd, std::span<const uint8_t> bytes) {
     return true;
 }
 
+// A temporary's name: the target's name + kTempMark + process id + "-" + counter + kTempEnd.
+constexpr std::string_view kTempMark = ".~";
+constexpr std::string_view kTempEnd = ".part";
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The process id in a temporary's name, or 0 when the name is not one of ours.
+pid_t TempWriterOf(std::string_view fileName) {
+    if (fileName.size() <= kTempEnd.size() || !fileName.ends_with(kTempEnd)) return 0;
+    fileName.remove_suffix(kTempEnd.size());
+    const size_t mark = fileName.rfind(kTempMark);
+    if (mark == std::string_view::npos || mark == 0) return 0;
+    const std::string_view stamp = fileName.substr(mark + kTempMark.size());
+    const size_t dash = stamp.find('-');
+    if (dash == std::string_view::npos || !AllDigits(stamp.substr(0, dash)) ||
+        !AllDigits(stamp.substr(dash + 1)) || dash > 9) {
+        return 0;
+    }
+    return static_cast<pid_t>(std::stol(std::string(stamp.substr(0, dash))));
+}
+
+bool ProcessRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
 // Creates a new file beside `target` with a name no one else uses; the umask applies as for
 // any new file.
 Fd CreateTempBeside(const stdfs::path& target, stdfs::path& tempPath) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempPath = target;
-        tempPath += ".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".part";
+        tempPath += std::string(kTempMark) + std::to_string(::getpid()) + "-" +
+                    std::to_string(counter++) + std::string(kTempEnd);
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return Fd(fd);
     }
@@ -136,6 +166,20 @@ bool WriteFileAtomic(const stdfs::path& requested, std::span<const uint8_t> byte
     }
     SyncFolder(target.parent_path());
     return true;
+}
+
+int RemoveUnfinishedWrites(const stdfs::path& folder) {
+    int removed = 0;
+    std::error_code ec;
+    if (folder.empty()) return 0;
+    for (stdfs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const pid_t writer = TempWriterOf(it->path().filename().string());
+        if (writer <= 0 || !it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+        if (writer != ::getpid() && ProcessRuns(writer)) continue;
+        std::error_code removeError;
+        if (stdfs::remove(it->path(), removeError)) ++removed;
+    }
+    return removed;
 }
 
 bool IsReadOnly(const stdfs::path& path) {

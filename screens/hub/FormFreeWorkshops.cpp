@@ -207,8 +207,9 @@ void TFormFree::OpenShikake() {
             wait.show();
             platform::forms::ProcessMessages();
             auto work = std::make_unique<model::TShikakeSorbelWork>();
-            const auto file = model::SetPieceFilePath(model::FreeWarehouseFolder, chosen->name);
+            const auto file = model::SetPieceFilePath(chosen->FilesFolder(), chosen->name);
             if (!file.empty()) (void)work->LoadByName(file);
+            work->homeFolder = chosen->homeFolder;
             if (file.empty() || work->OpenFailed()) {
                 FormShikake->MakeSorbel();
             } else {
@@ -339,7 +340,11 @@ void TFormFree::SaveShellThumbnail() {
 
 bool TFormFree::SaveShellWork() {
     model::TSorbelTama* shell = model::WorkTama;
-    if (shell == nullptr || model::Asset == nullptr || !model::Asset->warehouse) return false;
+    TShellWorkshop* workshop = FirstShellWorkshop();
+    if (shell == nullptr || workshop == nullptr || model::Asset == nullptr ||
+        !model::Asset->warehouse) {
+        return false;
+    }
     platform::forms::FileDialogRequest request;
     request.title = "花火玉の保存";
     request.initialFolder = model::FreeWarehouseFolder;
@@ -355,29 +360,48 @@ bool TFormFree::SaveShellWork() {
     if (!chosen) return false;
     const std::string name = ShellSaveName(chosen->filename().string());
     if (name.empty() || !model::IsUsableName(name)) return false;
-    model::FreeWarehouseFolder = chosen->parent_path();
+    if (model::ListOfType(shell->TypeValue()) == 0) return false;
+    const std::filesystem::path folder = model::RealFolder(chosen->parent_path());
     const platform::fs::ScopedCurrentDirectory inProgram(model::ExeFolder);
 
     // The file the shell goes to, and any shell of that name in the warehouse, are replaced only
     // when the player says so.
     model::TSorbelSoko& warehouse = *model::Asset->warehouse;
-    const auto target = model::PathIn(model::FreeWarehouseFolder, name + ".srb");
+    const auto target = model::PathIn(folder, name + ".srb");
     std::error_code ec;
     if (std::filesystem::exists(target, ec) || warehouse.NameExists(name)) {
         const auto answer = platform::dialog::MessageBox(
             name + "を上書きしますか？", "上書きの確認", platform::dialog::Buttons::YesNo,
             platform::dialog::Icon::Warning);
         if (answer != platform::dialog::Result::Yes) return false;
-        warehouse.DeleteByName(name);
     }
-    if (shell->type == model::TTamaType::Warimono) shell->FlipForStorage();
-    shell->name = name;
-    SaveShellThumbnail();
-    std::unique_ptr<model::TSorbelTama> owned(shell);
+
+    // The warehouse entry is written first; the workshop, the warehouse and the warehouse folder
+    // change only once its file is on disk, so a failed write leaves the work open and whole.
+    const bool round = shell->type == model::TTamaType::Warimono;
+    if (round) shell->FlipForStorage();
+    auto entry = std::make_unique<model::TSokoSorbel>(*shell, 1);
+    if (round) shell->FlipForStorage();  // the workshop goes on in its own orientation
+    entry->name = name;
+    entry->homeFolder = folder;
+    const QImage picture = ShellThumbnailPicture(*shell, workshop->imgSorbelTama->Picture());
+    if (picture.isNull()) {
+        entry->FreeThumbnail();
+    } else {
+        entry->SetThumbnail(picture);
+    }
+    if (entry->SaveToFolder(folder) != model::WriteResult::Written) return false;
+    if (picture.isNull()) {
+        // The shell model draws the thumbnail of a shell shown in section; an older picture of
+        // that name must not stand in for it.
+        std::filesystem::remove(model::PathIn(folder, name + ".bmp"), ec);
+        (void)entry->GetThumbnail();
+    }
+    model::FreeWarehouseFolder = folder;
+    if (warehouse.Replace(std::move(entry)) == nullptr) return false;
+    const std::unique_ptr<model::TSorbelTama> stored(shell);  // the warehouse holds its copy
     model::SetWorkTama(nullptr);
-    model::TSokoSorbel* entry = warehouse.Add(std::move(owned));
-    if (entry == nullptr) return false;
-    return entry->SaveToFolder(model::FreeWarehouseFolder) == model::WriteResult::Written;
+    return true;
 }
 
 bool TFormFree::SaveWork() {

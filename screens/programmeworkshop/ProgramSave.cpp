@@ -2,6 +2,7 @@
 
 #include "model/assets/Asset.hpp"
 #include "model/assets/CurrentNames.hpp"
+#include "model/common/ModelFileWriter.hpp"
 #include "model/programmes/Program.hpp"
 #include "model/programmes/ProgramSoko.hpp"
 #include "model/shells/SorbelSoko.hpp"
@@ -34,9 +35,9 @@ bool SaveProgramWork(TFormFree& hub) {
     // An empty name stores nothing: the programme stays in the workshop.
     const std::string name = ProgramSaveName(chosen->filename().string());
     if (name.empty() || !model::IsUsableName(name)) return false;
-    model::FreeProgramFolder = chosen->parent_path();
+    const std::filesystem::path folder = model::RealFolder(chosen->parent_path());
 
-    const auto target = model::PathIn(model::FreeProgramFolder, name + ".PRG");
+    const auto target = model::PathIn(folder, name + ".PRG");
     std::error_code ec;
     const bool inWarehouse = model::ProgramSokoGlobal && model::ProgramSokoGlobal->NameExists(name);
     if (std::filesystem::exists(target, ec) || inWarehouse) {
@@ -44,16 +45,25 @@ bool SaveProgramWork(TFormFree& hub) {
             name + "を上書きしますか？", "上書きの確認", platform::dialog::Buttons::YesNo,
             platform::dialog::Icon::Warning);
         if (answer != platform::dialog::Result::Yes) return false;
-        if (model::ProgramSokoGlobal) model::ProgramSokoGlobal->DeleteByName(name);
     }
 
+    // The file is written first: a failed write leaves the programme in the workshop under its
+    // own name, and the warehouses and their folders as they were.
     model::TProgram& programme = *CurrentProgram;
+    const std::string oldName = programme.name;
     programme.name = name;
     programme.LoadMusicPicture();
     programme.SortByTime();
     programme.reserved =
         programme.entries.empty() || !programme.entries.back() ? 0 : programme.entries.back()->time;
-    if (programme.SaveToFile(target) != model::WriteResult::Written) return false;
+    const model::WriteResult written = programme.SaveToFile(target);
+    if (written != model::WriteResult::Written) {
+        if (written == model::WriteResult::Failed) model::ShowCannotOpen(target);
+        programme.name = oldName;
+        return false;
+    }
+    model::FreeProgramFolder = folder;
+    if (model::ProgramSokoGlobal) model::ProgramSokoGlobal->ReplacedBy(name, target);
 
     if (!model::ProgramSokoGlobal) model::ProgramSokoGlobal = std::make_unique<model::TProgramSoko>();
     CurrentProgram.reset();

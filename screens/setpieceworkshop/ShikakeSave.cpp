@@ -185,7 +185,7 @@ int TShikakeWorkshop::SaveThroughDialog() {
         model::PlaySoundEffect(model::kSoundError);
         return kKeep;
     }
-    const stdfs::path folder = chosen->parent_path();
+    const stdfs::path folder = model::RealFolder(chosen->parent_path());
     model::TSorbelSoko* warehouse = model::Asset ? model::Asset->warehouse.get() : nullptr;
 
     // Shells of every kind keep their thumbnail as name + ".bmp": a set piece may not take the
@@ -206,14 +206,15 @@ int TShikakeWorkshop::SaveThroughDialog() {
     if (model::RefuseReadOnly(*chosen)) return kKeep;
 
     const std::string oldName = work_->name;
-    const stdfs::path oldFolder = model::FreeWarehouseFolder;
+    const stdfs::path oldHome = work_->homeFolder;
     work_->name = name;
-    model::FreeWarehouseFolder = folder / "";
+    work_->homeFolder = folder;
     if (work_->SaveToFile(*chosen) != model::WriteResult::Written) {
         work_->name = oldName;
-        model::FreeWarehouseFolder = oldFolder;
+        work_->homeFolder = oldHome;
         return kKeep;
     }
+    model::FreeWarehouseFolder = folder;
     // The thumbnail is drawn and written beside the file by the save (the work's SaveThumbnail).
     if (warehouse != nullptr) {
         // The old entry's files have just been replaced, so it leaves the list without them.

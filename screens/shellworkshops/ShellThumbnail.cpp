@@ -6,13 +6,8 @@
 
 namespace screens {
 
-void SaveShellThumbnail(model::TSorbelTama& shell, const QImage& workshopPicture,
-                        const std::filesystem::path& folder) {
-    if (shell.type == model::TTamaType::Warimono && shell.GetSectionView() == 1) {
-        shell.FreeThumbnail();
-        (void)shell.GetThumbnail();
-        return;
-    }
+QImage ShellThumbnailPicture(const model::TSorbelTama& shell, const QImage& workshopPicture) {
+    if (shell.type == model::TTamaType::Warimono && shell.GetSectionView() == 1) return {};
     const int32_t edge = model::ThumbnailSize(shell.size);
     model::TRect r = model::TamaDrawRect(static_cast<int32_t>(shell.type), shell.size);
     if (shell.type == model::TTamaType::Uchidashi) {
@@ -22,8 +17,18 @@ void SaveShellThumbnail(model::TSorbelTama& shell, const QImage& workshopPicture
     }
     const model::TPoint c = shell.GetCentre();
     const QRect source(r.left + c.x, r.top + c.y, r.right - r.left, r.bottom - r.top);
-    const QImage part = workshopPicture.copy(source).scaled(edge, edge, Qt::IgnoreAspectRatio,
-                                                            Qt::FastTransformation);
+    return workshopPicture.copy(source).scaled(edge, edge, Qt::IgnoreAspectRatio,
+                                               Qt::FastTransformation);
+}
+
+void SaveShellThumbnail(model::TSorbelTama& shell, const QImage& workshopPicture,
+                        const std::filesystem::path& folder) {
+    const QImage part = ShellThumbnailPicture(shell, workshopPicture);
+    if (part.isNull()) {
+        shell.FreeThumbnail();
+        (void)shell.GetThumbnail();
+        return;
+    }
     const auto file = model::PathIn(folder, shell.name + ".bmp");
     if (const auto saved = model::SaveRealPalBitmap(part, file)) shell.SetThumbnail(*saved);
 }

@@ -12,6 +12,11 @@ class TSorbelTama;
 
 namespace screens {
 
+// The part of the workshop's picture the shell covers, stretched to the thumbnail edge; a null
+// image for a round shell shown in section, whose thumbnail the shell model makes.
+[[nodiscard]] QImage ShellThumbnailPicture(const model::TSorbelTama& shell,
+                                           const QImage& workshopPicture);
+
 // Writes folder + the shell's name + ".bmp" (unless the shell model makes the thumbnail) and
 // gives the shell its thumbnail.
 void SaveShellThumbnail(model::TSorbelTama& shell, const QImage& workshopPicture,

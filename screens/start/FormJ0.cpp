@@ -145,6 +145,11 @@ void TFormJ0::btnOKClick() {
     SetModalResult(platform::forms::mrOk);
 }
 
+// Deleting a user removes the user's own folder (the user record and the game-mode warehouses);
+// the free-mode warehouses are the player's work and stay.
+constexpr const char* kDeleteKeepsNote =
+    "花火倉庫・星倉庫・プログラム倉庫は削除されずに残り、同じ名前でまた使えます。";
+
 void TFormJ0::btnDeleteClick() {
     model::PlaySoundEffect(model::kSoundClick);
     const int index = lstUserName->currentRow();
@@ -156,7 +161,7 @@ void TFormJ0::btnDeleteClick() {
     }
     const std::string name = item->text().toStdString();
     const auto answer = platform::dialog::MessageBox(
-        "ユーザー「" + name + "」のユーザデータを削除しますか？", "",
+        "ユーザー「" + name + "」のユーザデータを削除しますか？\n" + kDeleteKeepsNote, "",
         platform::dialog::Buttons::OkCancel, platform::dialog::Icon::Warning, 1);
     if (answer != platform::dialog::Result::Ok) {
         model::PlaySoundEffect(model::kSoundCancel);

@@ -36,6 +36,9 @@ bool HasSkipOpeningMarker(std::string_view commandLine) {
 }
 
 void CleanUpLeftovers() {
+    // A save killed half-way leaves its temporary file beside the file it was to replace.
+    for (const auto& folder : model::OwnFileFolders())
+        (void)platform::fs::RemoveUnfinishedWrites(folder);
     if (!model::FreeWarehouseFolder.empty()) model::DeleteFilesByExt(model::FreeWarehouseFolder, ".sk~");
     model::DeleteFilesByExt(model::GetTempDir(), ".sk~");
     if (!model::FreeProgramFolder.empty()) model::DeleteFilesByExt(model::FreeProgramFolder, ".sk~");

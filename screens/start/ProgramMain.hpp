@@ -31,8 +31,10 @@ int RunProgram(std::string_view commandLine, const ProgramHooks& hooks = {});
 // RunProgram.
 int ProgramMain(int argc, char** argv);
 
-// Deletes the left-over set-piece working copies (".sk~" in the user's shell and programme
-// warehouses and the temporary folder) and the engine's set-piece files (".tmp" in "data").
+// Deletes the temporary files of saves that were killed half-way (in every folder the program
+// keeps its files in), the left-over set-piece working copies (".sk~" in the user's shell and
+// programme warehouses and the temporary folder) and the engine's set-piece files (".tmp" in
+// "data").
 void CleanUpLeftovers();
 
 }  // namespace screens

@@ -276,7 +276,10 @@ int TFormC11::FinishStar(bool closeAfter) {
                 QStringLiteral("星倉庫に保存します。星名を入力して下さい。"));
         }
         result = dialog.ShowModal();
-        if (result == platform::forms::mrOk) StoreStar(dialog.NameText());
+        // A star that could not be stored stays in the workshop.
+        if (result == platform::forms::mrOk && !StoreStar(dialog.NameText())) {
+            result = platform::forms::mrCancel;
+        }
     }
     if (result == platform::forms::mrOk || result == TForm11::kResultDiscard) {
         modified_ = false;
@@ -288,14 +291,15 @@ int TFormC11::FinishStar(bool closeAfter) {
     return result;
 }
 
-void TFormC11::StoreStar(const std::string& name) {
-    if (!star_) return;
+bool TFormC11::StoreStar(const std::string& name) {
+    if (!star_) return false;
     const TPowderBox* box = CurrentPowderBox();
     const model::TKayakuWork blankSpark =
         box != nullptr ? box->Entry(TPowderBox::kBlankSpark) : TPowderBox().Entry(TPowderBox::kBlankSpark);
-    (void)StoreNewStar(*star_, name, blankSpark);
+    if (!StoreNewStar(*star_, name, blankSpark)) return false;
     star_.reset();
     modified_ = false;
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -49,9 +49,11 @@ class TFormC11 : public QDialog {
     // A new star of kind NewStarKind on a cleared image.
     void Init();
     // The name dialog for a finished star: 1 OK (stored), 2 cancelled, 7 "保存しない". On OK and
-    // "保存しない" the workshop closes.
+    // "保存しない" the workshop closes. A star whose stock file cannot be written stays in the
+    // workshop (2).
     int FinishStar();
-    void StoreStar(const std::string& name);
+    // False, and the star stays, when it could not be stored.
+    bool StoreStar(const std::string& name);
     void ClearModified() { modified_ = false; }
 
     // Handlers.

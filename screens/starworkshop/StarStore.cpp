@@ -50,8 +50,13 @@ bool StoreNewStar(TStarInProcess& making, const std::string& name,
         asset.SaveUserData();
     }
     if (!asset.AddEachStar(std::make_unique<model::TEachStar>(star, 1))) return false;
-    // A read-only star file is reported by the writer; the star stays in the stock all the same.
-    (void)asset.SaveStarFile(game ? model::StarSokoPath : model::FreeStarPath);
+    // The stock keeps the star only once its file holds it; the writer has told the player why
+    // it could not.
+    if (asset.SaveStarFile(game ? model::StarSokoPath : model::FreeStarPath) !=
+        model::WriteResult::Written) {
+        asset.WithdrawEachStar(star);
+        return false;
+    }
     if (game) AddToShopFile(star);
     return true;
 }

@@ -13,7 +13,8 @@ namespace screens {
 class TStarInProcess;
 
 // Stores `making` under `name`; the star stock must exist (model::Asset). False when there is
-// no asset or the star's kind has no place in the stock.
+// no asset, the star's kind has no place in the stock, or the stock file cannot be written (the
+// stock is then as before).
 bool StoreNewStar(TStarInProcess& making, const std::string& name,
                   const model::TKayakuWork& blankSpark);
 

@@ -163,3 +163,32 @@ TEST_F(ProgramLaunchTest, ASetPieceWithoutTheSetPieceModelFailsWithAMessage) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "仕掛花火を準備できません。");
 }
+
+TEST_F(ProgramLaunchTest, ASetPieceWhoseNameCanBeNoFileNameEndsTheLaunchWithTheFileMessage) {
+    auto round = Shell(TTamaType::Warimono, "round");
+    auto piece = Shell(TTamaType::Shikake, "../x");
+    const std::vector<bridge::ProgramLaunch> entries{{round.get(), 0, 10}, {piece.get(), 0, 20}};
+    for (const bool programme : {true, false}) {
+        SCOPED_TRACE(programme ? "programme" : "single launch");
+        platform::dialog::ClearRecordedForTest();
+        const auto outcome = programme
+                                 ? bridge::LaunchProgram({"prog", 3, entries}, ShowKind::Programme)
+                                 : bridge::LaunchShell(piece.get(), ShowKind::SingleShell);
+        EXPECT_EQ(outcome, bridge::ShowOutcome::SetPieceFailed);
+        const auto boxes = platform::dialog::RecordedForTest();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "../x.sksは開けません");
+    }
+    EXPECT_TRUE(conversions.empty()) << "the name never became a path";
+}
+
+TEST_F(ProgramLaunchTest, ASingleSetPieceIsReadFromTheFolderItCameFrom) {
+    auto piece = Shell(TTamaType::Shikake, "Cascade");
+    piece->homeFolder = fs::path("/elsewhere/warehouse/");
+    convertResult = false;  // stop before the engine
+    fs::remove(model::GetTempDir() / "Cascade.sk~");
+    EXPECT_EQ(bridge::LaunchShell(piece.get(), ShowKind::SingleShell),
+              bridge::ShowOutcome::SetPieceFailed);
+    ASSERT_EQ(conversions.size(), 1u);
+    EXPECT_EQ(conversions[0].first, fs::path("/elsewhere/warehouse/Cascade.sks"));
+}

@@ -1,16 +1,20 @@
 // Saving a shell from its workshop through the hub: the file, its thumbnail, the warehouse, and the
 // names that must never overwrite another shell silently.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QTest>
+#include <fstream>
+#include <functional>
 
 #include "model/shells/SorbelSoko.hpp"
 #include "platform/core/Fs.hpp"
+#include "platform/core/FsTestHooks.hpp"
 #include "platform/core/Text.hpp"
 #include "platform/forms/FileDialogs.hpp"
 #include "screens/hub/ShellSaveName.hpp"
-#include "screens/shared/FormSize.hpp"
 #include "screens/shared/Form11.hpp"
+#include "screens/shared/FormSize.hpp"
 #include "screens/shellworkshops/FinishShell.hpp"
 #include "screens/shellworkshops/Form1.hpp"
 #include "tests/model_shell/ShellFixtures.hpp"
@@ -138,3 +142,102 @@ TEST_F(ShellSaveTest, DiscardingAFinishThrowsTheShellAwayAndCancelKeepsIt) {
     EXPECT_EQ(model::Asset->warehouse->Count(1), 0);
     model::SetGameMode(model::TGameMode::Free);
 }
+
+namespace {
+
+// A place the shell file cannot be written to, and how it refuses.
+struct UnwritablePlace {
+    const char* what;
+    bool fileExists;  // the overwrite question comes first
+    // The chosen file, made unwritable under `root`.
+    std::function<fs::path(const fs::path& root)> make;
+};
+
+class ShellSaveFailureTest : public ShellSaveTest,
+                             public ::testing::WithParamInterface<UnwritablePlace> {
+  protected:
+    void TearDown() override {
+        platform::fs::SetFailBeforeRenameForTest(false);
+        std::error_code ec;
+        fs::permissions(program_ / "locked", fs::perms::owner_all, ec);
+        ShellSaveTest::TearDown();
+    }
+};
+
+TEST_P(ShellSaveFailureTest, LeavesTheWorkshopItsShellAndTheWarehouseAsTheyWere) {
+    OpenFilledRoundShell();
+    model::TSorbelTama* shell = model::WorkTama;
+    const int32_t stars = shell->TotalStarCount();
+    const fs::path warehouseFolder = model::FreeWarehouseFolder;
+    const fs::path chosen = GetParam().make(program_);
+    platform::dialog::ClearRecordedForTest();
+    if (GetParam().fileExists) platform::dialog::QueueAnswersForTest({Result::Yes});
+    platform::forms::QueueFileDialogAnswersForTest({chosen});
+    EXPECT_FALSE(hub_->SaveWork());
+    platform::fs::SetFailBeforeRenameForTest(false);
+
+    EXPECT_EQ(model::WorkTama, shell) << "the workshop keeps the shell it was editing";
+    EXPECT_TRUE(shell->name.empty());
+    EXPECT_EQ(shell->TotalStarCount(), stars);
+    EXPECT_EQ(model::Asset->warehouse->Count(0), 0) << "no entry without a file";
+    EXPECT_EQ(model::FreeWarehouseFolder, warehouseFolder);
+    ASSERT_FALSE(platform::dialog::RecordedForTest().empty()) << "the player is told";
+    ASSERT_NE(screens::Form1, nullptr);
+    EXPECT_TRUE(screens::Form1->isVisible());
+    // The workshop goes on working on its shell.
+    QTest::mouseClick(screens::Form1->imgSorbelTama, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(model::WorkTama, shell);
+
+    // Saved into the warehouse afterwards, the file holds every star in the stored orientation.
+    platform::forms::QueueFileDialogAnswersForTest({Folder() / "Yozora.SRB"});
+    ASSERT_TRUE(hub_->SaveWork());
+    model::TSorbelSoko reopened;
+    reopened.Load(Folder());
+    ASSERT_EQ(reopened.Count(1), 1);
+    EXPECT_EQ(reopened.GetItem(1, 0)->TotalStarCount(), stars);
+    EXPECT_EQ(reopened.GetItem(1, 0)->LayerCount(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, ShellSaveFailureTest,
+    ::testing::Values(UnwritablePlace{"ReadOnlyFile", true,
+                                      [](const fs::path& root) {
+                                          std::ofstream(root / "Kept.srb") << "old";
+                                          fs::permissions(root / "Kept.srb", fs::perms::owner_read);
+                                          return root / "Kept.srb";
+                                      }},
+                      UnwritablePlace{"ReadOnlyFolder", false,
+                                      [](const fs::path& root) {
+                                          // Without write permission; for root, whom permissions do
+                                          // not stop, the write fails before its rename as on a
+                                          // full disk.
+                                          fs::create_directory(root / "locked");
+                                          fs::permissions(
+                                              root / "locked",
+                                              fs::perms::owner_read | fs::perms::owner_exec);
+                                          if (::geteuid() == 0)
+                                              platform::fs::SetFailBeforeRenameForTest(true);
+                                          return root / "locked" / "Yozora.srb";
+                                      }},
+                      UnwritablePlace{"FolderThatIsAFile", false,
+                                      [](const fs::path& root) {
+                                          std::ofstream(root / "plain") << "x";
+                                          return root / "plain" / "Yozora.srb";
+                                      }}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(ShellSaveTest, ASaveIntoAnotherFolderMakesItTheWarehouseFolderByItsRealName) {
+    OpenFilledRoundShell();
+    const fs::path home = Folder();
+    // "../Evil" typed as the name: the folder above the warehouse.
+    platform::forms::QueueFileDialogAnswersForTest({home / ".." / "Evil.SRB"});
+    ASSERT_TRUE(hub_->SaveWork());
+    const fs::path above = fs::canonical(home / "..");
+    EXPECT_EQ(model::FreeWarehouseFolder, above / "");
+    EXPECT_TRUE(fs::exists(above / "Evil.srb"));
+    const model::TSokoSorbel* entry = model::Asset->warehouse->GetItem(1, 0);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->sourceFile, above / "Evil.srb");
+}
+
+}  // namespace

@@ -258,6 +258,36 @@ TEST_F(ProgrammeWorkshopTest, AnEmptyNameStoresNothingAndTheWorkshopStays) {
     }
 }
 
+TEST_F(ProgrammeWorkshopTest, AProgrammeThatCannotBeWrittenStaysInTheWorkshopUnderItsName) {
+    TFormB1* form = OpenWorkshop();
+    ASSERT_NE(form, nullptr);
+    Drop(form, "一", 0, 10);
+    const fs::path folder = model::FreeProgramFolder;
+    const std::string name = screens::CurrentProgram->name;
+    // A folder that cannot be made: its parent is a file.
+    std::ofstream(program_ / "plain") << "x";
+    platform::dialog::ClearRecordedForTest();
+    platform::forms::QueueFileDialogAnswersForTest({program_ / "plain" / "夜空.PRG"});
+    QTest::mouseClick(form->btnKansei, Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(screens::FormB1);
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_TRUE(screens::CurrentProgram);
+    EXPECT_EQ(screens::CurrentProgram->name, name);
+    EXPECT_EQ(screens::CurrentProgram->entries.size(), 1u);
+    EXPECT_EQ(model::FreeProgramFolder, folder);
+    const auto boxes = platform::dialog::RecordedForTest();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_NE(boxes.back().text.find("は開けません"), std::string::npos) << boxes.back().text;
+
+    // The warehouse folder takes it afterwards.
+    platform::forms::QueueFileDialogAnswersForTest({folder / "夜空.PRG"});
+    QTest::mouseClick(form->btnKansei, Qt::LeftButton);
+    Settle();
+    EXPECT_FALSE(screens::CurrentProgram);
+    EXPECT_TRUE(fs::exists(model::PathIn(folder, "夜空.PRG")));
+}
+
 TEST_F(ProgrammeWorkshopTest, ClosingAnUnsavedProgrammeAsksAndNoKeepsNothing) {
     TFormB1* form = OpenWorkshop();
     ASSERT_NE(form, nullptr);

@@ -1,12 +1,15 @@
 // The program's start: one copy, the user's name and folders, the hub, and the clean-up.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <QListWidget>
 #include <QTest>
 #include <fstream>
 
 #include "model/assets/Asset.hpp"
 #include "model/bridge/EngineBridge.hpp"
 #include "model/user/UserFolders.hpp"
+#include "platform/core/Fs.hpp"
 #include "platform/core/Mutex.hpp"
 #include "screens/hub/FormFree.hpp"
 #include "screens/start/FormJ0.hpp"
@@ -103,6 +106,45 @@ TEST_F(ProgramStartTest, LeftoverWorkingCopiesAndEngineFilesAreCleanedUp) {
     EXPECT_TRUE(fs::exists(warehouse / "滝.sks"));
 }
 
+TEST_F(ProgramStartTest, TemporaryFilesOfSavesKilledHalfWayAreGoneOnceTheProgramRuns) {
+    ASSERT_TRUE(model::SetupDataFolders());
+    model::UserName = "taro";
+    ASSERT_TRUE(model::SetupUserFolders());
+    platform::dialog::ClearRecordedForTest();
+    const auto touch = [](const fs::path& p) { std::ofstream(p) << "x"; };
+    // A process id above the kernel's largest: that writer is surely gone.
+    const std::string dead = ".~4194305-3.part";
+    const std::vector<fs::path> leftovers = {
+        model::FreeWarehouseFolder / ("Yozora.srb" + dead),
+        model::FreeProgramFolder / ("花火A.prg" + dead),
+        model::FreeStarPath.string() + dead,
+        model::UserDataPath.string() + dead,
+        platform::fs::HomeFolder() / ("registry.txt" + dead),
+    };
+    const std::vector<fs::path> others = {
+        // Not our temporary names, and one of a writer that still runs.
+        model::FreeWarehouseFolder / "Yozora.srb.~x-3.part",
+        model::FreeWarehouseFolder / "Yozora.part",
+        model::FreeWarehouseFolder / ("Yozora.srb.~" + std::to_string(::getppid()) + "-0.part"),
+        program_ / "UserData" / "Game" / ("x" + dead),  // not a folder of ours
+    };
+    for (const auto& file : leftovers) touch(file);
+    for (const auto& file : others) touch(file);
+    model::ResetUserFolders();
+
+    screens::ProgramHooks hooks = TypeName("taro");
+    std::vector<fs::path> left;
+    hooks.runHub = [&](screens::TFormFree& hub) {
+        for (const auto& file : leftovers) {
+            if (fs::exists(file)) left.push_back(file);
+        }
+        hub.close();
+    };
+    EXPECT_EQ(screens::RunProgram(kNoOpening, hooks), 0);
+    EXPECT_TRUE(left.empty()) << left.front();
+    for (const auto& file : others) EXPECT_TRUE(fs::exists(file)) << file;
+}
+
 TEST_F(ProgramStartTest, SettingsReachTheShowsAndTheSoundSwitch) {
     screens::ProgramHooks hooks = TypeName("taro");
     model::bridge::ShowQualities during{};
@@ -159,6 +201,30 @@ TEST_F(NameFormDeleteTest, DeleteRemovesOnlyThatUsersFolder) {
     EXPECT_TRUE(form.edtUserName->text().isEmpty());
     EXPECT_FALSE(form.btnOK->isEnabled());
     EXPECT_FALSE(form.btnDelete->isEnabled());
+}
+
+TEST_F(NameFormDeleteTest, TheQuestionSaysTheWarehousesStayAndTheyDo) {
+    ASSERT_TRUE(model::SetupDataFolders());
+    model::UserName = "alice";
+    ASSERT_TRUE(model::SetupUserFolders());
+    const fs::path shells = model::FreeWarehouseFolder;
+    std::ofstream(shells / "Yozora.srb") << "x";
+    platform::dialog::ClearRecordedForTest();
+    screens::TFormJ0 form;
+    form.show();
+    QListWidget* list = form.lstUserName;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+    ASSERT_TRUE(form.btnDelete->isEnabled());
+    platform::dialog::QueueAnswersForTest({Result::Ok});
+    QTest::mouseClick(form.btnDelete, Qt::LeftButton);
+    const auto boxes = platform::dialog::RecordedForTest();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text,
+              "ユーザー「alice」のユーザデータを削除しますか？\n"
+              "花火倉庫・星倉庫・プログラム倉庫は削除されずに残り、同じ名前でまた使えます。");
+    EXPECT_FALSE(fs::exists(model::GameUsersFolder / "alice"));
+    EXPECT_TRUE(fs::exists(shells / "Yozora.srb"));
 }
 
 }  // namespace

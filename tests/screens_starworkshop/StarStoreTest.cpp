@@ -5,6 +5,7 @@
 #include "model/assets/Asset.hpp"
 #include "model/common/OwnerHeader.hpp"
 #include "platform/core/Fs.hpp"
+#include "platform/core/FsTestHooks.hpp"
 #include "platform/core/Text.hpp"
 #include "screens/shared/Form11.hpp"
 #include "screens/shared/FormSize.hpp"
@@ -102,6 +103,31 @@ TEST_F(StarStoreTest, AStoredStarIsWrittenToTheStarFileByteForByte) {
     EXPECT_EQ(kake[0]->star->name, "赤掛星1");
     EXPECT_EQ(kake[0]->star->layers.size(), 5u);
     EXPECT_EQ(screens::FreeA5->lblName[0][0]->text(), QStringLiteral("赤掛星1"));
+}
+
+TEST_F(StarStoreTest, AStarWhoseFileCannotBeWrittenStaysInTheWorkshopAndOutOfTheStock) {
+    MakeRedSilverStar();
+    platform::dialog::ClearRecordedForTest();
+    platform::fs::SetFailBeforeRenameForTest(true);
+    AnswerName(&screens::TForm11::btnOK);
+    QTest::mouseClick(Workshop().btnKansei, Qt::LeftButton);
+    Flush();
+    platform::fs::SetFailBeforeRenameForTest(false);
+    ASSERT_NE(screens::FormC11, nullptr);
+    EXPECT_EQ(Workshop().btnKansei->text(), screens::TFormC11::CaptionFinish());
+    EXPECT_EQ(StockedStars(), 0);
+    EXPECT_FALSE(std::filesystem::exists(model::FreeStarPath));
+    const auto boxes = platform::dialog::RecordedForTest();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, model::FreeStarPath.string() + "は開けません");
+
+    // The same star is stored by the next 完成.
+    AnswerName(&screens::TForm11::btnOK);
+    QTest::mouseClick(Workshop().btnKansei, Qt::LeftButton);
+    Flush();
+    EXPECT_EQ(screens::FormC11, nullptr);
+    ASSERT_EQ(StockedStars(), 1);
+    EXPECT_EQ(model::Asset->Entries()[0]->count, 1);
 }
 
 TEST_F(StarStoreTest, TheDefaultNameSkipsNamesInUse) {

@@ -7,15 +7,20 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "model/assets/Asset.hpp"
+#include "model/bridge/EngineBridge.hpp"
 #include "model/programmes/Program.hpp"
 #include "model/programmes/ProgramSoko.hpp"
 #include "model/programmes/ProgramSorbel.hpp"
 #include "model/shells/SorbelSoko.hpp"
+#include "platform/core/Clock.hpp"
+#include "platform/media/Messages.hpp"
 #include "screens/hub/Hotspots.hpp"
 #include "screens/palettes/CurrentProgram.hpp"
 #include "tests/model_bridge/BridgeFixtures.hpp"
@@ -80,6 +85,22 @@ class WarehouseTest : public workshop_test::WorkshopTest {
         ASSERT_EQ(programme.SaveToFile(model::FreeProgramFolder / file), model::WriteResult::Written);
     }
 
+    // Shows run through the real engine under the virtual clock and end by an Esc at `frame`.
+    void ScriptShows(int frame) {
+        platform::input::ResetMessagesForTest();
+        platform::clock::SetVirtual(true);
+        platform::clock::SetVirtualTime(0);
+        script_ = program_ / "input.txt";
+        std::ofstream(script_) << "frame " << frame << " key press VK_ESCAPE\n";
+        setenv("LUMIVAR_INPUT_SCRIPT", script_.c_str(), 1);
+    }
+    void EndScriptedShows() {
+        model::bridge::SetAfterShowHookForTest({});
+        unsetenv("LUMIVAR_INPUT_SCRIPT");
+        platform::input::ResetMessagesForTest();
+        platform::clock::SetVirtual(false);
+    }
+
     // Runs `answer` on the next modal dialog once it is shown.
     static void WhenModal(std::function<void(QWidget*)> answer) {
         QTimer::singleShot(0, [answer] {
@@ -100,6 +121,8 @@ class WarehouseTest : public workshop_test::WorkshopTest {
             hub->FormClick(at);
         }
     }
+
+    fs::path script_;
 };
 
 }  // namespace warehouse_test

@@ -21,12 +21,7 @@ class WarehouseLaunchTest : public warehouse_test::WarehouseTest {
   protected:
     void SetUp() override {
         WarehouseTest::SetUp();
-        platform::input::ResetMessagesForTest();
-        platform::clock::SetVirtual(true);
-        platform::clock::SetVirtualTime(0);
-        script = program_ / "input.txt";
-        std::ofstream(script) << "frame 600 key press VK_ESCAPE\n";
-        setenv("LUMIVAR_INPUT_SCRIPT", script.c_str(), 1);
+        ScriptShows(600);
         model::bridge::SetAfterShowHookForTest(
             [this](const ShowRequest& request, const platform::library::Library&) {
                 Shown seen;
@@ -43,10 +38,7 @@ class WarehouseLaunchTest : public warehouse_test::WarehouseTest {
             });
     }
     void TearDown() override {
-        model::bridge::SetAfterShowHookForTest({});
-        unsetenv("LUMIVAR_INPUT_SCRIPT");
-        platform::input::ResetMessagesForTest();
-        platform::clock::SetVirtual(false);
+        EndScriptedShows();
         WarehouseTest::TearDown();
     }
 
@@ -71,7 +63,6 @@ class WarehouseLaunchTest : public warehouse_test::WarehouseTest {
         bool hubVisible = true;
     };
     std::vector<Shown> shows;
-    std::filesystem::path script;
 };
 
 TEST_F(WarehouseLaunchTest, AKeyLaunchGivesEachKeyItsShell) {
