@@ -85,12 +85,8 @@ void TFormFree::OpenShellWorkshop(TShellWorkshop* workshop, bool round) {
     // The info palettes the workshop shows go under the image window the first time, so they
     // cover neither the shell nor the star warehouse.
     const QRect image = Form7->frameGeometry();
-    PlacePaletteOnce(FormB3, QPoint(image.left(), image.bottom() + 1));
-    if (FormB3) {
-        PlacePaletteOnce(Form6, QPoint(image.left(), FormB3->frameGeometry().bottom() + 1));
-    } else {
-        PlacePaletteOnce(Form6, QPoint(image.left(), image.bottom() + 1));
-    }
+    PlacePaletteColumn(QPoint(image.left(), image.bottom() + 1),
+                       {{FormB3, TFormB3::kClientHeight}, {Form6, TForm6::kClientHeight}});
     CollapseToMenu();
 }
 
@@ -191,9 +187,8 @@ void TFormFree::OpenShikake() {
     }
     // The info palettes go beside the star warehouse the first time, off the grid's tools.
     const QRect warehouse = FreeA5->frameGeometry();
-    PlacePaletteOnce(FormB3, QPoint(warehouse.right() + 1, warehouse.top()));
-    PlacePaletteOnce(Form6, QPoint(warehouse.right() + 1,
-                                   FormB3 ? FormB3->frameGeometry().bottom() + 1 : warehouse.top()));
+    PlacePaletteColumn(QPoint(warehouse.right() + 1, warehouse.top()),
+                       {{FormB3, TFormB3::kClientHeight}, {Form6, TForm6::kClientHeight}});
     if (model::WorkTama != nullptr) {
         // A set piece chosen in the shell warehouse: the workshop edits it from its file, and
         // the warehouse's copy goes.

@@ -66,11 +66,14 @@ TFormB5::TFormB5(QWidget* owner)
     numTotal->setGeometry(40, 12, 80, 14);
     auto* unit = new QLabel(QStringLiteral("個"), GroupBox3);
     unit->setGeometry(124, 12, 16, 14);
+    // The date ("12:59 pm 26/12/31" at its longest) is wider than the room beside its heading:
+    // it has a line of its own under it.
     auto* dateHeading = new QLabel(QStringLiteral("作成日時"), this);
-    dateHeading->setGeometry(6, 186, 52, 14);
+    dateHeading->setGeometry(6, 184, 52, 14);
     lblDate = new QLabel(this);
     lblDate->setObjectName(QStringLiteral("lblDate"));
-    lblDate->setGeometry(58, 186, 98, 14);
+    lblDate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblDate->setGeometry(6, 199, kClientWidth - 12, 14);
     FormCreate();
 }
 

@@ -20,7 +20,7 @@ class TFormB5 : public QWidget {
   public:
     // Client area, pixels.
     static constexpr int kClientWidth = 158;
-    static constexpr int kClientHeight = 206;
+    static constexpr int kClientHeight = 216;
 
     explicit TFormB5(QWidget* owner = nullptr);
     ~TFormB5() override;

@@ -28,9 +28,8 @@ void PlaceInfoPalettes() {
                                     : static_cast<const QWidget*>(FormB1.data());
     if (beside == nullptr) return;
     const QRect next = beside->frameGeometry();
-    PlacePaletteOnce(FormB5, QPoint(next.right() + 1, next.top()));
-    const int below = FormB5 ? FormB5->frameGeometry().bottom() + 1 : next.top();
-    PlacePaletteOnce(FormB3, QPoint(next.right() + 1, below));
+    PlacePaletteColumn(QPoint(next.right() + 1, next.top()),
+                       {{FormB5, TFormB5::kClientHeight}, {FormB3, TFormB3::kClientHeight}});
 }
 
 void FreeShellPalette() {

@@ -38,4 +38,19 @@ void PlacePaletteOnce(QWidget* palette, QPoint at) {
     palette->setProperty("lumivarPlaced", true);
 }
 
+void PlacePaletteColumn(QPoint top, std::initializer_list<PaletteSlot> column) {
+    // Title bar and borders a window manager adds to a tool window; the real frame counts once
+    // the window system has told it.
+    constexpr int kFrameAllowance = 32;
+    QPoint at = top;
+    for (const PaletteSlot& slot : column) {
+        int height = slot.clientHeight + kFrameAllowance;
+        if (slot.palette != nullptr) {
+            PlacePaletteOnce(slot.palette, at);
+            height = std::max(height, slot.palette->frameGeometry().height());
+        }
+        at.ry() += height + 1;
+    }
+}
+
 }  // namespace screens

@@ -93,7 +93,6 @@ TShellWorkshop::TShellWorkshop(QWidget* owner, model::TTamaType type, const QStr
     Workshops().push_back(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(caption);
-    setFixedSize(clientWidth, kClientHeight);
     setMouseTracking(true);
 
     PageControl1 = new QTabWidget(this);
@@ -101,8 +100,14 @@ TShellWorkshop::TShellWorkshop(QWidget* owner, model::TTamaType type, const QStr
     PageControl1->setGeometry(2, 2, kTabsWidth, kTabsHeight);
     scbSorbelTama = new QScrollArea(this);
     scbSorbelTama->setObjectName(QStringLiteral("scbSorbelTama"));
-    scbSorbelTama->setGeometry(kScrollBoxLeft, 0, clientWidth - kScrollBoxLeft, kClientHeight);
     scbSorbelTama->setAlignment(Qt::AlignCenter);
+    // The form grows until the scroll box holds the whole shell picture: a shell of size 10 and
+    // up is as wide as the picture, and a box that cut it would hide its rim.
+    const int frame = 2 * scbSorbelTama->frameWidth();
+    const int grow = std::max(0, TShellPicture::kWidth + frame - (kClientWidth - kScrollBoxLeft));
+    const int viewHeight = std::max(kClientHeight, TShellPicture::kHeight + frame);
+    setFixedSize(clientWidth + grow, viewHeight);
+    scbSorbelTama->setGeometry(kScrollBoxLeft, 0, clientWidth + grow - kScrollBoxLeft, viewHeight);
     imgSorbelTama = new TShellPicture(nullptr);
     scbSorbelTama->setWidget(imgSorbelTama);
     scbSorbelTama->viewport()->setMouseTracking(true);

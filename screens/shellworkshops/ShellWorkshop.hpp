@@ -33,7 +33,8 @@ namespace screens {
 
 class TShellWorkshop : public QDialog {
   public:
-    // Client area, pixels.
+    // Client area, pixels, at the least: the form grows until its scroll box holds the whole
+    // shell picture.
     static constexpr int kClientWidth = 492;
     static constexpr int kClientHeight = 383;
     // Where the shell picture's scroll box and the tabs lie, pixels.

@@ -251,8 +251,9 @@ bool TFreeA5::PickStar(int tab, int slot) {
     const int32_t side = kind == 11 || kind == 12 ? 1 : 0;
     model::TRect rect;
     if (PaletteLinks::IsSetPieceOpen()) {
-        // The set-piece workshop draws its stars as in a size-8 shell, enlarged.
-        rect = model::StarRectInTama(8, star.get(), side, true);
+        // The set-piece workshop carries its stars at their size in a size-8 shell, as it
+        // carries a star again after placing it; the enlarged size would cover most of its grid.
+        rect = model::StarRectInTama(8, star.get(), side, false);
     } else if (model::WorkTama != nullptr) {
         rect = model::StarRectInTama(model::WorkTama->size, star.get(), side, false);
     } else {

@@ -5,9 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "model/pictures/PictureLoading.hpp"
+#include "model/pictures/Raster.hpp"
 #include "model/shells/DragSprite.hpp"
 #include "model/stars/Star.hpp"
 #include "model/shells/WorkshopLink.hpp"
+#include "platform/core/Fs.hpp"
 
 namespace {
 
@@ -178,4 +181,32 @@ TEST_F(DragSpriteTest, MouseOnImageUsesTheClientRect) {
     }
     model::SetDragSpriteView(nullptr);
     EXPECT_FALSE(model::IsCapMouseOnImage(image));
+}
+
+// The pictures the program carries, as generated into the program folder: a carried star, powder
+// or lance shows only itself, never a black square around it.
+TEST(DragSpritePictures, GeneratedCarriedPicturesLeaveTheScreenVisibleAroundThem) {
+    const std::filesystem::path program = platform::fs::ProgramFolder();
+    const char* const files[] = {
+        "Default/GameStar/紅の掛星.BMP",   "Default/GameStar/錦の小割.BMP",
+        "Default/GameStar/黄のランス.BMP", "data/BMP/Star/spo_r.bmp",
+        "data/BMP/Okuyuki/ora_r.bmp",      "data/BMP/Okuyuki/oka_k.bmp",
+        "data/BMP/Danmen/dka_1r.bmp",
+    };
+    for (const char* file : files) {
+        const QImage picture = model::LoadBmp(program / std::filesystem::u8path(file));
+        ASSERT_FALSE(picture.isNull()) << file;
+        // At its own size and stretched small, as a star is carried into a shell.
+        for (const QSize size : {picture.size(), QSize(36, 36), QSize(18, 18)}) {
+            const QImage shown =
+                model::To24Bit(picture).scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            const QImage overlay = model::DragOverlayPicture(model::MakeDragSpritePictures(shown));
+            ASSERT_EQ(overlay.size(), size) << file;
+            const int w = size.width() - 1, h = size.height() - 1;
+            for (const QPoint corner : {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h)}) {
+                EXPECT_EQ(qAlpha(overlay.pixel(corner)), 0)
+                    << file << " " << size.width() << " at " << corner.x() << "," << corner.y();
+            }
+        }
+    }
 }

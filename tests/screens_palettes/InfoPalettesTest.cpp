@@ -214,6 +214,18 @@ class ProgramInfoPaletteTest : public PaletteTest {
     }
 };
 
+TEST_F(ProgramInfoPaletteTest, TheLongestSaveDateShowsInFull) {
+    screens::TFormB5 palette;
+    screens::CurrentProgram = std::make_unique<model::TProgram>();
+    screens::CurrentProgram->saveTime = 46387.0 + (12 * 60 + 59) / 1440.0;  // 2026-12-31
+    palette.show();
+    palette.UpdateInfo();
+    const QLabel& date = *palette.lblDate;
+    ASSERT_EQ(date.text(), QStringLiteral("12:59 pm 26/12/31"));
+    EXPECT_GE(date.contentsRect().width(), date.fontMetrics().horizontalAdvance(date.text()));
+    EXPECT_LE(date.geometry().right(), palette.rect().right());
+}
+
 TEST_F(ProgramInfoPaletteTest, RowsMoveUpWhenSetPiecesAreShown) {
     screens::TFormB5 palette;
     palette.show();

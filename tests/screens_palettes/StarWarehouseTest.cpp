@@ -180,13 +180,15 @@ TEST_F(StarWarehouseTest, TheSetPieceWorkshopShowsOnlyLancesUnlessAllStarsAreAll
     form->SokoTabs->SetTabIndex(0);
     EXPECT_EQ(form->ActiveTab(), screens::kTabLance);
     EXPECT_EQ(sounds_, (std::vector<int>{12}));
-    // A lance is carried at its size in a size-8 shell, enlarged, seen from the side.
+    // A lance is carried at its size in a size-8 shell seen from the side, as the workshop
+    // carries it again after placing it: a small sprite, not a block over the grid.
     Click(form->imgStar[2][0]);
     ASSERT_TRUE(model::HeldStar);
     EXPECT_EQ(model::HeldStar->size, 10);  // 中
-    const model::TRect rect = model::StarRectInTama(8, model::HeldStar.get(), 1, true);
+    const model::TRect rect = model::StarRectInTama(8, model::HeldStar.get(), 1, false);
     EXPECT_EQ(model::DragSpriteState().image.size(),
               QSize(model::RectWidth(rect), model::RectHeight(rect)));
+    EXPECT_EQ(model::DragSpriteState().image.size(), QSize(18, 18));
 
     screens::ShikakeAllStars = true;
     form->FormShow();

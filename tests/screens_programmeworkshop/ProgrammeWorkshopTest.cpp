@@ -12,6 +12,8 @@
 #include "ProgrammeFixture.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/Dialog.hpp"
+#include "screens/palettes/FormB3.hpp"
+#include "screens/palettes/FormB5.hpp"
 #include "screens/programmeworkshop/FormB8.hpp"
 #include "model/common/CommonUtilities.hpp"
 #include "model/user/UserFolders.hpp"
@@ -34,6 +36,26 @@ class ProgrammeWorkshopTest : public ProgrammeTest {
         ProgrammeTest::TearDown();
     }
 };
+
+TEST_F(ProgrammeWorkshopTest, AnInfoPaletteOpenedLaterCoversNoOtherPalettesRows) {
+    // The programme-info palette is off, the shell-info palette on: the workshop opens with one.
+    model::Asset->userRecord.programInfoPaletteShown = 0;
+    model::Asset->userRecord.shellInfoPaletteShown = 1;
+    ASSERT_NE(OpenWorkshop(), nullptr);
+    ASSERT_NE(screens::FormB3, nullptr);
+    ASSERT_TRUE(screens::FormB3->isVisible());
+    EXPECT_EQ(screens::FormB5, nullptr);
+
+    screens::FormB0->itemProInfoOnOff->trigger();  // ウィンドウ > プログラム情報パレット表示
+    QApplication::processEvents();
+    ASSERT_NE(screens::FormB5, nullptr);
+    ASSERT_TRUE(screens::FormB5->isVisible());
+    const QRect info = screens::FormB5->frameGeometry();
+    const QRect shell = screens::FormB3->frameGeometry();
+    EXPECT_FALSE(info.intersects(shell));
+    // Room for a title bar the window manager adds above each palette.
+    EXPECT_GE(shell.top() - info.top(), screens::TFormB5::kClientHeight + 20);
+}
 
 TEST_F(ProgrammeWorkshopTest, TheHubOpensTheEditorAndLaunchesArePlacedPickedAndMoved) {
     TFormB1* form = OpenWorkshop();

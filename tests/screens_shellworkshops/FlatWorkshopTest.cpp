@@ -7,7 +7,9 @@
 #include <cmath>
 
 #include "WorkshopFixture.hpp"
+#include "model/shells/ShellGeometry.hpp"
 #include "screens/shared/FormSize.hpp"
+#include "screens/shellworkshops/Form1.hpp"
 #include "screens/shellworkshops/Form2.hpp"
 #include "screens/shellworkshops/Form3.hpp"
 #include "screens/shellworkshops/Form4.hpp"
@@ -15,6 +17,7 @@
 
 namespace {
 
+using screens::TForm1;
 using screens::TForm2;
 using screens::TForm3;
 using screens::TForm4;
@@ -47,6 +50,23 @@ class FlatWorkshopTest : public workshop_test::WorkshopTest {
             }
         }
         return At(target.x, target.y);
+    }
+
+    // Whether a new shell of `size` opened in the workshop shows whole in its scroll box: its
+    // drawing rect, placed in the picture, lies inside the box's viewport.
+    template <class Form>
+    bool ShowsWholeShell(int32_t size) {
+        screens::NewTamaSize = size;
+        Form* form = Open<Form>();
+        const model::TRect r =
+            model::TamaDrawRect(static_cast<int32_t>(model::WorkTama->type), size);
+        const QWidget* viewport = form->scbSorbelTama->viewport();
+        const QRect shell(form->imgSorbelTama->mapTo(viewport, At(r.left, r.top)),
+                          form->imgSorbelTama->mapTo(viewport, At(r.right - 1, r.bottom - 1)));
+        const bool whole = !shell.isEmpty() && viewport->rect().contains(shell);
+        delete form;
+        QApplication::processEvents();
+        return whole;
     }
 
     // Answers the next size dialog with `size` (0: Cancel).
@@ -196,8 +216,11 @@ TEST_F(FlatWorkshopTest, AThrowOutTubeFillsWithinItsWalls) {
 }
 
 TEST_F(FlatWorkshopTest, AShapedShellKeepsItsStarsApartAndDrawsThemAtOnce) {
+    TForm2* other = Open<TForm2>();
+    const int otherWidth = other->width();
+    delete other;
     TForm3* form = Open<TForm3>();
-    EXPECT_EQ(form->width(), TForm3::kClientWidth3);
+    EXPECT_EQ(form->width(), otherWidth + TForm3::kClientWidth3 - TForm2::kClientWidth);
     EXPECT_EQ(form->Gauge1, nullptr);
     EXPECT_EQ(form->PageControl1->tabText(0), QStringLiteral("外"));
     Carry(star);
@@ -222,3 +245,14 @@ TEST_F(FlatWorkshopTest, AShapedShellKeepsItsStarsApartAndDrawsThemAtOnce) {
 }
 
 }  // namespace
+
+TEST_F(FlatWorkshopTest, EveryShellSizeShowsWholeInItsWorkshopsView) {
+    for (const int32_t size : {3, 5, 8, 10, 15, 20, 30, 50}) {
+        EXPECT_TRUE(ShowsWholeShell<TForm1>(size)) << "round " << size;
+        EXPECT_TRUE(ShowsWholeShell<TForm2>(size)) << "pokamono " << size;
+        EXPECT_TRUE(ShowsWholeShell<TForm3>(size)) << "shaped " << size;
+    }
+    for (const int32_t size : {5, 8, 10}) {
+        EXPECT_TRUE(ShowsWholeShell<TForm4>(size)) << "throw-out " << size;
+    }
+}
