@@ -7,7 +7,7 @@
 
 #include "model/pictures/PictureLoading.hpp"
 #include "model/pictures/Raster.hpp"
-#include "model/shells/DragSprite.hpp"
+#include "model/pictures/DragSprite.hpp"
 #include "model/shells/ShellGeometry.hpp"
 #include "model/user/UserFolders.hpp"
 #include "model/setpiece/ShikakeThumbnail.hpp"

@@ -1,13 +1,13 @@
 // The hub's caption: what a press on it does while a workshop is open.
-#include "model/shells/DragSprite.hpp"
+#include "model/pictures/DragSprite.hpp"
 #include "model/shells/ShellWorkshopState.hpp"
 #include "platform/forms/CaptionPress.hpp"
 #include "platform/forms/ToolWindows.hpp"
-#include "screens/hub/FormFree.hpp"
-#include "screens/palettes/Form6.hpp"
+#include "screens/hub/HubForm.hpp"
+#include "screens/palettes/StarInfoPalette.hpp"
 #include "screens/palettes/PaletteLinks.hpp"
 #include "screens/shellworkshops/CarriedStar.hpp"
-#include "screens/starworkshop/FormC4.hpp"
+#include "screens/starworkshop/GunpowderBox.hpp"
 #include "screens/starworkshop/PowderSprite.hpp"
 
 namespace screens {

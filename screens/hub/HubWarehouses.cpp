@@ -3,12 +3,12 @@
 #include "model/shells/ShellWorkshopState.hpp"
 #include "platform/forms/Application.hpp"
 #include "platform/forms/ToolWindows.hpp"
-#include "screens/hub/FormFree.hpp"
-#include "screens/palettes/FormB3.hpp"
-#include "screens/palettes/FormB5.hpp"
-#include "screens/programmewarehouse/FormB6.hpp"
+#include "screens/hub/HubForm.hpp"
+#include "screens/palettes/ShellInfoPalette.hpp"
+#include "screens/palettes/ProgramInfoPalette.hpp"
+#include "screens/programmewarehouse/ProgrammeWarehouse.hpp"
 #include "screens/shared/WorkshopState.hpp"
-#include "screens/shellwarehouse/FormA10.hpp"
+#include "screens/shellwarehouse/ShellWarehouse.hpp"
 
 namespace screens {
 

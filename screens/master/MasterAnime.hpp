@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "screens/shared/AnimeBitmap.hpp"
-#include "screens/shared/CharAnim.hpp"
+#include "screens/shared/CharacterAnimation.hpp"
 
 namespace screens {
 

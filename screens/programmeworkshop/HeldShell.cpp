@@ -2,7 +2,7 @@
 
 #include "model/pictures/PictureLoading.hpp"
 #include "model/programmes/ProgramSorbel.hpp"
-#include "model/shells/DragSprite.hpp"
+#include "model/pictures/DragSprite.hpp"
 #include "model/user/UserFolders.hpp"
 #include "model/shells/SorbelTama.hpp"
 #include "screens/shared/WorkshopState.hpp"

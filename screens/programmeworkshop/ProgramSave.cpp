@@ -10,7 +10,7 @@
 #include "platform/core/Dialog.hpp"
 #include "platform/core/Text.hpp"
 #include "platform/forms/FileDialogs.hpp"
-#include "screens/hub/FormFree.hpp"
+#include "screens/hub/HubForm.hpp"
 #include "screens/palettes/CurrentProgram.hpp"
 
 namespace screens {

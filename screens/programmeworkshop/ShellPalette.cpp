@@ -1,10 +1,10 @@
 #include "screens/programmeworkshop/ShellPalette.hpp"
 
-#include "screens/palettes/FormB3.hpp"
-#include "screens/palettes/FormB5.hpp"
-#include "screens/programmeworkshop/FormB1.hpp"
+#include "screens/palettes/ShellInfoPalette.hpp"
+#include "screens/palettes/ProgramInfoPalette.hpp"
+#include "screens/programmeworkshop/ProgrammeTimeline.hpp"
 #include "screens/shared/PlaceForm.hpp"
-#include "screens/shellwarehouse/FormA10.hpp"
+#include "screens/shellwarehouse/ShellWarehouse.hpp"
 
 namespace screens {
 

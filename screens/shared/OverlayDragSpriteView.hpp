@@ -2,7 +2,7 @@
 // window, which draws the sprite above all windows and lets clicks through.
 #pragma once
 
-#include "model/shells/DragSpriteView.hpp"
+#include "model/pictures/DragSpriteView.hpp"
 #include "platform/forms/OverlayWindow.hpp"
 
 namespace screens {

@@ -1,6 +1,6 @@
 #include "screens/shared/ProgramDragView.hpp"
 
-#include "model/shells/DragSprite.hpp"
+#include "model/pictures/DragSprite.hpp"
 #include "platform/forms/Application.hpp"
 #include "screens/shared/OverlayDragSpriteView.hpp"
 

@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <QWidget>
 
-#include "model/shells/DragSprite.hpp"
+#include "model/pictures/DragSprite.hpp"
 #include "platform/forms/CaptionPress.hpp"
 
 namespace screens {

@@ -15,12 +15,12 @@
 #include "platform/core/BinIo.hpp"
 #include "platform/forms/Application.hpp"
 #include "screens/hub/ShellSaveName.hpp"
-#include "screens/shared/Form11.hpp"
+#include "screens/shared/NameDialog.hpp"
 #include "screens/shared/WorkshopState.hpp"
-#include "screens/shellworkshops/Form1.hpp"
-#include "screens/shellworkshops/Form2.hpp"
-#include "screens/shellworkshops/Form3.hpp"
-#include "screens/shellworkshops/Form4.hpp"
+#include "screens/shellworkshops/RoundShellWorkshop.hpp"
+#include "screens/shellworkshops/PokamonoWorkshop.hpp"
+#include "screens/shellworkshops/ShapedShellWorkshop.hpp"
+#include "screens/shellworkshops/ThrowOutWorkshop.hpp"
 #include "screens/shellworkshops/ShellThumbnail.hpp"
 
 namespace screens {

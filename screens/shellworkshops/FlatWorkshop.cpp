@@ -1,10 +1,10 @@
 #include "screens/shellworkshops/FlatWorkshop.hpp"
 
 #include "model/common/SoundEffects.hpp"
-#include "model/shells/DragSprite.hpp"
+#include "model/pictures/DragSprite.hpp"
 #include "model/shells/ShellWorkshopState.hpp"
 #include "platform/forms/Application.hpp"
-#include "screens/hub/FormFree.hpp"
+#include "screens/hub/HubForm.hpp"
 #include "screens/shared/WorkshopState.hpp"
 #include "screens/shellworkshops/CarriedStar.hpp"
 #include "screens/shellworkshops/VolumeFill.hpp"

@@ -7,12 +7,12 @@
 #include "model/assets/Asset.hpp"
 #include "model/shells/ShellWorkshopState.hpp"
 #include "platform/forms/ToolWindows.hpp"
-#include "screens/hub/FormFree.hpp"
-#include "screens/palettes/Form6.hpp"
-#include "screens/palettes/FormB3.hpp"
-#include "screens/shared/FormImage.hpp"
-#include "screens/tailstars/Form1K.hpp"
-#include "screens/warehouses/FreeA5.hpp"
+#include "screens/hub/HubForm.hpp"
+#include "screens/palettes/StarInfoPalette.hpp"
+#include "screens/palettes/ShellInfoPalette.hpp"
+#include "screens/shared/StarImageWindow.hpp"
+#include "screens/tailstars/TailStarEditor.hpp"
+#include "screens/warehouses/StarWarehouseForm.hpp"
 
 namespace screens::shellworkshop {
 

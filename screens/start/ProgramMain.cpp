@@ -21,12 +21,12 @@
 #include "platform/forms/Application.hpp"
 #include "platform/forms/ModalForm.hpp"
 #include "platform/media/DisplaySystem.hpp"
-#include "screens/hub/FormFree.hpp"
-#include "screens/shared/FormImage.hpp"
-#include "screens/shared/FormSettings.hpp"
+#include "screens/hub/HubForm.hpp"
+#include "screens/shared/StarImageWindow.hpp"
+#include "screens/shared/SettingsDialog.hpp"
 #include "screens/shared/ProgramDragView.hpp"
 #include "screens/shared/WorkshopState.hpp"
-#include "screens/start/FormJ0.hpp"
+#include "screens/start/UserNameForm.hpp"
 #include "screens/start/UserNameFilter.hpp"
 
 namespace screens {

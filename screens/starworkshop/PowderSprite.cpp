@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 
 #include "model/pictures/PictureLoading.hpp"
-#include "model/shells/DragSprite.hpp"
+#include "model/pictures/DragSprite.hpp"
 #include "model/stars/KayakuColor.hpp"
 #include "model/user/UserFolders.hpp"
 #include "screens/shared/WorkshopState.hpp"

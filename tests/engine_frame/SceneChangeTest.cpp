@@ -1,4 +1,4 @@
-#include "EngineFixture.hpp"
+#include "tests/engine_frame/EngineFixture.hpp"
 
 namespace engine::test {
 namespace {

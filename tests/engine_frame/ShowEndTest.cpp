@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "EngineFixture.hpp"
+#include "tests/engine_frame/EngineFixture.hpp"
 
 namespace engine::test {
 namespace {

@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "EngineFixture.hpp"
+#include "tests/engine_frame/EngineFixture.hpp"
 #include "platform/media/Input.hpp"
 
 namespace engine::test {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "BridgeFixtures.hpp"
+#include "tests/model_bridge/BridgeFixtures.hpp"
 #include "model/programmes/Program.hpp"
 #include "model/programmes/ProgramSorbel.hpp"
 #include "model/user/UserFolders.hpp"

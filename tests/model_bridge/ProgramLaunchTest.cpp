@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "BridgeFixtures.hpp"
+#include "tests/model_bridge/BridgeFixtures.hpp"
 #include "model/common/CommonUtilities.hpp"
 #include "model/user/UserFolders.hpp"
 #include "model/bridge/EngineBridge.hpp"

@@ -6,7 +6,7 @@
 #include <set>
 #include <tuple>
 
-#include "BridgeFixtures.hpp"
+#include "tests/model_bridge/BridgeFixtures.hpp"
 #include "model/stars/KayakuColor.hpp"
 #include "model/common/MainRandom.hpp"
 #include "model/bridge/ShellRecord.hpp"

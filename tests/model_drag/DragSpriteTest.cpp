@@ -7,7 +7,7 @@
 
 #include "model/pictures/PictureLoading.hpp"
 #include "model/pictures/Raster.hpp"
-#include "model/shells/DragSprite.hpp"
+#include "model/pictures/DragSprite.hpp"
 #include "model/stars/Star.hpp"
 #include "model/shells/WorkshopLink.hpp"
 #include "platform/core/Fs.hpp"

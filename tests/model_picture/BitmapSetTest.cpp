@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "tests/support/ModelTestFolder.hpp"
-#include "PictureFixtures.hpp"
+#include "tests/model_picture/PictureFixtures.hpp"
 #include "model/pictures/BitmapSet.hpp"
 #include "model/pictures/Dib.hpp"
 #include "model/pictures/PictureLoading.hpp"

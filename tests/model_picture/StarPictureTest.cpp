@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "tests/support/ModelTestFolder.hpp"
-#include "PictureFixtures.hpp"
+#include "tests/model_picture/PictureFixtures.hpp"
 #include "model/pictures/BmpColorTable.hpp"
 #include "model/pictures/Dib.hpp"
 #include "model/stars/Star.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "PictureFixtures.hpp"
+#include "tests/model_picture/PictureFixtures.hpp"
 #include "model/pictures/Raster.hpp"
 #include "model/pictures/TransparentDraw.hpp"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "SetPieceFixtures.hpp"
+#include "tests/model_setpiece/SetPieceFixtures.hpp"
 #include "model/programmes/ProgramSetPieces.hpp"
 #include "model/user/UserFolders.hpp"
 #include "model/bridge/EngineBridge.hpp"

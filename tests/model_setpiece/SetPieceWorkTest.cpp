@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SetPieceFixtures.hpp"
+#include "tests/model_setpiece/SetPieceFixtures.hpp"
 #include "model/setpiece/ShikakeSorbelWork.hpp"
 #include "model/user/UserFolders.hpp"
 #include "platform/media/Bmp.hpp"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "ShellFixtures.hpp"
+#include "tests/model_shell/ShellFixtures.hpp"
 #include "model/shells/Layer.hpp"
 #include "model/shells/Slot.hpp"
 

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "tests/support/ModelTestFolder.hpp"
-#include "ShellFixtures.hpp"
+#include "tests/model_shell/ShellFixtures.hpp"
 #include "model/pictures/BmpColorTable.hpp"
 #include "model/pictures/Dib.hpp"
 #include "model/common/OwnerHeader.hpp"

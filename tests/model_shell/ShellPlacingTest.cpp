@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ShellFixtures.hpp"
+#include "tests/model_shell/ShellFixtures.hpp"
 
 using model::TPoint;
 using model::TSorbelTama;

@@ -8,7 +8,7 @@
 
 #include "model/assets/Asset.hpp"
 #include "model/shells/ShellWorkshopState.hpp"
-#include "screens/hub/FormFree.hpp"
+#include "screens/hub/HubForm.hpp"
 #include "screens/shared/WorkshopState.hpp"
 #include "tests/screens_start/StartFixture.hpp"
 

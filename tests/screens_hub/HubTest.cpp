@@ -4,12 +4,12 @@
 #include <QTest>
 
 #include "screens/hub/Hotspots.hpp"
-#include "screens/shared/FormSize.hpp"
-#include "screens/shellworkshops/Form1.hpp"
-#include "screens/shellworkshops/Form2.hpp"
-#include "screens/shellworkshops/Form3.hpp"
-#include "screens/shellworkshops/Form4.hpp"
-#include "screens/warehouses/FreeA5.hpp"
+#include "screens/shared/SizeDialog.hpp"
+#include "screens/shellworkshops/RoundShellWorkshop.hpp"
+#include "screens/shellworkshops/PokamonoWorkshop.hpp"
+#include "screens/shellworkshops/ShapedShellWorkshop.hpp"
+#include "screens/shellworkshops/ThrowOutWorkshop.hpp"
+#include "screens/warehouses/StarWarehouseForm.hpp"
 #include "tests/screens_hub/HubFixture.hpp"
 
 namespace {

@@ -13,10 +13,10 @@
 #include "platform/core/Text.hpp"
 #include "platform/forms/FileDialogs.hpp"
 #include "screens/hub/ShellSaveName.hpp"
-#include "screens/shared/Form11.hpp"
-#include "screens/shared/FormSize.hpp"
+#include "screens/shared/NameDialog.hpp"
+#include "screens/shared/SizeDialog.hpp"
 #include "screens/shellworkshops/FinishShell.hpp"
-#include "screens/shellworkshops/Form1.hpp"
+#include "screens/shellworkshops/RoundShellWorkshop.hpp"
 #include "tests/model_shell/ShellFixtures.hpp"
 #include "tests/screens_hub/HubFixture.hpp"
 

@@ -10,14 +10,14 @@
 #include <string>
 
 #include "model/assets/Asset.hpp"
-#include "model/shells/DragSprite.hpp"
+#include "model/pictures/DragSprite.hpp"
 #include "model/shells/ShellWorkshopState.hpp"
 #include "model/stars/EachStar.hpp"
 #include "model/stars/Star.hpp"
 #include "platform/forms/FileDialogs.hpp"
 #include "screens/palettes/PaletteLinks.hpp"
 #include "screens/shared/WorkshopState.hpp"
-#include "screens/warehouses/FreeA5.hpp"
+#include "screens/warehouses/StarWarehouseForm.hpp"
 #include "tests/screens_start/StartFixture.hpp"
 
 namespace palette_test {

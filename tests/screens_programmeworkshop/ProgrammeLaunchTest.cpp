@@ -5,13 +5,13 @@
 #include <QTimer>
 #include <fstream>
 
-#include "ProgrammeFixture.hpp"
+#include "tests/screens_programmeworkshop/ProgrammeFixture.hpp"
 #include "model/bridge/EngineBridge.hpp"
 #include "model/user/UserFolders.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/Library.hpp"
 #include "platform/media/Messages.hpp"
-#include "screens/programmewarehouse/FormB6.hpp"
+#include "screens/programmewarehouse/ProgrammeWarehouse.hpp"
 
 namespace {
 

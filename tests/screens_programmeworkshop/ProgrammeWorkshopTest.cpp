@@ -9,12 +9,12 @@
 #include <algorithm>
 #include <fstream>
 
-#include "ProgrammeFixture.hpp"
+#include "tests/screens_programmeworkshop/ProgrammeFixture.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/Dialog.hpp"
-#include "screens/palettes/FormB3.hpp"
-#include "screens/palettes/FormB5.hpp"
-#include "screens/programmeworkshop/FormB8.hpp"
+#include "screens/palettes/ShellInfoPalette.hpp"
+#include "screens/palettes/ProgramInfoPalette.hpp"
+#include "screens/programmeworkshop/MusicChooser.hpp"
 #include "model/common/CommonUtilities.hpp"
 #include "model/user/UserFolders.hpp"
 

@@ -5,8 +5,8 @@
 
 #include "model/assets/Asset.hpp"
 #include "model/bridge/EngineBridge.hpp"
-#include "screens/shared/FormSettings.hpp"
-#include "screens/shared/FormSize.hpp"
+#include "screens/shared/SettingsDialog.hpp"
+#include "screens/shared/SizeDialog.hpp"
 #include "screens/shared/LanceSize.hpp"
 #include "screens/shared/MessageWindow.hpp"
 #include "screens/shared/PlaceForm.hpp"

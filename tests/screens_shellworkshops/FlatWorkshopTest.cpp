@@ -6,13 +6,13 @@
 #include <QTimer>
 #include <cmath>
 
-#include "WorkshopFixture.hpp"
+#include "tests/screens_shellworkshops/WorkshopFixture.hpp"
 #include "model/shells/ShellGeometry.hpp"
-#include "screens/shared/FormSize.hpp"
-#include "screens/shellworkshops/Form1.hpp"
-#include "screens/shellworkshops/Form2.hpp"
-#include "screens/shellworkshops/Form3.hpp"
-#include "screens/shellworkshops/Form4.hpp"
+#include "screens/shared/SizeDialog.hpp"
+#include "screens/shellworkshops/RoundShellWorkshop.hpp"
+#include "screens/shellworkshops/PokamonoWorkshop.hpp"
+#include "screens/shellworkshops/ShapedShellWorkshop.hpp"
+#include "screens/shellworkshops/ThrowOutWorkshop.hpp"
 #include "screens/shellworkshops/VolumeFill.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "WorkshopFixture.hpp"
+#include "tests/screens_shellworkshops/WorkshopFixture.hpp"
 #include "model/shells/Layer.hpp"
 #include "model/shells/ShellGeometry.hpp"
 #include "screens/shellworkshops/VolumeFill.hpp"

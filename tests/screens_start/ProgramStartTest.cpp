@@ -11,8 +11,8 @@
 #include "model/user/UserFolders.hpp"
 #include "platform/core/Fs.hpp"
 #include "platform/core/Mutex.hpp"
-#include "screens/hub/FormFree.hpp"
-#include "screens/start/FormJ0.hpp"
+#include "screens/hub/HubForm.hpp"
+#include "screens/start/UserNameForm.hpp"
 #include "screens/start/ProgramMain.hpp"
 #include "tests/screens_start/StartFixture.hpp"
 

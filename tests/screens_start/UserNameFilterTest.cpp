@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "platform/core/Text.hpp"
-#include "screens/start/FormJ0.hpp"
+#include "screens/start/UserNameForm.hpp"
 #include "screens/start/UserNameFilter.hpp"
 #include "tests/screens_start/StartFixture.hpp"
 

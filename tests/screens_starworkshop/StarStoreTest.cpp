@@ -7,9 +7,9 @@
 #include "platform/core/Fs.hpp"
 #include "platform/core/FsTestHooks.hpp"
 #include "platform/core/Text.hpp"
-#include "screens/shared/Form11.hpp"
-#include "screens/shared/FormSize.hpp"
-#include "screens/warehouses/FreeA5.hpp"
+#include "screens/shared/NameDialog.hpp"
+#include "screens/shared/SizeDialog.hpp"
+#include "screens/warehouses/StarWarehouseForm.hpp"
 #include "tests/screens_starworkshop/StarWorkshopFixture.hpp"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <QTest>
 #include <memory>
 
-#include "model/shells/DragSprite.hpp"
+#include "model/pictures/DragSprite.hpp"
 #include "platform/forms/VclClicks.hpp"
-#include "screens/starworkshop/FormC11.hpp"
-#include "screens/starworkshop/FormC4.hpp"
+#include "screens/starworkshop/StarWorkshop.hpp"
+#include "screens/starworkshop/GunpowderBox.hpp"
 #include "screens/starworkshop/PowderSprite.hpp"
 #include "tests/screens_hub/HubFixture.hpp"
 

@@ -10,8 +10,8 @@
 #include "model/pictures/PictureLoading.hpp"
 #include "model/user/UserFolders.hpp"
 #include "screens/palettes/PaletteLinks.hpp"
-#include "screens/shellworkshops/Form1.hpp"
-#include "screens/tailstars/Form1K.hpp"
+#include "screens/shellworkshops/RoundShellWorkshop.hpp"
+#include "screens/tailstars/TailStarEditor.hpp"
 #include "tests/screens_tailstars/TailStarFixture.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "FakeKeyServices.hpp"
-#include "KeyModesFixture.hpp"
+#include "tests/screens_shellwarehouse/KeyModesFixture.hpp"
 #include "showscreens/compose/ComposeScreen.hpp"
 #include "showscreens/compose/ImitationScreen.hpp"
 #include "showscreens/keyscores/HighScoreScreen.hpp"

@@ -1,6 +1,6 @@
 // The advisor: his words broken into balloon lines at character boundaries, the talk animation
 // that changes picture every second frame and rests on frame 0, and texts outside the table.
-#include "KeyModesFixture.hpp"
+#include "tests/showscreens_keymodes/KeyModesFixture.hpp"
 #include "platform/core/Text.hpp"
 #include "showscreens/keymodes/AdvisorTexts.hpp"
 

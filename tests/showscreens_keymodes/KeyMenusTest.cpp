@@ -2,7 +2,7 @@
 // button for the ten frames before its action, keys ignored by the menus, the advisor's words,
 // screens opening and coming back, a screen that cannot open, the exit, and the menus of run
 // modes 9-12 that take no clicks.
-#include "KeyModesFixture.hpp"
+#include "tests/showscreens_keymodes/KeyModesFixture.hpp"
 #include "showscreens/keyscores/TutorialScreen.hpp"
 
 namespace showscreens::test {

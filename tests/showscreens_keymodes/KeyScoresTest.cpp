@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "KeyModesFixture.hpp"
+#include "tests/showscreens_keymodes/KeyModesFixture.hpp"
 #include "platform/core/Registry.hpp"
 #include "engine/settings/DataPaths.hpp"
 #include "showscreens/keyscores/HighScoreScreen.hpp"

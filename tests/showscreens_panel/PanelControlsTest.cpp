@@ -3,7 +3,7 @@
 // how a show comes to the panel.
 #include <array>
 
-#include "ScreensFixture.hpp"
+#include "tests/screens_shellwarehouse/ScreensFixture.hpp"
 #include "ShowProgrammes.hpp"
 #include "engine/core/EngineScenery.hpp"
 #include "engine/settings/DataPaths.hpp"

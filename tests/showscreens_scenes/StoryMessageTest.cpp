@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "EngineLibrary.hpp"
-#include "ScreensFixture.hpp"
+#include "tests/screens_shellwarehouse/ScreensFixture.hpp"
 
 namespace showscreens::test {
 namespace {

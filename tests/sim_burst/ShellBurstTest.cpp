@@ -1,6 +1,6 @@
 // The burst of a shell: stars with their worked directions and speeds, lamps, glow, sky flash and
 // sounds; duds and gaps; and the random draws in their order.
-#include "BurstFixture.hpp"
+#include "tests/sim_burst/BurstFixture.hpp"
 
 using simulation::StarParticle;
 namespace flag = simulation::star_flag;

@@ -1,6 +1,6 @@
 // Split stars burst again at the end of their life into the sub-star sets that the first burst
 // wrote into their star boxes.
-#include "BurstFixture.hpp"
+#include "tests/sim_burst/BurstFixture.hpp"
 
 using simulation::StarParticle;
 

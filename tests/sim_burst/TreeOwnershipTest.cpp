@@ -2,7 +2,7 @@
 // boxes; those addresses lead into the built-in fireworks' sub-star sets, and the tree's owner
 // frees exactly the blocks it allocated, after the engine's objects are gone, without following
 // them.
-#include "BurstFixture.hpp"
+#include "tests/sim_burst/BurstFixture.hpp"
 
 namespace {
 

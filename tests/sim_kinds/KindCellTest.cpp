@@ -1,5 +1,5 @@
 // Sprite cells and hiding of the star kinds.
-#include "KindFixture.hpp"
+#include "tests/sim_kinds/KindFixture.hpp"
 
 namespace kinds = simulation::kinds;
 

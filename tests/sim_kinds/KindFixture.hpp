@@ -1,7 +1,7 @@
 // One star record of a chosen kind in a pool with the kind hooks, to step by hand.
 #pragma once
 
-#include "BurstFixture.hpp"
+#include "tests/screens_shellwarehouse/BurstFixture.hpp"
 #include "simulation/kinds/KindSteps.hpp"
 
 class KindTest : public BurstTest {

@@ -1,5 +1,5 @@
 // Steering and kicks: bees, dragons and falling leaves, with truncating integer arithmetic.
-#include "KindFixture.hpp"
+#include "tests/sim_kinds/KindFixture.hpp"
 
 namespace kinds = simulation::kinds;
 

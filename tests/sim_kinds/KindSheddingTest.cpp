@@ -1,5 +1,5 @@
 // What stars shed: embers, bee trails and waterfall embers, with their random draws in order.
-#include "KindFixture.hpp"
+#include "tests/sim_kinds/KindFixture.hpp"
 
 namespace kinds = simulation::kinds;
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "LauncherFixture.hpp"
+#include "tests/sim_launch/LauncherFixture.hpp"
 #include "gradex/RiseTables.hpp"
 #include "simulation/launch/BurstInView.hpp"
 #include "platform/core/Fs.hpp"

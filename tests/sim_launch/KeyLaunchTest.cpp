@@ -1,6 +1,6 @@
 // The key-launch show and the letter cursor: letters launch at the cursor's grid position even
 // without an entry, keypad keys launch the entry's items, other keys go to the free-mode keys.
-#include "LauncherFixture.hpp"
+#include "tests/sim_launch/LauncherFixture.hpp"
 #include "platform/media/VirtualKeys.hpp"
 
 namespace vk = platform::input;

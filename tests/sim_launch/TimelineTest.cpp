@@ -1,7 +1,7 @@
 // The launch timeline: items fire when their time has passed, at most eight in a frame, set
 // pieces are left to the set-piece show, show kind 6 fires one item every 4 s, and the random
 // show's pick and rhythm.
-#include "LauncherFixture.hpp"
+#include "tests/sim_launch/LauncherFixture.hpp"
 
 using simulation::RandomState;
 

@@ -2,7 +2,7 @@
 // into the work surface only with a running lamp slot, the background's vertical offset.
 #include <map>
 
-#include "PoolFixture.hpp"
+#include "tests/sim_pool/PoolFixture.hpp"
 #include "engine/sprites/SpriteDrawer.hpp"
 #include "engine/sprites/StarSpriteSets.hpp"
 

@@ -1,6 +1,6 @@
 // Spawning into the pool: probing budget, full pool, what a spawn stores, and the order of the
 // random draws inside a spawn.
-#include "PoolFixture.hpp"
+#include "tests/sim_pool/PoolFixture.hpp"
 
 using simulation::StarPool;
 using simulation::StarSpawn;

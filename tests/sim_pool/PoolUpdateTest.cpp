@@ -1,6 +1,6 @@
 // The update and draw passes: integration with truncating division, a record's life frame by
 // frame, visibility, colour stages, blinking, and the draws an update makes.
-#include "PoolFixture.hpp"
+#include "tests/sim_pool/PoolFixture.hpp"
 
 using simulation::StarParticle;
 using simulation::StarPool;

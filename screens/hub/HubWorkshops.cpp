@@ -1,0 +1,429 @@
+// The hub's side of the workshops: opening them, serving as their menu, saving their work.
+#include <QFileInfo>
+
+#include "model/assets/Asset.hpp"
+#include "model/assets/CurrentNames.hpp"
+#include "model/common/SoundEffects.hpp"
+#include "model/shells/ShellGeometry.hpp"
+#include "model/shells/ShellWorkshopState.hpp"
+#include "model/shells/SorbelSoko.hpp"
+#include "model/shells/SorbelTama.hpp"
+#include "model/user/UserFolders.hpp"
+#include "platform/core/Dialog.hpp"
+#include "platform/core/Fs.hpp"
+#include "platform/core/Text.hpp"
+#include "platform/forms/Application.hpp"
+#include "platform/forms/FileDialogs.hpp"
+#include "platform/forms/ToolWindows.hpp"
+#include "screens/hub/HubForm.hpp"
+#include "screens/hub/ShellSaveName.hpp"
+#include "screens/palettes/StarInfoPalette.hpp"
+#include "screens/palettes/ShellInfoPalette.hpp"
+#include "screens/palettes/ProgramInfoPalette.hpp"
+#include "screens/programmeworkshop/ProgrammeWorkshopFrame.hpp"
+#include "screens/programmeworkshop/ProgrammeTimeline.hpp"
+#include "screens/programmeworkshop/ProgramSave.hpp"
+#include "screens/setpieceworkshop/SetPieceWorkshopForm.hpp"
+#include "screens/shellwarehouse/ShellWarehouse.hpp"
+#include "screens/shared/StarImageWindow.hpp"
+#include "screens/shared/MessageWindow.hpp"
+#include "screens/shared/PlaceForm.hpp"
+#include "screens/shared/WorkshopState.hpp"
+#include "screens/shellworkshops/RoundShellWorkshop.hpp"
+#include "screens/shellworkshops/PokamonoWorkshop.hpp"
+#include "screens/shellworkshops/ShapedShellWorkshop.hpp"
+#include "screens/shellworkshops/ThrowOutWorkshop.hpp"
+#include "screens/shellworkshops/ShellThumbnail.hpp"
+#include "screens/starworkshop/StarWorkshop.hpp"
+#include "screens/starworkshop/GunpowderBox.hpp"
+#include "screens/tailstars/TailStarEditor.hpp"
+#include "screens/warehouses/StarWarehouseForm.hpp"
+
+namespace screens {
+
+namespace {
+
+// The open shell workshops in the order the hub asks them.
+std::vector<TShellWorkshop*> OpenShellWorkshops() {
+    std::vector<TShellWorkshop*> open;
+    for (TShellWorkshop* w : {static_cast<TShellWorkshop*>(Form1.data()),
+                              static_cast<TShellWorkshop*>(Form2.data()),
+                              static_cast<TShellWorkshop*>(Form3.data()),
+                              static_cast<TShellWorkshop*>(Form4.data())}) {
+        if (w != nullptr) open.push_back(w);
+    }
+    return open;
+}
+
+TShellWorkshop* FirstShellWorkshop() {
+    const auto open = OpenShellWorkshops();
+    return open.empty() ? nullptr : open.front();
+}
+
+bool TailStarEditorOpen() { return Form1K != nullptr && Form1K->isVisible(); }
+
+}  // namespace
+
+void TFormFree::OpenShellWorkshop(TShellWorkshop* workshop, bool round) {
+    ScreenState = kScreenShellWorkshop;
+    menus_.Show(MainMenuWariMono);
+    itemClearSheaf_->setVisible(round);
+    itemClearSlot_->setVisible(round);
+    itemUndo_->setVisible(false);
+    const QPoint origin = client_->mapToGlobal(QPoint(0, 0));
+    workshop->move(origin);
+    workshop->raise();
+    if (!FreeA5) FreeA5 = new TFreeA5(workshop);
+    FreeA5->SetMode(0);
+    FreeA5->move(workshop->frameGeometry().right() + 1, workshop->frameGeometry().top());
+    FreeA5->raise();
+    if (!Form7) Form7 = new TForm7(this);
+    Form7->move(workshop->frameGeometry().right() + 1 + 140, workshop->frameGeometry().top());
+    Form7->raise();
+    workshop->show();
+    FreeA5->show();
+    // The info palettes the workshop shows go under the image window the first time, so they
+    // cover neither the shell nor the star warehouse.
+    const QRect image = Form7->frameGeometry();
+    PlacePaletteColumn(QPoint(image.left(), image.bottom() + 1),
+                       {{FormB3, TFormB3::kClientHeight}, {Form6, TForm6::kClientHeight}});
+    CollapseToMenu();
+}
+
+void TFormFree::OpenWarimono() {
+    if (!Form1) Form1 = new TForm1(this);
+    OpenShellWorkshop(Form1, true);
+}
+void TFormFree::OpenPokamono() {
+    if (!Form2) Form2 = new TForm2(this);
+    OpenShellWorkshop(Form2, false);
+}
+void TFormFree::OpenKatamono() {
+    if (!Form3) Form3 = new TForm3(this);
+    OpenShellWorkshop(Form3, false);
+}
+void TFormFree::OpenUtidashi() {
+    if (!Form4) Form4 = new TForm4(this);
+    OpenShellWorkshop(Form4, false);
+}
+
+void TFormFree::OpenShellWorkshopOfKind(int kind) {
+    switch (kind) {
+        case 0: OpenWarimono(); break;
+        case 1: OpenPokamono(); break;
+        case 2: OpenKatamono(); break;
+        case 3: OpenUtidashi(); break;
+        case 5: OpenShikake(); break;
+        default: break;
+    }
+}
+
+void TFormFree::OpenProgramWorkshop() {
+    ScreenState = kScreenProgramme;
+    if (!FormB0) FormB0 = new TFormB0(this);
+    menus_.Show(ProgKoboMenu);
+    CollapseToMenu();
+}
+
+// The star workshop beside its gunpowder box, both at the top of the hub's client area, and the
+// star-info palette when its flag is on.
+void TFormFree::OpenStarWorkshop() {
+    ScreenState = kScreenStarWorkshop;
+    menus_.Show(MainMenuHoshiKobo);
+    const QPoint origin = client_->mapToGlobal(QPoint(0, 0));
+    if (!FormC4) {
+        FormC4 = new TFormC4(this);
+        FormC4->move(origin.x() + client_->width() - FormC4->width(), origin.y());
+        platform::forms::SetTopmost(FormC4, true);
+        FormC4->show();
+    }
+    if (FormC11) {
+        FormC11->Init();
+    } else {
+        FormC11 = new TFormC11(this);
+        FormC11->move(origin);
+        platform::forms::SetTopmost(FormC11, true);
+        FormC11->show();
+    }
+    if (model::Asset != nullptr && model::Asset->userRecord.starInfoPaletteShown != 0) {
+        if (!Form6) Form6 = new TForm6(this);
+        Form6->move(origin.x() + client_->width() - Form6->width(),
+                    origin.y() + client_->height() - Form6->height());
+        // The palette would hide the lower sliders of the box: it stands beside the box instead.
+        if (Form6->frameGeometry().intersects(FormC4->frameGeometry())) {
+            Form6->move(FormC4->frameGeometry().right() + 1, FormC4->frameGeometry().top());
+        }
+        platform::forms::SetTopmost(Form6, true);
+        Form6->show();
+        Form6->UpdatePallete();
+    }
+    CollapseToMenu();
+}
+
+// The set-piece workshop on a new set piece, or on the one chosen in the shell warehouse, beside
+// the star warehouse.
+void TFormFree::OpenShikake() {
+    ScreenState = kScreenSetPiece;
+    menus_.Show(MainMenuWariMono);
+    itemClearSheaf_->setVisible(false);
+    itemClearSlot_->setVisible(false);
+    itemUndo_->setVisible(true);
+    if (!FormShikake) FormShikake = new TFormShikake(this);
+    FormShikake->move(client_->mapToGlobal(QPoint(0, 0)));
+    if (!FreeA5) FreeA5 = new TFreeA5(FormShikake);
+    FreeA5->SetMode(0);
+    FreeA5->move(FormShikake->frameGeometry().right() + 1, FormShikake->frameGeometry().top());
+    FreeA5->show();
+    const model::UserRecord* record = model::Asset ? &model::Asset->userRecord : nullptr;
+    if (record != nullptr && record->starInfoPaletteShown != 0) {
+        if (!Form6) Form6 = new TForm6(this);
+        platform::forms::SetTopmost(Form6, true);
+        Form6->show();
+    }
+    if (record != nullptr && record->shellInfoPaletteShown != 0) {
+        if (!FormB3) FormB3 = new TFormB3(this);
+        platform::forms::SetTopmost(FormB3, true);
+        FormB3->show();
+    }
+    // The info palettes go beside the star warehouse the first time, off the grid's tools.
+    const QRect warehouse = FreeA5->frameGeometry();
+    PlacePaletteColumn(QPoint(warehouse.right() + 1, warehouse.top()),
+                       {{FormB3, TFormB3::kClientHeight}, {Form6, TForm6::kClientHeight}});
+    if (model::WorkTama != nullptr) {
+        // A set piece chosen in the shell warehouse: the workshop edits it from its file, and
+        // the warehouse's copy goes.
+        const std::unique_ptr<model::TSorbelTama> chosen(model::WorkTama);
+        model::SetWorkTama(nullptr);
+        setEnabled(false);
+        {
+            TMessageWindow wait(nullptr);
+            wait.SetMessage("花火の準備をしています。");
+            PlaceForm(this, &wait, kPlaceCentre);
+            wait.show();
+            platform::forms::ProcessMessages();
+            auto work = std::make_unique<model::TShikakeSorbelWork>();
+            const auto file = model::SetPieceFilePath(chosen->FilesFolder(), chosen->name);
+            if (!file.empty()) (void)work->LoadByName(file);
+            work->homeFolder = chosen->homeFolder;
+            if (file.empty() || work->OpenFailed()) {
+                FormShikake->MakeSorbel();
+            } else {
+                FormShikake->EditSorbel(std::move(work));
+            }
+        }
+        setEnabled(true);
+    } else {
+        FormShikake->MakeSorbel();
+    }
+    CollapseToMenu();
+}
+
+bool TFormFree::CloseShikake() {
+    if (FormShikake) {
+        if (FormShikake->CheckSaveSorbel() == setpiece::kKeep) return false;
+        model::SetWorkTama(nullptr);
+        if (FormB3) {
+            SetShellInfoFlag(FormB3->isVisible() ? 1 : 0);
+            FormB3->SetInfo(nullptr);
+            FormB3->hide();
+        }
+        if (Form6) {
+            SetStarInfoFlag(Form6->isVisible() ? 1 : 0);
+            Form6->ClearPallete();
+            Form6->hide();
+        }
+        itemUndo_->setVisible(false);
+        delete FreeA5.data();
+        FormShikake->Release();
+        ShowHubMenu();
+        ScreenState = kScreenHub;
+        setEnabled(true);
+    }
+    RestoreHub();
+    return true;
+}
+
+void TFormFree::HideForShikakeTest() {
+    if (ScreenState != kScreenSetPiece) return;
+    for (QWidget* window : {static_cast<QWidget*>(FormShikake.data()),
+                            static_cast<QWidget*>(FormB3.data()),
+                            static_cast<QWidget*>(Form6.data()),
+                            static_cast<QWidget*>(FreeA5.data()), static_cast<QWidget*>(this)}) {
+        if (window != nullptr) window->hide();
+    }
+}
+
+void TFormFree::ShowAfterShikakeTest() {
+    if (ScreenState != kScreenSetPiece) return;
+    show();
+    if (FormShikake) FormShikake->show();
+    const model::UserRecord* record = model::Asset ? &model::Asset->userRecord : nullptr;
+    if (FormB3) FormB3->setVisible(record != nullptr && record->shellInfoPaletteShown != 0);
+    if (Form6) Form6->setVisible(record != nullptr && record->starInfoPaletteShown != 0);
+    if (FreeA5) FreeA5->show();
+}
+
+void TFormFree::SetToolWindowsZOrder(bool top) {
+    std::vector<QWidget*> windows;
+    for (TShellWorkshop* w : OpenShellWorkshops()) windows.push_back(w);
+    for (QWidget* w : {static_cast<QWidget*>(FreeA5.data()), static_cast<QWidget*>(FormB1.data()),
+                       static_cast<QWidget*>(FormB3.data()), static_cast<QWidget*>(FormB5.data())}) {
+        if (w != nullptr) windows.push_back(w);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(FormC11.data()), static_cast<QWidget*>(FormC4.data()),
+                       static_cast<QWidget*>(FormA10.data()),
+                       static_cast<QWidget*>(FormShikake.data())}) {
+        if (w != nullptr) windows.push_back(w);
+    }
+    if (Form6 && Form6->isVisible()) windows.push_back(Form6);
+    for (QWidget* w : windows) platform::forms::SetTopmost(w, top);
+}
+
+void TFormFree::itemExitClick() {
+    if (TShellWorkshop* workshop = FirstShellWorkshop()) {
+        workshop->close();
+        return;
+    }
+    if (FormC11) {
+        FormC11->close();
+        return;
+    }
+    if (FormB1) {
+        FormB1->close();
+        return;
+    }
+    if (ScreenState == kScreenSetPiece && !model::HeldStar) (void)CloseShikake();
+}
+
+void TFormFree::itemClearClick() {
+    if (TShellWorkshop* workshop = FirstShellWorkshop()) {
+        if (!TailStarEditorOpen()) workshop->ClearShell();
+    } else if (FormC11) {
+        FormC11->Init();
+    } else if (ScreenState == kScreenSetPiece && FormShikake && !model::HeldStar) {
+        FormShikake->ClearAll();
+    }
+    if (FreeA5 && FreeA5->isVisible()) FreeA5->DrawSlots();
+}
+
+void TFormFree::itemClearSheafClick() {
+    if (Form1 && !TailStarEditorOpen()) Form1->ClearSheaf();
+}
+
+void TFormFree::itemClearSlotClick() {
+    if (Form1 && !TailStarEditorOpen()) Form1->ClearSlot();
+}
+
+void TFormFree::itemUndoClick() {
+    if (TShellWorkshop* workshop = FirstShellWorkshop()) {
+        workshop->Undo();
+    } else if (FormShikake) {
+        FormShikake->UndoStar();
+    }
+}
+
+void TFormFree::itemReadHoshiSokoClick() {
+    if (FreeA5) FreeA5->btnReadSokoClick();
+}
+
+void TFormFree::SaveShellThumbnail() {
+    TShellWorkshop* workshop = FirstShellWorkshop();
+    if (model::WorkTama == nullptr || workshop == nullptr) return;
+    screens::SaveShellThumbnail(*model::WorkTama, workshop->imgSorbelTama->Picture(),
+                                model::FreeWarehouseFolder);
+}
+
+bool TFormFree::SaveShellWork() {
+    model::TSorbelTama* shell = model::WorkTama;
+    TShellWorkshop* workshop = FirstShellWorkshop();
+    if (shell == nullptr || workshop == nullptr || model::Asset == nullptr ||
+        !model::Asset->warehouse) {
+        return false;
+    }
+    platform::forms::FileDialogRequest request;
+    request.title = "花火玉の保存";
+    request.initialFolder = model::FreeWarehouseFolder;
+    request.filter = "花火玉 ファイル|*.SRB";
+    request.fileName =
+        shell->name.empty() ? model::NewTamaName(static_cast<int32_t>(shell->type)) : shell->name;
+    std::optional<std::filesystem::path> chosen;
+    {
+        SetToolWindowsZOrder(false);
+        chosen = platform::forms::GetSaveFileName(this, request);
+        SetToolWindowsZOrder(true);
+    }
+    if (!chosen) return false;
+    const std::string name = ShellSaveName(chosen->filename().string());
+    if (name.empty() || !model::IsUsableName(name)) return false;
+    if (model::ListOfType(shell->TypeValue()) == 0) return false;
+    const std::filesystem::path folder = model::RealFolder(chosen->parent_path());
+    const platform::fs::ScopedCurrentDirectory inProgram(model::ExeFolder);
+
+    // The file the shell goes to, and any shell of that name in the warehouse, are replaced only
+    // when the player says so.
+    model::TSorbelSoko& warehouse = *model::Asset->warehouse;
+    const auto target = model::PathIn(folder, name + ".srb");
+    std::error_code ec;
+    if (std::filesystem::exists(target, ec) || warehouse.NameExists(name)) {
+        const auto answer = platform::dialog::MessageBox(
+            name + "を上書きしますか？", "上書きの確認", platform::dialog::Buttons::YesNo,
+            platform::dialog::Icon::Warning);
+        if (answer != platform::dialog::Result::Yes) return false;
+    }
+
+    // The warehouse entry is written first; the workshop, the warehouse and the warehouse folder
+    // change only once its file is on disk, so a failed write leaves the work open and whole.
+    const bool round = shell->type == model::TTamaType::Warimono;
+    if (round) shell->FlipForStorage();
+    auto entry = std::make_unique<model::TSokoSorbel>(*shell, 1);
+    if (round) shell->FlipForStorage();  // the workshop goes on in its own orientation
+    entry->name = name;
+    entry->homeFolder = folder;
+    const QImage picture = ShellThumbnailPicture(*shell, workshop->imgSorbelTama->Picture());
+    if (picture.isNull()) {
+        entry->FreeThumbnail();
+    } else {
+        entry->SetThumbnail(picture);
+    }
+    if (entry->SaveToFolder(folder) != model::WriteResult::Written) return false;
+    if (picture.isNull()) {
+        // The shell model draws the thumbnail of a shell shown in section; an older picture of
+        // that name must not stand in for it.
+        std::filesystem::remove(model::PathIn(folder, name + ".bmp"), ec);
+        (void)entry->GetThumbnail();
+    }
+    model::FreeWarehouseFolder = folder;
+    if (warehouse.Replace(std::move(entry)) == nullptr) return false;
+    const std::unique_ptr<model::TSorbelTama> stored(shell);  // the warehouse holds its copy
+    model::SetWorkTama(nullptr);
+    return true;
+}
+
+bool TFormFree::SaveWork() {
+    if (FirstShellWorkshop() != nullptr) return SaveShellWork();
+    if (FormC11) return FormC11->FinishStar() != platform::forms::mrCancel;
+    if (FormB1) return SaveProgramWork(*this);
+    return true;
+}
+
+void TFormFree::itemSaveAsClick() {
+    if (!SaveWork()) return;
+    if (TShellWorkshop* workshop = FirstShellWorkshop()) {
+        workshop->MarkSaved();
+        workshop->close();
+    } else if (FormB1) {
+        FormB1->SetFinished();
+        FormB1->close();
+    }
+}
+
+bool TFormFree::CloseWorkshopsForQuit() {
+    // The workshop's own close query asks whether to save a finished shell.
+    if (TShellWorkshop* workshop = FirstShellWorkshop()) return workshop->close();
+    if (FormC11) return FormC11->close();
+    if (FormB1) return FormB1->close();
+    if (ScreenState == kScreenSetPiece) return CloseShikake();
+    return true;
+}
+
+}  // namespace screens

@@ -1,0 +1,183 @@
+// The programme warehouse: a saved programme reopened from the hub, paging by rows, deleting the
+// file an entry came from, and reading another folder through the folder dialog.
+#include "tests/screens_shellwarehouse/WarehouseFixture.hpp"
+#include "screens/programmewarehouse/FolderDialog.hpp"
+#include "screens/programmewarehouse/ProgrammeWarehouse.hpp"
+#include "screens/shared/WorkshopState.hpp"
+
+namespace {
+
+using screens::TFormB6;
+using warehouse_test::WarehouseTest;
+namespace fs = std::filesystem;
+
+class ProgrammeWarehouseTest : public WarehouseTest {
+  protected:
+    TFormB6* OpenWarehouse() {
+        auto* form = new TFormB6(hub.get());
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->show();
+        QApplication::processEvents();
+        return form;
+    }
+    static void DoubleClick(QWidget* widget) {
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QTest::mouseDClick(widget, Qt::LeftButton);
+        QTest::mouseRelease(widget, Qt::LeftButton);
+    }
+};
+
+TEST_F(ProgrammeWarehouseTest, ASavedProgrammeOpensFromTheHubByADoubleClickOnItsPicture) {
+    SaveProgramme("花火A", "a.prg");
+    SaveProgramme("花火B", "b.prg");
+    bool seen = false;
+    WhenModal([&seen](QWidget* modal) {
+        auto* form = dynamic_cast<TFormB6*>(modal);
+        ASSERT_NE(form, nullptr);
+        seen = true;
+        EXPECT_EQ(screens::ScreenState, screens::kScreenProgramme);
+        EXPECT_EQ(form->Edit[0]->text(), QStringLiteral("花火A"));
+        EXPECT_EQ(form->Edit[1]->text(), QStringLiteral("花火B"));
+        EXPECT_FALSE(form->Panel[2]->isVisible());
+        EXPECT_FALSE(form->btnModify->isEnabled());
+        EXPECT_FALSE(form->ScrollBar1->isEnabled());
+        DoubleClick(form->Image[1]);
+    });
+    ClickHotspot(9);
+    ASSERT_TRUE(seen);
+    ASSERT_TRUE(screens::CurrentProgram);
+    EXPECT_EQ(screens::CurrentProgram->name, "花火B");
+    EXPECT_EQ(screens::CurrentProgram->path, model::FreeProgramFolder / "b.prg");
+    EXPECT_EQ(screens::ScreenState, screens::kScreenProgramme) << "the programme workshop opened";
+    // The workshop reads it whole from its file.
+    model::TProgram reopened;
+    reopened.name = screens::CurrentProgram->name;
+    reopened.path = screens::CurrentProgram->path;
+    reopened.Reload();
+    ASSERT_EQ(reopened.entries.size(), 1u);
+    EXPECT_EQ(reopened.entries[0]->shell->name, "玉");
+}
+
+TEST_F(ProgrammeWarehouseTest, CancelLeavesTheHubAsItWas) {
+    SaveProgramme("花火A", "a.prg");
+    WhenModal([](QWidget* modal) {
+        QTest::mouseClick(dynamic_cast<TFormB6*>(modal)->btnCancel, Qt::LeftButton);
+    });
+    ClickHotspot(9);
+    EXPECT_EQ(screens::ScreenState, screens::kScreenHub);
+    EXPECT_FALSE(screens::CurrentProgram);
+    EXPECT_EQ(sounds.back(), 10);
+}
+
+TEST_F(ProgrammeWarehouseTest, TheScrollBarMovesByRowsOnceMoreThanSixAreThere) {
+    struct Case {
+        int programmes;
+        int maximum;
+        std::vector<std::string> lastPage;  // slot texts at the bar's maximum
+    };
+    const std::vector<Case> cases = {
+        {6, 0, {"p0", "p1", "p2", "p3", "p4", "p5"}},
+        {7, 1, {"p2", "p3", "p4", "p5", "p6", ""}},
+        {10, 2, {"p4", "p5", "p6", "p7", "p8", "p9"}},
+    };
+    for (const Case& c : cases) {
+        for (const auto& file : fs::directory_iterator(model::FreeProgramFolder)) fs::remove(file);
+        for (int i = 0; i < c.programmes; ++i) {
+            SaveProgramme("p" + std::to_string(i), "p" + std::to_string(i) + ".prg");
+        }
+        TFormB6* form = OpenWarehouse();
+        EXPECT_EQ(form->ScrollBar1->maximum(), c.maximum) << c.programmes;
+        EXPECT_EQ(form->ScrollBar1->isEnabled(), c.maximum > 0) << c.programmes;
+        form->ScrollBar1->setValue(c.maximum);
+        EXPECT_EQ(form->FirstIndex(), 2 * c.maximum);
+        for (int slot = 0; slot < TFormB6::kSlots; ++slot) {
+            EXPECT_EQ(form->Edit[static_cast<size_t>(slot)]->text().toStdString(),
+                      c.lastPage[static_cast<size_t>(slot)])
+                << c.programmes << " slot " << slot;
+            EXPECT_EQ(form->Panel[static_cast<size_t>(slot)]->isVisible(),
+                      !c.lastPage[static_cast<size_t>(slot)].empty());
+        }
+        form->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(ProgrammeWarehouseTest, DeletingAsksFirstAndRemovesTheFileTheEntryCameFrom) {
+    // The programme "Show" lives in x.prg; "Show.prg" holds another programme.
+    SaveProgramme("Show", "x.prg");
+    SaveProgramme("Other", "Show.prg");
+    TFormB6* form = OpenWarehouse();
+    ASSERT_EQ(form->Edit[1]->text(), QStringLiteral("Show"));
+    QTest::mouseClick(form->Panel[1], Qt::LeftButton);
+    EXPECT_EQ(form->SelectedIndex(), 1);
+    EXPECT_EQ(form->SelectedName, "Show");
+    ASSERT_TRUE(form->btnDelete->isEnabled());
+
+    platform::dialog::QueueAnswersForTest({platform::dialog::Result::Cancel});
+    sounds.clear();
+    QTest::mouseClick(form->btnDelete, Qt::LeftButton);
+    EXPECT_EQ(sounds, (std::vector<int>{9, 10}));
+    EXPECT_TRUE(fs::exists(model::FreeProgramFolder / "x.prg"));
+    EXPECT_EQ(model::ProgramSokoGlobal->Count(), 2);
+
+    platform::dialog::QueueAnswersForTest({platform::dialog::Result::Ok});
+    QTest::mouseClick(form->btnDelete, Qt::LeftButton);
+    const auto boxes = platform::dialog::RecordedForTest();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().text, "プログラムを削除します。よろしいですか。");
+    EXPECT_FALSE(fs::exists(model::FreeProgramFolder / "x.prg"));
+    EXPECT_TRUE(fs::exists(model::FreeProgramFolder / "Show.prg"));
+    EXPECT_EQ(model::ProgramSokoGlobal->Count(), 1);
+    EXPECT_EQ(form->SelectedIndex(), -1);
+    EXPECT_FALSE(form->Panel[1]->isVisible());
+    for (QPushButton* b : {form->btnModify, form->btnTest, form->btnDelete}) {
+        EXPECT_FALSE(b->isEnabled());
+    }
+    // Without a selection the buttons do nothing but their sound.
+    sounds.clear();
+    form->btnDeleteClick();
+    EXPECT_EQ(sounds, std::vector<int>{9});
+    EXPECT_EQ(model::ProgramSokoGlobal->Count(), 1);
+}
+
+TEST_F(ProgrammeWarehouseTest, AnotherFolderIsReadThroughTheFolderDialog) {
+    SaveProgramme("花火A", "a.prg");
+    const fs::path other = program_ / "他の倉庫";
+    fs::create_directories(other / "sub");
+    const fs::path home = model::FreeProgramFolder;
+    model::FreeProgramFolder = other;
+    SaveProgramme("別", "c.PRG");
+    model::FreeProgramFolder = home;
+    std::ofstream(other / "note.txt") << "x";
+
+    TFormB6* form = OpenWarehouse();
+    std::vector<std::string> listed;
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = dynamic_cast<screens::TDirDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("プログラム倉庫読み込み"));
+        EXPECT_EQ(dialog->msgLabel->text(), QStringLiteral("プログラム倉庫のディレクトリを指定してください。"));
+        EXPECT_EQ(dialog->FileNames(), std::vector<std::string>{"a.prg"});
+        dialog->SetDirectory(other);
+        listed = dialog->FileNames();
+        QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(form->btnReadSoko, Qt::LeftButton);
+    EXPECT_EQ(listed, std::vector<std::string>{"c.PRG"});
+    EXPECT_EQ(model::FreeProgramFolder, other / "");
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("他の倉庫"));
+    EXPECT_EQ(form->Edit[0]->text(), QStringLiteral("別"));
+    EXPECT_FALSE(form->Panel[1]->isVisible());
+}
+
+TEST(FolderMaskTest, PatternsMatchWholeNamesWithoutRegardToCase) {
+    const std::vector<std::string> mask = {"*.srb", "*.sks"};
+    EXPECT_TRUE(screens::MatchesMask("菊.SRB", mask));
+    EXPECT_TRUE(screens::MatchesMask("a.b.sks", mask));
+    EXPECT_FALSE(screens::MatchesMask("a.srb~", mask));
+    EXPECT_FALSE(screens::MatchesMask("asrb", mask));
+    EXPECT_TRUE(screens::MatchesMask("x1.prg", {"x?.prg"}));
+    EXPECT_FALSE(screens::MatchesMask("x12.prg", {"x?.prg"}));
+}
+
+}  // namespace
