@@ -14,6 +14,23 @@ void SetBackground(QWidget* widget, QRgb colour) {
     widget->setAutoFillBackground(true);
 }
 
+void SetTextColour(QWidget* widget, QRgb colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(colour));
+    widget->setPalette(palette);
+}
+
+platform::forms::TabControl* MakeTabControl(QWidget* pageControl, const char* name) {
+    auto* tabs = new platform::forms::TabControl(pageControl);
+    tabs->setObjectName(QString::fromLatin1(name));
+    tabs->setDrawBase(false);
+    tabs->setExpanding(false);
+    QFont tabFont = tabs->font();
+    tabFont.setPixelSize(11);
+    tabs->setFont(tabFont);
+    return tabs;
+}
+
 QPushButton* MakeButton(QWidget* parent, const char* caption, const char* name, QRect at) {
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);
     button->setObjectName(QString::fromLatin1(name));

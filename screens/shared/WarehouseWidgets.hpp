@@ -1,4 +1,4 @@
-// What the two warehouse forms share: widgets that keep the clicks aimed at them, slot colours,
+// What the warehouse forms share: widgets that keep the clicks aimed at them, slot colours,
 // and a launch from a modal warehouse.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/bridge/EngineBridge.hpp"
+#include "platform/forms/TabControl.hpp"
 
 namespace screens::warehouse {
 
@@ -27,6 +28,10 @@ class ClickTarget : public Base {
 };
 
 void SetBackground(QWidget* widget, QRgb colour);
+void SetTextColour(QWidget* widget, QRgb colour);
+
+// The tab bar of a warehouse's page control: flat, tabs as wide as their captions, 11-pixel text.
+platform::forms::TabControl* MakeTabControl(QWidget* pageControl, const char* name);
 
 // A push button of the warehouses' left column, never a default button.
 QPushButton* MakeButton(QWidget* parent, const char* caption, const char* name, QRect at);

@@ -44,13 +44,7 @@ void TFormA10::BuildPageControl() {
     setFont(small);
     Pagecontrol = new ClickTarget<QWidget>(this);
     Pagecontrol->setObjectName(QStringLiteral("Pagecontrol"));
-    PageTabs = new platform::forms::TabControl(Pagecontrol);
-    PageTabs->setObjectName(QStringLiteral("PageTabs"));
-    PageTabs->setDrawBase(false);
-    PageTabs->setExpanding(false);
-    QFont tabFont = PageTabs->font();
-    tabFont.setPixelSize(11);
-    PageTabs->setFont(tabFont);
+    PageTabs = warehouse::MakeTabControl(Pagecontrol, "PageTabs");
     Pages = new QStackedWidget(Pagecontrol);
     for (int tab = 1; tab <= kTabs; ++tab) {
         const auto t = static_cast<size_t>(tab - 1);

@@ -8,11 +8,16 @@
 #include "model/shells/ShellWorkshopState.hpp"
 #include "model/shells/SorbelTama.hpp"
 #include "model/stars/Star.hpp"
+#include "screens/shared/WarehouseWidgets.hpp"
 #include "screens/warehouses/StarWarehouseForm.hpp"
 
 namespace screens {
 
 namespace {
+
+using warehouse::ClickTarget;
+using warehouse::SetBackground;
+using warehouse::SetTextColour;
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kNameHeld = 0xFF0000FF;  // name of the slot whose star is carried
@@ -27,32 +32,6 @@ constexpr int kModalPageWidth = 226;
 constexpr int kTabBarHeight = 24;
 constexpr int kSlotPitch = TFreeA5::kPanelHeight + 1;  // a panel and the gap below it
 constexpr int kScrollBarWidth = 17;
-
-// Widgets that take the clicks and presses aimed at them, so that a click on a slot's picture or
-// name is not also a click on its panel, its page and the form.
-template <typename Base>
-class ClickTarget : public Base {
-  public:
-    using Base::Base;
-
-  protected:
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
-};
-
-void SetBackground(QWidget* widget, QRgb colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(colour));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void SetTextColour(QWidget* widget, QRgb colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgb(colour));
-    widget->setPalette(palette);
-}
 
 // Fills each corner area of the picture whose colour is not `colour` with it.
 void FillCorners(QImage& image, QRgb colour) {
@@ -76,14 +55,8 @@ void TFreeA5::BuildPageControl() {
 
     SokoPageControl = new ClickTarget<QWidget>(this);
     SokoPageControl->setObjectName(QStringLiteral("SokoPageControl"));
-    SokoTabs = new platform::forms::TabControl(SokoPageControl);
-    SokoTabs->setObjectName(QStringLiteral("SokoTabs"));
-    SokoTabs->setDrawBase(false);
-    SokoTabs->setExpanding(false);
     // Narrow tabs: the palette is only 138 pixels wide.
-    QFont tabFont = SokoTabs->font();
-    tabFont.setPixelSize(11);
-    SokoTabs->setFont(tabFont);
+    SokoTabs = warehouse::MakeTabControl(SokoPageControl, "SokoTabs");
     SokoPages = new QStackedWidget(SokoPageControl);
     TabSheetKake = new ClickTarget<QWidget>();
     TabSheetOther = new ClickTarget<QWidget>();
