@@ -7,7 +7,7 @@
 #include <string>
 
 #include "FakeKeyServices.hpp"
-#include "tests/screens_shellwarehouse/KeyModesFixture.hpp"
+#include "tests/showscreens_keymodes/KeyModesFixture.hpp"
 #include "showscreens/compose/ComposeScreen.hpp"
 #include "showscreens/compose/ImitationScreen.hpp"
 #include "showscreens/keyscores/HighScoreScreen.hpp"

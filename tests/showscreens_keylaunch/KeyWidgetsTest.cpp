@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "tests/screens_shellwarehouse/ScreensFixture.hpp"
+#include "tests/showscreens_support/ScreensFixture.hpp"
 #include "engine/surfaces/Blits.hpp"
 #include "showscreens/keyshells/KeyStarTable.hpp"
 #include "showscreens/keywidgets/KeyCounters.hpp"

@@ -2,7 +2,7 @@
 // clicks and keys through the engine window, one frame at a time.
 #pragma once
 
-#include "tests/screens_shellwarehouse/ScreensFixture.hpp"
+#include "tests/showscreens_support/ScreensFixture.hpp"
 #include "platform/media/Input.hpp"
 #include "showscreens/keymodes/KeyModeManager.hpp"
 

@@ -3,7 +3,7 @@
 // how a show comes to the panel.
 #include <array>
 
-#include "tests/screens_shellwarehouse/ScreensFixture.hpp"
+#include "tests/showscreens_support/ScreensFixture.hpp"
 #include "ShowProgrammes.hpp"
 #include "engine/core/EngineScenery.hpp"
 #include "engine/settings/DataPaths.hpp"

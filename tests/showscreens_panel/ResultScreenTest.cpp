@@ -3,7 +3,7 @@
 // open and shut, and author and title are cut on a copy.
 #include <cstring>
 
-#include "tests/screens_shellwarehouse/ScreensFixture.hpp"
+#include "tests/showscreens_support/ScreensFixture.hpp"
 #include "ShowProgrammes.hpp"
 #include "showscreens/panel/ScoreCountCurve.hpp"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/screens_shellwarehouse/KeyModesFixture.hpp"
+#include "tests/showscreens_keymodes/KeyModesFixture.hpp"
 #include "engine/settings/DataPaths.hpp"
 #include "platform/core/Registry.hpp"
 #include "showscreens/keyscores/HighScoreScreen.hpp"

@@ -1,7 +1,7 @@
 // The staff roll with a request of five programmes: the caption of the second entry's author, the
 // programmes 4, 3, 2 and 1 in turn over night scenes 6-9, the strip at the right of the screen,
 // the logo phase, and a key that ends it once it has reached its last state.
-#include "tests/screens_shellwarehouse/ScreensFixture.hpp"
+#include "tests/showscreens_support/ScreensFixture.hpp"
 #include "ShowProgrammes.hpp"
 
 namespace showscreens::test {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "EngineLibrary.hpp"
-#include "tests/screens_shellwarehouse/ScreensFixture.hpp"
+#include "tests/showscreens_support/ScreensFixture.hpp"
 
 namespace showscreens::test {
 namespace {

@@ -1,7 +1,7 @@
 // One star record of a chosen kind in a pool with the kind hooks, to step by hand.
 #pragma once
 
-#include "tests/screens_shellwarehouse/BurstFixture.hpp"
+#include "tests/sim_burst/BurstFixture.hpp"
 #include "simulation/kinds/KindSteps.hpp"
 
 class KindTest : public BurstTest {
