@@ -79,7 +79,7 @@ void BM_FullPoolFrame(benchmark::State& state) {
     settings::EngineSettings settings;
     engine::Projection projection;
     engine::EngineRandom generator;
-    simulation::EngineRandomSource random(generator);
+    engine::EngineRandomSource random(generator);
     auto sets = std::make_unique<engine::StarSpriteSets>();
     for (auto& row : sets->hoshi) {
         for (auto& sheet : row) sheet = Sheet(40);

@@ -12,6 +12,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/EngineRandom.hpp"
 #include "engine/core/EngineScenery.hpp"
+#include "engine/core/RandomSource.hpp"
 #include "engine/music/BgmPlayer.hpp"
 #include "engine/music/CdAudio.hpp"
 #include "engine/palette/PaletteEffects.hpp"
@@ -26,7 +27,6 @@
 #include "platform/core/Library.hpp"
 #include "platform/media/Font.hpp"
 #include "platform/media/Messages.hpp"
-#include "simulation/random/RandomSource.hpp"
 
 struct ShowRequest;
 
@@ -76,7 +76,7 @@ struct EngineGlobals {
     FrontBlitQueue frontBlitQueue;
     // The sound manager draws its volumes and pitches from the engine's one generator and reads
     // the sky level and run mode as they are when each sound is scheduled.
-    simulation::EngineRandomSource soundRandom{values.random};
+    EngineRandomSource soundRandom{values.random};
     ValueSoundContext soundContext{values.SkyLevel, values.RunMode, soundRandom};
     SoundManager soundManager{soundBanks, &soundContext};  // g_soundManager
     Scenery scenery;                                       // g_scenery

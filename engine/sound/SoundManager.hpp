@@ -12,11 +12,11 @@
 #include <optional>
 
 #include "engine/math/Vec3.hpp"
+#include "engine/sound/BurstSoundSink.hpp"
 #include "engine/sound/EngineWaveResources.hpp"
 #include "engine/sound/SoundBanks.hpp"
 #include "engine/sound/SoundScheduleContext.hpp"
 #include "engine/sound/WaveResources.hpp"
-#include "simulation/burst/BurstSoundSink.hpp"
 
 namespace engine {
 
@@ -29,7 +29,7 @@ struct PendingSound {
     int32_t frequencyOffset = 0;  // Hz added to the clip's own frequency
 };
 
-class SoundManager final : public simulation::BurstSoundSink {
+class SoundManager final : public BurstSoundSink {
   public:
     static constexpr size_t kSlotCount = 512;
     // Frames of travel of a burst sound by sky level 0-3.

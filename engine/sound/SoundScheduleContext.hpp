@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "simulation/random/RandomSource.hpp"
+#include "engine/core/RandomSource.hpp"
 
 namespace engine {
 
@@ -22,8 +22,7 @@ class SoundScheduleContext {
 // level) apply to the next sound.
 class ValueSoundContext final : public SoundScheduleContext {
   public:
-    ValueSoundContext(const int32_t& skyLevel, const int32_t& runMode,
-                      simulation::RandomSource& random)
+    ValueSoundContext(const int32_t& skyLevel, const int32_t& runMode, RandomSource& random)
         : skyLevel_(skyLevel), runMode_(runMode), random_(random) {}
 
     [[nodiscard]] int32_t SkyLevel() const override { return skyLevel_; }
@@ -33,7 +32,7 @@ class ValueSoundContext final : public SoundScheduleContext {
   private:
     const int32_t& skyLevel_;
     const int32_t& runMode_;
-    simulation::RandomSource& random_;
+    RandomSource& random_;
 };
 
 }  // namespace engine

@@ -98,7 +98,7 @@ BuiltinValues BuiltinValuesFrom(const settings::EngineSettings& settings) {
     return v;
 }
 
-BuiltinFireworks::BuiltinFireworks(const BuiltinValues& values, RandomSource& random,
+BuiltinFireworks::BuiltinFireworks(const BuiltinValues& values, engine::RandomSource& random,
                                    engine::Camera& camera, int32_t backgroundIndex)
     : values_(values), powder_(MakePowderSets()) {
     if (values_.lifeStep <= 0) values_.lifeStep = 100;
@@ -207,7 +207,7 @@ void BuiltinFireworks::LayeredKiku(PlacementList& list) {
     }
 }
 
-void BuiltinFireworks::BuildShells(RandomSource& random) {
+void BuiltinFireworks::BuildShells(engine::RandomSource& random) {
     const int32_t S = values_.speed;
     Kayaku* const k1 = PowderSetStages(1);
     for (BuiltinShell& shell : shells_) InitShell(shell, k1);
@@ -371,7 +371,7 @@ void BuiltinFireworks::BuildGravity(engine::Camera& camera, int32_t backgroundIn
 }
 
 std::unique_ptr<BuiltinFireworks> BuildBuiltinFireworks(const settings::EngineSettings& settings,
-                                                        RandomSource& random,
+                                                        engine::RandomSource& random,
                                                         engine::Camera& camera,
                                                         int32_t backgroundIndex) {
     return std::make_unique<BuiltinFireworks>(BuiltinValuesFrom(settings), random, camera,

@@ -12,13 +12,13 @@
 #include <span>
 
 #include "engine/camera/Camera.hpp"
+#include "engine/core/RandomSource.hpp"
 #include "engine/math/Vec3.hpp"
 #include "model/records/ShowRecords.hpp"
 #include "simulation/builtin/Layouts.hpp"
 #include "simulation/builtin/PowderSets.hpp"
 #include "simulation/builtin/ShapeTables.hpp"
 #include "simulation/burst/BurstBoxes.hpp"
-#include "simulation/random/RandomSource.hpp"
 
 namespace settings {
 class EngineSettings;
@@ -63,8 +63,8 @@ class BuiltinFireworks {
   public:
     // Builds everything; draws from `random` for the jittered and random layouts, and leaves
     // `camera` at the preset of sky level 3 (the caller sets the sky level again).
-    BuiltinFireworks(const BuiltinValues& values, RandomSource& random, engine::Camera& camera,
-                     int32_t backgroundIndex);
+    BuiltinFireworks(const BuiltinValues& values, engine::RandomSource& random,
+                     engine::Camera& camera, int32_t backgroundIndex);
     BuiltinFireworks(const BuiltinFireworks&) = delete;
     BuiltinFireworks& operator=(const BuiltinFireworks&) = delete;
 
@@ -111,7 +111,7 @@ class BuiltinFireworks {
 
   private:
     void BuildLaunchLists();
-    void BuildShells(RandomSource& random);
+    void BuildShells(engine::RandomSource& random);
     void BuildLetterShells();
     void BuildSubStarSets();
     void BuildStarBoxes();
@@ -135,7 +135,7 @@ class BuiltinFireworks {
 
 // BuildBuiltinFireworks: the values from the settings, built on the heap.
 [[nodiscard]] std::unique_ptr<BuiltinFireworks> BuildBuiltinFireworks(
-    const settings::EngineSettings& settings, RandomSource& random, engine::Camera& camera,
+    const settings::EngineSettings& settings, engine::RandomSource& random, engine::Camera& camera,
     int32_t backgroundIndex);
 
 }  // namespace simulation::builtin

@@ -73,7 +73,7 @@ void RingSphere(PlacementList& list, int32_t rings, int32_t radius, Hoshibako* b
 }
 
 void JitterSphere(PlacementList& list, int32_t rings, int32_t speed, Hoshibako* box,
-                  RandomSource& random) {
+                  engine::RandomSource& random) {
     for (int32_t i = 0; i < rings; ++i) {
         const int32_t theta = i * 128 / rings;
         const int32_t count = RingCount(rings, theta);
@@ -98,7 +98,7 @@ void CentreCluster(PlacementList& list, int32_t count, Hoshibako* box) {
 }
 
 void RandomBall(PlacementList& list, int32_t count, int32_t radius,
-                const std::array<Hoshibako*, 3>& boxes, RandomSource& random) {
+                const std::array<Hoshibako*, 3>& boxes, engine::RandomSource& random) {
     for (int32_t k = 0; k < count; ++k) {
         const int32_t choice = k == 0 ? 0 : random.Rand() % 3;
         (void)random.Rand();  // drawn with every choice, not otherwise used

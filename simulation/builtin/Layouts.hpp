@@ -8,9 +8,9 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/RandomSource.hpp"
 #include "model/records/ShowRecords.hpp"
 #include "simulation/builtin/ShapeTables.hpp"
-#include "simulation/random/RandomSource.hpp"
 
 namespace simulation::builtin {
 
@@ -33,7 +33,7 @@ void RingSphere(PlacementList& list, int32_t rings, int32_t radius, Hoshibako* b
                 int32_t pattern = kNoPattern, std::span<const bool> keepRing = {});
 // Rings of radius `speed` with θ, φ and the radius jittered by one draw each per star.
 void JitterSphere(PlacementList& list, int32_t rings, int32_t speed, Hoshibako* box,
-                  RandomSource& random);
+                  engine::RandomSource& random);
 // `count` stars on the horizontal circle of radius r.
 void FlatRing(PlacementList& list, int32_t count, int32_t radius, Hoshibako* box);
 // `count` stars at the centre, distance 1.
@@ -42,7 +42,7 @@ void CentreCluster(PlacementList& list, int32_t count, Hoshibako* box);
 // A ball of `count` stars at random directions; the first takes box 0 of `boxes`, the others a
 // random one of the three; box 0 carries pattern 0, the others none.
 void RandomBall(PlacementList& list, int32_t count, int32_t radius,
-                const std::array<Hoshibako*, 3>& boxes, RandomSource& random);
+                const std::array<Hoshibako*, 3>& boxes, engine::RandomSource& random);
 // One star per outline point at (x × scale / 50, ±y × scale / 50, 0), distance `distance`.
 void Shape(PlacementList& list, std::span<const ShapePoint> points, int32_t scale, bool flipY,
            int32_t distance, Hoshibako* box);

@@ -12,6 +12,7 @@
 namespace engine {
 struct Camera;
 class PaletteEffects;
+class BurstSoundSink;
 }  // namespace engine
 
 namespace simulation {
@@ -19,7 +20,6 @@ namespace simulation {
 class StarPool;
 class SkyFlash;
 class BurstGlow;
-class BurstSoundSink;
 struct StarParticle;
 
 // The set-piece show's part in the stars it spawns (fuse and waterfall sparks).
@@ -37,7 +37,7 @@ struct BurstServices {
     SkyFlash* skyFlash = nullptr;
     BurstGlow* glow = nullptr;
     engine::PaletteEffects* palette = nullptr;
-    BurstSoundSink* sounds = nullptr;
+    engine::BurstSoundSink* sounds = nullptr;
     SetPieceSparks* setPieces = nullptr;
     // Gravity turned to the camera of each sky level 0-3 (the built-in fireworks compute it).
     std::array<engine::Vec3i, 4> gravityBySkyLevel{};

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "simulation/burst/BurstSoundSink.hpp"
-#include "simulation/random/RandomSource.hpp"
+#include "engine/core/RandomSource.hpp"
+#include "engine/sound/BurstSoundSink.hpp"
 
 namespace simulation {
 
@@ -22,12 +22,12 @@ struct ScheduledSound {
     friend bool operator==(const ScheduledSound&, const ScheduledSound&) = default;
 };
 
-class RecordingBurstSounds final : public BurstSoundSink {
+class RecordingBurstSounds final : public engine::BurstSoundSink {
   public:
     static constexpr size_t kCapacity = 512;
 
     // `random` may be null: then no draws are made.
-    explicit RecordingBurstSounds(RandomSource* random = nullptr) : random_(random) {}
+    explicit RecordingBurstSounds(engine::RandomSource* random = nullptr) : random_(random) {}
 
     bool ScheduleSound(int32_t kind, const engine::Vec3i* position, int32_t extraDelay,
                        int32_t volumeChange) override {
@@ -73,7 +73,7 @@ class RecordingBurstSounds final : public BurstSoundSink {
     }
 
   private:
-    RandomSource* random_;
+    engine::RandomSource* random_;
     std::vector<ScheduledSound> sounds_;
     std::vector<int32_t> framesLeft_;  // per pending sound
     int64_t accepted_ = 0;

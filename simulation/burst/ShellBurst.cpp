@@ -5,7 +5,7 @@
 #include "engine/camera/Camera.hpp"
 #include "engine/math/EngineMath.hpp"
 #include "engine/math/Truncate.hpp"
-#include "simulation/burst/BurstSoundSink.hpp"
+#include "engine/sound/BurstSoundSink.hpp"
 #include "simulation/pool/StarPool.hpp"
 #include "simulation/pool/StarProperties.hpp"
 #include "simulation/skyflash/BurstGlow.hpp"
@@ -56,8 +56,7 @@ int32_t PlainStarSpawnKind(int32_t syurui, int32_t depthSpeed, int32_t distance)
 
 }  // namespace
 
-ShellBurst::ShellBurst(const BurstServices& services, const BurstBoxes& boxes,
-                       int32_t samplingTime)
+ShellBurst::ShellBurst(const BurstServices& services, const BurstBoxes& boxes, int32_t samplingTime)
     : services_(services), samplingTime_(samplingTime), boxes_(boxes) {}
 
 engine::Vec3i ShellBurst::ToCamera(const engine::Vec3i& v) const {
@@ -65,7 +64,7 @@ engine::Vec3i ShellBurst::ToCamera(const engine::Vec3i& v) const {
 }
 
 ShellBurst::Angles ShellBurst::DrawAngles(StarPool& pool, const Hoshibako& body) {
-    RandomSource& random = *pool.context().random;
+    engine::RandomSource& random = *pool.context().random;
     const int32_t kind = LowKind(body.syurui);
     Angles an;
     if (kind == 19) {
@@ -92,7 +91,7 @@ ShellBurst::Angles ShellBurst::DrawAngles(StarPool& pool, const Hoshibako& body)
 
 ShellBurst::Angles ShellBurst::BuiltinStyle(StarPool& pool, const StarParticle& r,
                                             const Hoshibako& body) {
-    RandomSource& random = *pool.context().random;
+    engine::RandomSource& random = *pool.context().random;
     const int32_t style = body.bSakiwari == 1 ? 3 : body.syurui / 65536;
     auto sound = [&](int32_t kind) {
         if (services_.sounds != nullptr) services_.sounds->AddBurstSound(kind, r.pos);
@@ -100,7 +99,7 @@ ShellBurst::Angles ShellBurst::BuiltinStyle(StarPool& pool, const StarParticle& 
     Angles an;
     switch (style) {
         case 0:
-            sound(burst_sound::kOver);
+            sound(engine::burst_sound::kOver);
             an.a = random.Rand() % 48 - 24;
             an.b = random.Rand() % 48 - 24;
             an.c = random.Rand() % 256;
@@ -108,9 +107,9 @@ ShellBurst::Angles ShellBurst::BuiltinStyle(StarPool& pool, const StarParticle& 
         case 1:
         case 2:
         case 3:
-            sound(style == 1   ? burst_sound::kDon
-                  : style == 2 ? burst_sound::kOver
-                               : burst_sound::kPan);
+            sound(style == 1   ? engine::burst_sound::kDon
+                  : style == 2 ? engine::burst_sound::kOver
+                               : engine::burst_sound::kPan);
             an.a = random.Rand() % 48 - 24;
             an.b = random.Rand() % 256;
             an.c = random.Rand() % 48 - 24;
@@ -127,7 +126,7 @@ ShellBurst::Angles ShellBurst::BuiltinStyle(StarPool& pool, const StarParticle& 
             break;
         case 6:
         case 7: {
-            sound(burst_sound::kOver);
+            sound(engine::burst_sound::kOver);
             const int32_t range = style == 6 ? 24 : 64;
             an.a = random.Rand() % range - range / 2;
             an.b = random.Rand() % range - range / 2;
@@ -135,7 +134,7 @@ ShellBurst::Angles ShellBurst::BuiltinStyle(StarPool& pool, const StarParticle& 
             break;
         }
         case 10:
-            sound(burst_sound::kOver);
+            sound(engine::burst_sound::kOver);
             break;
         default:
             break;  // no built-in record has another style: no sound, and the angles stay 0
@@ -169,8 +168,9 @@ bool ShellBurst::SoundOnly(StarPool& pool, const Hoshibako& star, const engine::
     const int32_t delay =
         kind == 14 ? pool.JitterDuration(16 + 4 * star.size) : pool.JitterDuration(8);
     if (services_.sounds != nullptr) {
-        services_.sounds->ScheduleSound(kind == 14 ? burst_sound::kThunder : burst_sound::kWhistle,
-                                        &pos, delay, SizeVolume[static_cast<size_t>(size)]);
+        services_.sounds->ScheduleSound(
+            kind == 14 ? engine::burst_sound::kThunder : engine::burst_sound::kWhistle, &pos, delay,
+            SizeVolume[static_cast<size_t>(size)]);
     }
     return true;
 }
@@ -227,7 +227,7 @@ void ShellBurst::Burst(StarPool& pool, int32_t index) {
     if (r.box == nullptr) return;
     Hoshibako& body = *r.box;
     const StarPoolContext& ctx = pool.context();
-    RandomSource& random = *ctx.random;
+    engine::RandomSource& random = *ctx.random;
     const SceneValues& scene = ctx.scene;
     const int32_t runMode = scene.runMode;
     const int32_t bodyKind = LowKind(body.syurui);
@@ -250,9 +250,9 @@ void ShellBurst::Burst(StarPool& pool, int32_t index) {
     Angles an;
     if (runMode != 1) {
         an = DrawAngles(pool, body);
-        int32_t sound = burst_sound::kPan;
-        if (bodyKind == 32 || bodyKind == 35) sound = burst_sound::kOver;
-        if (bodyKind == 33) sound = burst_sound::kDon;
+        int32_t sound = engine::burst_sound::kPan;
+        if (bodyKind == 32 || bodyKind == 35) sound = engine::burst_sound::kOver;
+        if (bodyKind == 33) sound = engine::burst_sound::kDon;
         if (bodyKind != 19 && bodyKind != 34 && services_.sounds != nullptr) {
             services_.sounds->AddBurstSound(sound, r.pos);
         }

@@ -17,7 +17,7 @@ constexpr int32_t kFlame = 1;
 // Flame colour of a spark colour 0-3.
 constexpr std::array<int32_t, 4> kSparkToFlame{0, 1, 1, 5};
 
-engine::Vec3i Scatter(const engine::Vec3i& pos, RandomSource& random) {
+engine::Vec3i Scatter(const engine::Vec3i& pos, engine::RandomSource& random) {
     const int32_t r = random.Rand() % 2048;
     const int32_t a = random.Rand() % 256;
     const int32_t b = random.Rand() % 256;
@@ -36,7 +36,7 @@ void ShellBurst::SpawnTailStars(StarPool& pool, const Hoshibako& tail,
                                 const engine::Vec3i& vel, const engine::Vec3i& acc, int32_t drag,
                                 int32_t maxLife, int32_t demoRow) {
     const StarPoolContext& ctx = pool.context();
-    RandomSource& random = *ctx.random;
+    engine::RandomSource& random = *ctx.random;
     const int32_t runMode = ctx.scene.runMode;
     pool.SetColourVariant(static_cast<uint32_t>(random.Rand() % 6));
     const int32_t variant = static_cast<int32_t>(pool.colourVariant());
@@ -108,7 +108,7 @@ void ShellBurst::SpawnSetPieceStar(StarPool& pool, Hoshibako& star, const engine
                                    const engine::Vec3i& pos, const engine::Vec3i& vel,
                                    const engine::Vec3i& acc, int32_t demoRow) {
     const StarPoolContext& ctx = pool.context();
-    RandomSource& random = *ctx.random;
+    engine::RandomSource& random = *ctx.random;
     const int32_t runMode = ctx.scene.runMode;
     const int32_t k = star.syurui & 0xFFFF;
     if (SoundOnly(pool, star, pos)) return;

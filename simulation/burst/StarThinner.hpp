@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "engine/core/RandomSource.hpp"
 #include "model/records/ShowRecords.hpp"
-#include "simulation/random/RandomSource.hpp"
 
 namespace simulation {
 
@@ -16,7 +16,7 @@ class StarThinner {
         class_ = body.numberHoshi < 200 ? 0 : body.numberHoshi < 400 ? 1 : 2;
     }
     // The glow flag of the next star: 1 in class 0; one draw in classes 1 and 2.
-    [[nodiscard]] uint32_t Keep(RandomSource& random) const {
+    [[nodiscard]] uint32_t Keep(engine::RandomSource& random) const {
         if (class_ == 0) return 1;
         const int32_t limit = class_ == 1 ? 25 : 50;
         return random.Rand() % 100 >= limit ? 1u : 0u;

@@ -5,12 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/sound/BurstSoundSink.hpp"
 #include "engine/sound/SoundManager.hpp"
-#include "simulation/burst/BurstSoundSink.hpp"
 
 namespace simulation::glue {
 
-class ShowSounds final : public BurstSoundSink {
+class ShowSounds final : public engine::BurstSoundSink {
   public:
     explicit ShowSounds(engine::SoundManager& manager) : manager_(manager) {}
     ShowSounds(const ShowSounds&) = delete;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/RandomSource.hpp"
 #include "engine/palette/PaletteLampSlots.hpp"
 #include "engine/sprites/SpriteDrawer.hpp"
 #include "simulation/builtin/BuiltinFireworks.hpp"
@@ -21,7 +22,6 @@
 #include "simulation/kinds/StarKindHooks.hpp"
 #include "simulation/launch/ShowLauncher.hpp"
 #include "simulation/pool/StarPool.hpp"
-#include "simulation/random/RandomSource.hpp"
 #include "simulation/scoring/ShowScorer.hpp"
 #include "simulation/setpiece/SetPieceShow.hpp"
 #include "simulation/setpiece/SetPieceSparkDrawing.hpp"
@@ -38,7 +38,7 @@ struct SimulationGlobals {
     // BuildBuiltinFireworks: the built-in fireworks, then the burst code over their boxes.
     void BuildBuiltin();
 
-    EngineRandomSource random;  // the engine's one generator
+    engine::EngineRandomSource random;  // the engine's one generator
     // The burst sounds go to the engine's sound manager, which draws a volume and a pitch from
     // the engine's generator for every sound it accepts.
     ShowSounds sounds;

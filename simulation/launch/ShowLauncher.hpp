@@ -8,12 +8,12 @@
 
 #include "engine/camera/Camera.hpp"
 #include "engine/camera/Projection.hpp"
+#include "engine/core/RandomSource.hpp"
 #include "engine/math/Vec3.hpp"
+#include "engine/sound/BurstSoundSink.hpp"
 #include "model/records/ShowRecords.hpp"
-#include "simulation/burst/BurstSoundSink.hpp"
 #include "simulation/launch/LaunchInterfaces.hpp"
 #include "simulation/launch/LetterCursor.hpp"
-#include "simulation/random/RandomSource.hpp"
 
 namespace settings {
 class EngineSettings;
@@ -34,10 +34,10 @@ struct LauncherContext {
     const engine::Camera* camera = nullptr;
     const engine::Projection* projection = nullptr;
     const settings::EngineSettings* settings = nullptr;
-    RandomSource* random = nullptr;
+    engine::RandomSource* random = nullptr;
     ShellBurster* burster = nullptr;
-    BurstSoundSink* sounds = nullptr;  // the launch sound
-    SetPieceStage* setPieces = nullptr;  // the SetPieceShow, or none
+    engine::BurstSoundSink* sounds = nullptr;  // the launch sound
+    SetPieceStage* setPieces = nullptr;        // the SetPieceShow, or none
     FreeModeKeySink* freeModeKeys = nullptr;
     builtin::BuiltinFireworks* builtin = nullptr;  // letter shells, demo shell
     int32_t showKind = 0;

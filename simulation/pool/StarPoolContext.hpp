@@ -6,13 +6,13 @@
 #include <cstdint>
 
 #include "engine/camera/Projection.hpp"
+#include "engine/core/RandomSource.hpp"
 #include "engine/math/Vec3.hpp"
 #include "engine/settings/EngineSettings.hpp"
 #include "engine/sprites/LampSlotView.hpp"
 #include "engine/sprites/SpriteDrawer.hpp"
 #include "engine/sprites/StarSpriteSets.hpp"
 #include "model/records/ShowRecords.hpp"
-#include "simulation/random/RandomSource.hpp"
 
 namespace simulation {
 
@@ -45,7 +45,7 @@ class StarPoolHooks {
 struct StarPoolContext {
     const settings::EngineSettings* settings = nullptr;  // fMyu
     const engine::Projection* projection = nullptr;
-    RandomSource* random = nullptr;
+    engine::RandomSource* random = nullptr;
     const engine::SpriteDrawer* drawer = nullptr;
     const engine::StarSpriteSets* sprites = nullptr;
     const engine::LampSlotView* lamps = nullptr;  // slot count for the lamp-slot test

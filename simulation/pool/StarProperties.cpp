@@ -17,7 +17,8 @@ int32_t ClampIndex(int32_t value, int32_t count) { return std::clamp(value, 0, c
 
 }  // namespace
 
-int32_t StarDrag(const StarParticle& record, int32_t fMyu, int32_t runMode, RandomSource& random) {
+int32_t StarDrag(const StarParticle& record, int32_t fMyu, int32_t runMode,
+                 engine::RandomSource& random) {
     const int64_t f = fMyu;
     int64_t drag = f;
     switch (record.kind) {

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "engine/core/RandomSource.hpp"
 #include "engine/math/Vec3.hpp"
-#include "simulation/random/RandomSource.hpp"
 
 namespace simulation {
 
@@ -22,7 +22,7 @@ inline constexpr int32_t kSpeedNoise = 3;
 // Drag of a record in per mille by its kind and size class (demo row outside run modes 0 and 8);
 // fMyu is the settings value. Kind 8 draws once.
 [[nodiscard]] int32_t StarDrag(const StarParticle& record, int32_t fMyu, int32_t runMode,
-                               RandomSource& random);
+                               engine::RandomSource& random);
 
 // Field 0-3 of the burst quality word; any other field gives 0. In run mode 1 row and column
 // are the demo row and column of the size class.

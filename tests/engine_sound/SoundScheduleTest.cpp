@@ -242,7 +242,7 @@ TEST_F(ScheduleTest, QuietOnlyAfterATickFindsNothingPending) {
 }
 
 TEST_F(ScheduleTest, LaunchSoundsGoThroughTheSinkInterface) {
-    simulation::BurstSoundSink& sink = manager;
+    engine::BurstSoundSink& sink = manager;
     context.draws = {0, 500};
     sink.AddBurstSound(bank::kFukiage, ahead);
     ASSERT_EQ(manager.PendingCount(), 1u);

@@ -20,7 +20,7 @@ struct Built {
         fireworks = std::make_unique<BuiltinFireworks>(values, source, camera, 6);
     }
     engine::EngineRandom generator;  // load-time state unless seeded
-    simulation::EngineRandomSource source{generator};
+    engine::EngineRandomSource source{generator};
     engine::Camera camera;
     std::unique_ptr<BuiltinFireworks> fireworks;
 };

@@ -96,8 +96,8 @@ class BurstTest : public ::testing::Test {
     void BuildHooks() {
         hooks.reset();
         engine::Camera builtinCamera;
-        builtin = simulation::builtin::BuildBuiltinFireworks(settings, builtinRandom,
-                                                             builtinCamera, 0);
+        builtin =
+            simulation::builtin::BuildBuiltinFireworks(settings, builtinRandom, builtinCamera, 0);
         hooks = std::make_unique<simulation::StarKindHooks>(services, builtin->MakeBurstBoxes(),
                                                             settings);
     }
@@ -118,7 +118,7 @@ class BurstTest : public ::testing::Test {
     simulation::RecordingBurstSounds sounds;
     simulation::BurstServices services;
     engine::EngineRandom builtinGenerator;
-    simulation::EngineRandomSource builtinRandom{builtinGenerator};
+    engine::EngineRandomSource builtinRandom{builtinGenerator};
     std::unique_ptr<simulation::builtin::BuiltinFireworks> builtin;
     std::unique_ptr<simulation::StarKindHooks> hooks;
     std::unique_ptr<simulation::StarPool> pool;

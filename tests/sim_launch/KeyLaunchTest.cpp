@@ -15,7 +15,7 @@ class KeyLaunchTest : public LauncherTest {
     KeyLaunchTest() {
         engine::Camera buildCamera;
         engine::EngineRandom generator;
-        simulation::EngineRandomSource source(generator);
+        engine::EngineRandomSource source(generator);
         simulation::builtin::BuiltinValues values;
         builtin =
             std::make_unique<simulation::builtin::BuiltinFireworks>(values, source, buildCamera, 6);

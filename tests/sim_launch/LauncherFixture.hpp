@@ -39,7 +39,7 @@ struct RecordingBurster : simulation::ShellBurster {
     std::vector<Tail> tails;
 };
 
-struct RecordingSounds : simulation::BurstSoundSink {
+struct RecordingSounds : engine::BurstSoundSink {
     struct Sound {
         int32_t kind;
         engine::Vec3i pos;

@@ -117,7 +117,7 @@ TEST_F(LauncherTest, StopEndsTheList) {
 }
 
 // A random source that returns one value until told otherwise.
-class ConstantRandom final : public simulation::RandomSource {
+class ConstantRandom final : public engine::RandomSource {
   public:
     [[nodiscard]] int32_t Rand() override {
         ++draws;

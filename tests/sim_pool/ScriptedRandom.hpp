@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/EngineRandom.hpp"
-#include "simulation/random/RandomSource.hpp"
+#include "engine/core/RandomSource.hpp"
 
-class ScriptedRandom final : public simulation::RandomSource {
+class ScriptedRandom final : public engine::RandomSource {
   public:
     void Script(std::initializer_list<int32_t> values) { script_.insert(script_.end(), values); }
     [[nodiscard]] int32_t Rand() override {

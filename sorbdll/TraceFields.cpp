@@ -1,4 +1,4 @@
-#include "engine/dll/TraceFields.hpp"
+#include "sorbdll/TraceFields.hpp"
 
 #include "engine/core/FrameTrace.hpp"
 #include "engine/core/SceneId.hpp"
@@ -18,7 +18,8 @@ void AppendTraceFields(const engine::Engine& e, std::string& line) {
     AppendTraceField(line, "bursts", simulation::glue::ProbeSimulation(sim_probe::kShellBursts));
     AppendTraceField(line, "panelMode", showscreens::glue::ProbeScreens(screen_probe::kPanelMode));
     AppendTraceField(line, "entry", showscreens::glue::ProbeScreens(screen_probe::kEntryIndex));
-    AppendTraceField(line, "saverIndex", showscreens::glue::ProbeScreens(screen_probe::kSaverIndex));
+    AppendTraceField(line, "saverIndex",
+                     showscreens::glue::ProbeScreens(screen_probe::kSaverIndex));
     AppendTraceField(line, "saverMessage",
                      showscreens::glue::ProbeScreens(screen_probe::kSaverMessageLength));
     switch (e.scene) {

@@ -1,12 +1,12 @@
-// Where the simulation's random draws come from: the engine's one generator in a show, a
-// scripted or recording source in tests. One draw is rand(): 0-32767.
+// Where the random draws of the simulation and the sound schedule come from: the engine's one
+// generator in a show, a scripted or recording source in tests. One draw is rand(): 0-32767.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/core/EngineRandom.hpp"
 
-namespace simulation {
+namespace engine {
 
 class RandomSource {
   public:
@@ -17,11 +17,11 @@ class RandomSource {
 // The engine's generator behind the interface.
 class EngineRandomSource final : public RandomSource {
   public:
-    explicit EngineRandomSource(engine::EngineRandom& random) : random_(random) {}
+    explicit EngineRandomSource(EngineRandom& random) : random_(random) {}
     [[nodiscard]] int32_t Rand() override { return random_.Next(); }
 
   private:
-    engine::EngineRandom& random_;
+    EngineRandom& random_;
 };
 
-}  // namespace simulation
+}  // namespace engine

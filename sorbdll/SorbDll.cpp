@@ -1,14 +1,14 @@
-#include "engine/dll/SorbDll.hpp"
+#include "sorbdll/SorbDll.hpp"
 
 #include <cstdlib>
 
 #include "engine/core/EngineGlobals.hpp"
 #include "engine/core/EngineProbe.hpp"
 #include "engine/core/EngineRun.hpp"
-#include "engine/dll/TraceFields.hpp"
 #include "platform/core/Ordinals.hpp"
 #include "showscreens/glue/ScreenGlobals.hpp"
 #include "simulation/glue/SimulationGlobals.hpp"
+#include "sorbdll/TraceFields.hpp"
 
 LUMIVAR_ORDINAL_TABLE({1, "SorbelMain"}, {2, "SetConfiguration"}, {3, "SetProgram"})
 

@@ -6,7 +6,7 @@
 
 #include "engine/math/Vec3.hpp"
 
-namespace simulation {
+namespace engine {
 
 // Sound banks that bursts schedule.
 namespace burst_sound {
@@ -27,13 +27,13 @@ class BurstSoundSink {
     // False when the schedule is full. An implementation takes the sound's random volume and
     // pitch from the engine's generator (two draws for every sound it accepts), so the draws of
     // a burst stay in the same order whichever sink is installed.
-    virtual bool ScheduleSound(int32_t kind, const engine::Vec3i* position, int32_t extraDelay,
+    virtual bool ScheduleSound(int32_t kind, const Vec3i* position, int32_t extraDelay,
                                int32_t volumeChange) = 0;
 
     // The sound of a burst itself: no extra delay, no volume change.
-    bool AddBurstSound(int32_t kind, const engine::Vec3i& position) {
+    bool AddBurstSound(int32_t kind, const Vec3i& position) {
         return ScheduleSound(kind, &position, 0, 0);
     }
 };
 
-}  // namespace simulation
+}  // namespace engine
