@@ -9,8 +9,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "platform/media/Display.hpp"
@@ -89,9 +89,9 @@ void RatioToMemcpy(benchmark::State& state, Frame& frame, Work work) {
         measured += t1 - t0;
         copy += t2 - t1;
     }
-    state.counters["ratio"] = copy.count() > 0 ? static_cast<double>(measured.count()) /
-                                                     static_cast<double>(copy.count())
-                                               : 0.0;
+    state.counters["ratio"] =
+        copy.count() > 0 ? static_cast<double>(measured.count()) / static_cast<double>(copy.count())
+                         : 0.0;
 }
 
 void PresentVsMemcpy(benchmark::State& state) {

@@ -7,12 +7,13 @@
 // program folder); LUMIVAR_CAPTURE / LUMIVAR_CAPTURE_FRAMES, when given, capture frames as usual,
 // so the same programme can be compared frame by frame across builds.
 //
-// BM_LiveShow plays its first 20 seconds (LUMIVAR_BENCH_LIVE_MS) live (the real clock) on the display the environment
-// names: the X server of DISPLAY, or headless on SDL's offscreen driver when DISPLAY is empty. It
-// reports the share of a core the process used (cpu_pct), that of the X server whose process id
-// LUMIVAR_BENCH_XSERVER_PID gives (xserver_cpu_pct), and the engine clock's milliseconds at the
-// first presented frame, counted from the engine library's load (first_frame_ms). The frame
-// rate is the program folder's FrameNum (LUMIVAR_PROGRAM_DIR may name a prepared copy).
+// BM_LiveShow plays its first 20 seconds (LUMIVAR_BENCH_LIVE_MS) live (the real clock) on the
+// display the environment names: the X server of DISPLAY, or headless on SDL's offscreen driver
+// when DISPLAY is empty. It reports the share of a core the process used (cpu_pct), that of the X
+// server whose process id LUMIVAR_BENCH_XSERVER_PID gives (xserver_cpu_pct), and the engine clock's
+// milliseconds at the first presented frame, counted from the engine library's load
+// (first_frame_ms). The frame rate is the program folder's FrameNum (LUMIVAR_PROGRAM_DIR may name a
+// prepared copy).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -23,8 +24,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,8 +65,18 @@ class SixtyShellProgramme {
             hiki_[static_cast<size_t>(j)] = -1;
         }
         for (size_t s = 0; s < kShells; ++s) {
-            bodies_[s] = Hoshibako{0, 2, 5, kBodies[s % 3], &bodyStage_, 0, kStarsPerShell,
-                                   placements_.data(), 0, hiki_.data(), 5, 5};
+            bodies_[s] = Hoshibako{0,
+                                   2,
+                                   5,
+                                   kBodies[s % 3],
+                                   &bodyStage_,
+                                   0,
+                                   kStarsPerShell,
+                                   placements_.data(),
+                                   0,
+                                   hiki_.data(),
+                                   5,
+                                   5};
             roots_[s] = {{0, -100, 0}, 0, 1, &bodies_[s]};
             shells_[s].pSorbeldama = &roots_[s];
             shells_[s].ageyaku = 5;
@@ -122,8 +133,8 @@ int32_t PlayShow(SixtyShellProgramme& programme) {
     platform::library::Library engine = platform::library::Library::Load("Sorb_Dll.dll");
     if (!engine.loaded()) return -1;
     auto sorbelMain = reinterpret_cast<int32_t (*)(int32_t)>(engine.Symbol("SorbelMain"));
-    auto setConfiguration = reinterpret_cast<int32_t (*)(int32_t, int32_t, int32_t)>(
-        engine.Symbol("SetConfiguration"));
+    auto setConfiguration =
+        reinterpret_cast<int32_t (*)(int32_t, int32_t, int32_t)>(engine.Symbol("SetConfiguration"));
     auto setProgram = reinterpret_cast<int32_t (*)(ShowRequest*)>(engine.Symbol("SetProgram"));
     auto probe = reinterpret_cast<int32_t (*)(int32_t)>(engine.Symbol("LumivarEngineProbe"));
     if (!(sorbelMain && setConfiguration && setProgram && probe)) return -1;

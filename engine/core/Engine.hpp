@@ -150,7 +150,7 @@ class Engine {
     StarSpriteSets spriteSets;  // the star sprite sets' surfaces
 
     Camera camera;
-    Projection projection;  // FocalLength, 87900 at load
+    Projection projection;          // FocalLength, 87900 at load
     settings::DataPaths dataPaths;  // reads the settings store when the engine is built
 
     // The firework simulation, handed over by whoever builds it; null: no stars, flash or glows.

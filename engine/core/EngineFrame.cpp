@@ -195,7 +195,8 @@ void Engine::FrameStep() {
                 fx.FadeStep();
                 if (fx.IsFading()) {
                     MarkStep(FrameStepId::ApplyFade);
-                    EditShownPalette(*this, [&](platform::display::Palette& p) { fx.ApplyFade(p); });
+                    EditShownPalette(*this,
+                                     [&](platform::display::Palette& p) { fx.ApplyFade(p); });
                 }
                 MarkStep(FrameStepId::KeyModesDraw);
                 screens->DrawKeyModes();

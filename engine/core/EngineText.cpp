@@ -29,8 +29,7 @@ uint8_t NearestTextEntry(const Palette& palette, Rgb colour) {
 }  // namespace
 
 Rect Engine::DrawTextInEntry(Surface& target, std::string_view utf8, int32_t x, int32_t y,
-                             int32_t height, std::string_view face, uint8_t entry,
-                             int32_t weight) {
+                             int32_t height, std::string_view face, uint8_t entry, int32_t weight) {
     if (!textSurface || entry == 0) return {};
     Engine::FillSurface(textSurface.get(), 0);
     const platform::gdi::FontSpec font{face, height, weight};
@@ -51,8 +50,8 @@ Rect Engine::DrawTextInEntry(Surface& target, std::string_view utf8, int32_t x, 
     return Rect{0, 0, drawn.extent.width, drawn.extent.height};
 }
 
-void Engine::DrawText(Surface& target, std::string_view utf8, int32_t x, int32_t y,
-                      int32_t height, std::string_view face, Rgb colour) {
+void Engine::DrawText(Surface& target, std::string_view utf8, int32_t x, int32_t y, int32_t height,
+                      std::string_view face, Rgb colour) {
     (void)DrawTextInEntry(target, utf8, x, y, height, face,
                           NearestTextEntry(paletteEntries, colour), kBoldWeight);
 }
@@ -64,8 +63,7 @@ void Engine::DrawScorePanel() {
     static constexpr std::array<const char*, 8> kFieldCaptions{
         "  破裂力:60点中", "開発位置:40点中", "  星値段:10点中", "      星:20点中",
         "層組合せ:10点中", "ボーナス:10点中", "花火合せ:10点中", "  ﾀｲﾐﾝｸﾞ:20or40点中"};
-    static constexpr std::array<const char*, 4> kTotalCaptions{"大会1", "大会2", "大会3",
-                                                               "大会4"};
+    static constexpr std::array<const char*, 4> kTotalCaptions{"大会1", "大会2", "大会3", "大会4"};
     constexpr std::string_view kFace = "ＭＳ Ｐゴシック";
     constexpr Rgb kCyan{0, 255, 255};
     constexpr int32_t kCaptionX = 460;
@@ -80,8 +78,7 @@ void Engine::DrawScorePanel() {
         const int32_t y = 170 + static_cast<int32_t>(mode) * 20;
         DrawText(*back, kTotalCaptions[mode], kCaptionX, y, 13, kFace, kCyan);
         DrawNumber4(kNumberX, y,
-                    simulation != nullptr ? simulation->ScoreTotal(static_cast<int32_t>(mode))
-                                          : 0);
+                    simulation != nullptr ? simulation->ScoreTotal(static_cast<int32_t>(mode)) : 0);
     }
 }
 

@@ -107,8 +107,8 @@ bool Engine::InitWindowAndDirectDraw() {
     workSurface->SetColorKey(0);
     backBuffer()->SetColorKey(0);
     platform::display::Rect digitRect{};
-    digitSurface = LoadKeyedSurface(ResolveCrateon(v.crateon), LoadReporter(), s.File("number"),
-                                    digitRect);
+    digitSurface =
+        LoadKeyedSurface(ResolveCrateon(v.crateon), LoadReporter(), s.File("number"), digitRect);
 
     FillSurface(backBuffer(), kClearIndex);
     FillSurface(workSurface.get(), 0);

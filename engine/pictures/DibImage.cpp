@@ -210,8 +210,7 @@ int32_t DibImage::GetFilePaletteEntries(Palette& entries) const {
     return PaletteEntriesOf(filedInfoHeader_, entries);
 }
 
-int32_t DibImage::PaletteEntriesOf(const std::vector<uint8_t>& infoHeader,
-                                   Palette& entries) const {
+int32_t DibImage::PaletteEntriesOf(const std::vector<uint8_t>& infoHeader, Palette& entries) const {
     if (infoHeader.size() < kInfoHeaderSize) return 0;
     const uint8_t* info = infoHeader.data();
     const uint16_t bitCount = ReadU16(info + kBiBitCount);

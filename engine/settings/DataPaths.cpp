@@ -21,8 +21,8 @@ std::string Clip(std::string s, size_t maxBytes) {
 
 DataPaths::DataPaths() {
     std::error_code ec;
-    startDirectory_ = Clip(platform::text::ToCp932(std::filesystem::current_path(ec).string()),
-                           kPathBuffer - 2);
+    startDirectory_ =
+        Clip(platform::text::ToCp932(std::filesystem::current_path(ec).string()), kPathBuffer - 2);
 
     uint32_t loadMode = 0;
     std::string install;
@@ -60,8 +60,8 @@ DefaultBackground ReadDefaultBackground() {
 }
 
 void WriteDefaultBackground(int32_t backgroundIndex, int32_t skyLevel) {
-    const uint32_t value = (static_cast<uint32_t>(backgroundIndex) & 0xFFFF) |
-                           (static_cast<uint32_t>(skyLevel) << 16);
+    const uint32_t value =
+        (static_cast<uint32_t>(backgroundIndex) & 0xFFFF) | (static_cast<uint32_t>(skyLevel) << 16);
     (void)reg::SetDword(kProductKey, "DefaultBG", value);
 }
 

@@ -16,7 +16,7 @@ inline constexpr uint32_t kCategoryKeyGameImages = 0x8;  // and cursor images
 inline constexpr uint32_t kCategoryEventScenes = 0x10;
 
 class DataPaths {
-public:
+  public:
     // Reads "LoadMode", "Install Dir" and "CD Dir"; when any of them is missing the mask has
     // every bit set and both folders are empty, so no path takes a prefix.
     DataPaths();
@@ -29,7 +29,7 @@ public:
     [[nodiscard]] const std::string& cdDirectory() const { return cdDirectory_; }
     [[nodiscard]] const std::string& startDirectory() const { return startDirectory_; }
 
-private:
+  private:
     void Reset();
 
     uint32_t categoryMask_ = 0xFFFFFFFFu;  // complement of "LoadMode"
@@ -38,8 +38,8 @@ private:
 };
 
 struct DefaultBackground {
-    int32_t skyLevel = 1;          // 0-2
-    int32_t backgroundIndex = 6;   // 5-17
+    int32_t skyLevel = 1;         // 0-2
+    int32_t backgroundIndex = 6;  // 5-17
 };
 
 // "DefaultBG": high word sky level, low word background. Missing or out of range → 1 and 6.

@@ -94,11 +94,13 @@ void EngineSettings::Apply(std::string_view section, std::string_view name, cons
     } else if (section == "fil" || section == "bgf") {
         const KeyMatch key = MatchKey(name, IndexedFileKeys());
         if (key.index >= key.slots) return;
-        std::string value = (section == "fil" && IsUnprefixedFileKey(name)) ? text : pathPrefix_ + text;
+        std::string value =
+            (section == "fil" && IsUnprefixedFileKey(name)) ? text : pathPrefix_ + text;
         value = ClipToSlot(std::move(value));
         if (name == "path_sorbel") pathPrefix_ = value;
         auto& slots = files_[std::string(key.family)];
-        if (slots.size() < static_cast<size_t>(key.slots)) slots.resize(static_cast<size_t>(key.slots));
+        if (slots.size() < static_cast<size_t>(key.slots))
+            slots.resize(static_cast<size_t>(key.slots));
         slots[static_cast<size_t>(key.index)] = std::move(value);
     } else if (section == "str") {
         texts_[std::string(name)] = text;

@@ -19,7 +19,7 @@ inline constexpr const char* kKeyFile = "sys\\sorbel.hsn";
 inline constexpr size_t kFileNameSlot = 256;
 
 class EngineSettings {
-public:
+  public:
     EngineSettings();
 
     // Reads "sys\dudidar.hsn" (relative to the current directory). False when it cannot be
@@ -38,7 +38,7 @@ public:
     [[nodiscard]] const std::string& File(std::string_view name, int index = 0) const;
     [[nodiscard]] const std::string& Text(std::string_view name) const;
 
-private:
+  private:
     void Apply(std::string_view section, std::string_view name, const std::string& text,
                int32_t number);
 

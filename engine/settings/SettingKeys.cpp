@@ -78,11 +78,8 @@ constexpr std::array kFileKeys{
 };
 
 constexpr std::array kIntDefaults{
-    IntDefault{"speed", 2000},
-    IntDefault{"gravity", 30},
-    IntDefault{"fMyu", 30},
-    IntDefault{"botanlife", 32},
-    IntDefault{"life_lance", 300},
+    IntDefault{"speed", 2000},   IntDefault{"gravity", 30},     IntDefault{"fMyu", 30},
+    IntDefault{"botanlife", 32}, IntDefault{"life_lance", 300},
 };
 }  // namespace
 

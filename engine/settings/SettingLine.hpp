@@ -9,9 +9,9 @@
 namespace settings {
 
 struct SettingLine {
-    std::string key;        // whole key as written (with its section in the parameter file)
-    std::string text;       // string value; empty when the value is a number
-    int32_t number = 0;     // integer value; 0 when the value is a string
+    std::string key;     // whole key as written (with its section in the parameter file)
+    std::string text;    // string value; empty when the value is a number
+    int32_t number = 0;  // integer value; 0 when the value is a string
 };
 
 // Parses one unshifted line. Lines that do not start with a letter, comment lines ("//...") and

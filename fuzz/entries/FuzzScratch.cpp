@@ -31,8 +31,8 @@ void EnsureHome() {
     const char* home = std::getenv("LUMIVAR_HOME");
     if (home != nullptr && *home != '\0') return;
     const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") +
-                          "/lumivar-fuzz-XXXXXX";
+    std::string pattern =
+        std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/lumivar-fuzz-XXXXXX";
     if (::mkdtemp(pattern.data()) != nullptr) ::setenv("LUMIVAR_HOME", pattern.c_str(), 1);
 }
 
@@ -64,7 +64,8 @@ void Prepare() {
     stdfs::create_directories(program, ec);
     for (const char* shared : {"data", "sys", "Default"}) {
         const stdfs::path real = platform::fs::ProgramFolder() / shared;
-        if (stdfs::exists(real, ec) && !stdfs::exists(stdfs::symlink_status(program / shared, ec))) {
+        if (stdfs::exists(real, ec) &&
+            !stdfs::exists(stdfs::symlink_status(program / shared, ec))) {
             stdfs::create_directory_symlink(real, program / shared, ec);
         }
     }

@@ -42,7 +42,8 @@ void Unpack(const uint8_t* image, std::span<const uint8_t> data) {
     std::vector<uint8_t> fileHeader(14), infoHeader(40);
     std::vector<uint8_t> pixels(stride * static_cast<size_t>(std::abs(height)));
     const uint32_t offset = U32At(data, 10);
-    const uint8_t* packed = image + (offset >= kHeaders && offset <= data.size() ? offset : kHeaders);
+    const uint8_t* packed =
+        image + (offset >= kHeaders && offset <= data.size() ? offset : kHeaders);
     Unrle(fileHeader.data(), infoHeader.data(), pixels.data(), image, image + 14, packed);
 }
 
@@ -90,7 +91,8 @@ void FuzzBmp(std::span<const uint8_t> data) {
     namespace gdi = platform::gdi;
     if (auto picture = gdi::DecodeBmp8(data)) {
         // Written back as the game writes its own pictures.
-        (void)gdi::EncodeBmp8(picture.value, {gdi::BmpCompression::Rle8, gdi::BmpRowOrder::TopDown});
+        (void)gdi::EncodeBmp8(picture.value,
+                              {gdi::BmpCompression::Rle8, gdi::BmpRowOrder::TopDown});
     }
     if (auto picture = gdi::DecodeBmp24(data)) (void)gdi::EncodeBmp24(picture.value);
     (void)gdi::DecodeBmpColourTable(data);

@@ -47,7 +47,8 @@ void FuzzUserRecord(std::span<const uint8_t> data) {
 void FuzzStarStock(std::span<const uint8_t> data) {
     InputScope scope;
     model::StarStockFileContents contents = model::DecodeStarStock(data);
-    UseStars(contents.entries, [](const auto& entry) { return entry ? entry->star.get() : nullptr; });
+    UseStars(contents.entries,
+             [](const auto& entry) { return entry ? entry->star.get() : nullptr; });
     ForgetStarPictures();
 }
 

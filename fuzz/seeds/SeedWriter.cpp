@@ -152,7 +152,8 @@ void AddPictures(SeedFolder& seeds, const stdfs::path& programFolder) {
     };
     const Bytes realPal = ReadOrEmpty(programFolder / "sys" / "Real.pal");
     if (!written.empty()) {
-        if (!realPal.empty()) seeds.Add("palette_copy", "real_pal.bin", pair(realPal, written[0].second));
+        if (!realPal.empty())
+            seeds.Add("palette_copy", "real_pal.bin", pair(realPal, written[0].second));
         seeds.Add("palette_copy", "written.bin", pair(written[2].second, written[0].second));
     }
 }
@@ -191,7 +192,9 @@ void AddKeyModeData(SeedFolder& seeds, const stdfs::path& programFolder) {
     both.insert(both.end(), index.begin(), index.end());
     both.insert(both.end(), strings.begin(), strings.end());
     seeds.Add("preset_files", "hindex_dsorbel0.bin", both);
-    const std::string replay = "3\n120\tI03S4PR2012|\n950\t01\xff@\xff" "8\xff\n2000\t\n";
+    const std::string replay =
+        "3\n120\tI03S4PR2012|\n950\t01\xff@\xff"
+        "8\xff\n2000\t\n";
     seeds.Add("replay_log", "replay.txt", Bytes(replay.begin(), replay.end()));
     for (int p = 0; p < 5; ++p) {
         const std::string name = "mtt" + std::to_string(p) + ".txt";
@@ -306,7 +309,8 @@ void Place(model::TSlot& ring, const std::shared_ptr<model::TStar>& star, model:
 }
 
 // A round shell of two layers (the outer with two rings) and a tail star.
-std::unique_ptr<model::TSorbelTama> RoundShell(const std::vector<std::unique_ptr<model::TStar>>& s) {
+std::unique_ptr<model::TSorbelTama> RoundShell(
+    const std::vector<std::unique_ptr<model::TStar>>& s) {
     auto shell = std::make_unique<model::TSorbelTama>();
     shell->type = model::TTamaType::Warimono;
     shell->name = "菊";
@@ -351,7 +355,8 @@ std::unique_ptr<model::TSorbelTama> FlatShell(model::TTamaType type, const char*
 
 // A set piece of five vertices: two ignition points, fuses of all three speeds, a vertex the fire
 // never reaches, stars on four of them.
-std::unique_ptr<model::TShikakeSorbel> SetPiece(const std::vector<std::unique_ptr<model::TStar>>& s) {
+std::unique_ptr<model::TShikakeSorbel> SetPiece(
+    const std::vector<std::unique_ptr<model::TStar>>& s) {
     auto piece = std::make_unique<model::TShikakeSorbel>();
     piece->name = "滝";
     const auto a = Enter(*piece, *s[0], 3);
@@ -415,7 +420,8 @@ void AddShellFiles(SeedFolder& seeds, const stdfs::path& out,
         time += 10;
     }
     auto pieceShell = std::make_unique<model::TSorbelTama>(*piece);
-    programme.AddEntry(std::make_unique<model::TProgramSorbel>(std::move(pieceShell), 0, 90, QImage()));
+    programme.AddEntry(
+        std::make_unique<model::TProgramSorbel>(std::move(pieceShell), 0, 90, QImage()));
     const stdfs::path prg = work / "programme.prg";
     if (programme.SaveToFile(prg) == model::WriteResult::Written) {
         seeds.Add("programme", "programme.prg", ReadOrEmpty(prg));

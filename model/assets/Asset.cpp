@@ -6,9 +6,9 @@
 
 #include "model/assets/DefStarText.hpp"
 #include "model/assets/MarketList.hpp"
+#include "model/assets/StarStockFile.hpp"
 #include "model/programmes/ProgramSoko.hpp"
 #include "model/stars/StarPicture.hpp"
-#include "model/assets/StarStockFile.hpp"
 #include "model/stars/StarType.hpp"
 #include "model/user/UserFolders.hpp"
 #include "platform/core/BinIo.hpp"

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "model/stars/EachStar.hpp"
-#include "model/common/ModelFileWriter.hpp"
 #include "model/assets/ShellAssetLink.hpp"
+#include "model/common/ModelFileWriter.hpp"
 #include "model/shells/SorbelSoko.hpp"
+#include "model/stars/EachStar.hpp"
 #include "model/user/UserRecord.hpp"
 
 namespace model {

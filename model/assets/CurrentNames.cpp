@@ -23,8 +23,7 @@ std::string NewProgramName() {
     const int32_t count = ProgramSokoGlobal ? ProgramSokoGlobal->Count() : 0;
     // The folder the programme will be saved in: the free programme warehouse in free mode.
     return NewProgramName(
-        count,
-        [](const std::string& name) { return Asset != nullptr && Asset->IsNameUsed(name); },
+        count, [](const std::string& name) { return Asset != nullptr && Asset->IsNameUsed(name); },
         ModeProgramFolder());
 }
 

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "model/stars/EachStar.hpp"
 #include "model/common/ModelFileWriter.hpp"
+#include "model/stars/EachStar.hpp"
 
 namespace model {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "model/stars/EachStar.hpp"
 #include "model/common/OwnerHeader.hpp"
+#include "model/stars/EachStar.hpp"
 
 namespace model {
 

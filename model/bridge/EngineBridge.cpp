@@ -101,8 +101,7 @@ bool ConvertSetPieceFile(const std::filesystem::path& source,
         // Without the set-piece model no graph can be written, and a show without its set piece
         // would only look like success.
         platform::dialog::MessageBox("仕掛花火を準備できません。", "打ち上げエラー",
-                                     platform::dialog::Buttons::Ok,
-                                     platform::dialog::Icon::Error);
+                                     platform::dialog::Buttons::Ok, platform::dialog::Icon::Error);
         return false;
     }
     return g_converter(source, destination);

@@ -1,9 +1,9 @@
 // The programme model's side of the bridge: a TProgram read as the bridge's programme view.
 #include <vector>
 
+#include "model/bridge/EngineBridge.hpp"
 #include "model/programmes/Program.hpp"
 #include "model/programmes/ProgramSorbel.hpp"
-#include "model/bridge/EngineBridge.hpp"
 
 namespace model::bridge {
 

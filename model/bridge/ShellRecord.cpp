@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "model/common/MainRandom.hpp"
-#include "model/shells/SorbelTama.hpp"
 #include "model/bridge/SparkPatternTable.hpp"
+#include "model/common/MainRandom.hpp"
 #include "model/records/RecordCodes.hpp"
+#include "model/shells/SorbelTama.hpp"
 #include "platform/core/Rounding.hpp"
 
 namespace model::bridge {

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "model/stars/KayakuWork.hpp"
 #include "model/records/ShowRecords.hpp"
+#include "model/stars/KayakuWork.hpp"
 
 namespace model {
 class TSorbelTama;

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/stars/KayakuWork.hpp"
 #include "model/records/ShowRecords.hpp"
+#include "model/stars/KayakuWork.hpp"
 
 namespace model::bridge {
 

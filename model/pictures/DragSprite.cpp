@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "model/pictures/Raster.hpp"
-#include "model/shells/ShellGeometry.hpp"
-#include "model/stars/Star.hpp"
 #include "model/pictures/TransparentDraw.hpp"
+#include "model/shells/ShellGeometry.hpp"
 #include "model/shells/WorkshopLink.hpp"
+#include "model/stars/Star.hpp"
 
 namespace model {
 namespace {

@@ -13,8 +13,9 @@
 namespace model {
 
 // The bitmap file image as long as its file header states (bytes after that are not taken), read
-// with one call of the library's loader (count 0: the whole image), or nullopt when the library, its export or the file is missing, or the file is not a bitmap file or
-// is shorter than its header says.
+// with one call of the library's loader (count 0: the whole image), or nullopt when the library,
+// its export or the file is missing, or the file is not a bitmap file or is shorter than its header
+// says.
 [[nodiscard]] std::optional<std::vector<uint8_t>> LoadPackedFile(const std::filesystem::path& path);
 
 // The picture (Indexed8 for 8-bit files), or a null QImage.

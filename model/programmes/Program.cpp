@@ -4,9 +4,9 @@
 #include <system_error>
 
 #include "model/pictures/PictureLoading.hpp"
+#include "model/pictures/Raster.hpp"
 #include "model/programmes/ProgramSetPieces.hpp"
 #include "model/programmes/ProgramTables.hpp"
-#include "model/pictures/Raster.hpp"
 #include "model/user/UserFolders.hpp"
 #include "platform/core/Dialog.hpp"
 

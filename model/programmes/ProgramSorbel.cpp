@@ -1,10 +1,10 @@
 #include "model/programmes/ProgramSorbel.hpp"
 
-#include "model/stars/KayakuColor.hpp"
 #include "model/pictures/PictureLoading.hpp"
 #include "model/pictures/Raster.hpp"
-#include "model/user/UserFolders.hpp"
 #include "model/shells/WorkshopLink.hpp"
+#include "model/stars/KayakuColor.hpp"
+#include "model/user/UserFolders.hpp"
 
 namespace model {
 namespace binio = platform::binio;

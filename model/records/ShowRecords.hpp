@@ -31,30 +31,30 @@ enum class ShowKind : int32_t {
 
 // Root of the tree; one per show.
 struct ShowRequest {
-    int32_t numberEntry = 0;   // number of ShowEntry records
+    int32_t numberEntry = 0;  // number of ShowEntry records
     ShowEntry* pEntry = nullptr;
-    int32_t reserved = 0;      // always 0
-    int32_t kind = 0;          // ShowKind
+    int32_t reserved = 0;  // always 0
+    int32_t kind = 0;      // ShowKind
 };
 
 // One programme, or one group of launches.
 struct ShowEntry {
     int32_t numberLaunch = 0;  // number of tagSorbel records
     tagSorbel* pLaunch = nullptr;
-    int32_t music = 0;         // CD track of the music, 0 = none
-    char* author = nullptr;    // NUL-terminated Shift-JIS, or null
-    char* title = nullptr;     // NUL-terminated Shift-JIS, or null
-    int32_t result = 0;        // score, written by the engine before the show
+    int32_t music = 0;       // CD track of the music, 0 = none
+    char* author = nullptr;  // NUL-terminated Shift-JIS, or null
+    char* title = nullptr;   // NUL-terminated Shift-JIS, or null
+    int32_t result = 0;      // score, written by the engine before the show
 };
 
 // One launch.
 struct tagSorbel {
-    int32_t x = 0;             // -500..499 in programmes, 0 otherwise
-    int32_t y = 0;             // always 0
-    int32_t z = 0;             // always 0
-    int32_t time = 0;          // 1/100 s from the start of the show; may be negative
+    int32_t x = 0;                // -500..499 in programmes, 0 otherwise
+    int32_t y = 0;                // always 0
+    int32_t z = 0;                // always 0
+    int32_t time = 0;             // 1/100 s from the start of the show; may be negative
     Sorbeldama* pTama = nullptr;  // null for an empty slot or a shell without stars
-    int32_t shikakeNo = 0;     // set-piece number (data\shikake<N>.tmp), 0 for a shell
+    int32_t shikakeNo = 0;        // set-piece number (data\shikake<N>.tmp), 0 for a shell
 };
 
 // The shell as the engine and the evaluation library read it.
@@ -84,18 +84,18 @@ struct Sorbelhoshi {
 
 // The star box: shell body, tail-star body or single star.
 struct Hoshibako {
-    int32_t jumyou = 0;     // life; always 0
-    int32_t doukasen = 0;   // body: fuse charge 0-9; star: fuse number
-    int32_t size = 0;       // SizeCode
-    int32_t syurui = 0;     // body: ShellKindCode; star: StarKindCode
+    int32_t jumyou = 0;        // life; always 0
+    int32_t doukasen = 0;      // body: fuse charge 0-9; star: fuse number
+    int32_t size = 0;          // SizeCode
+    int32_t syurui = 0;        // body: ShellKindCode; star: StarKindCode
     Kayaku* kayaku = nullptr;  // body: the shared constant stage; star: exactly 5 stages
-    int32_t bSakiwari = 0;  // 1 for a split-ahead star
+    int32_t bSakiwari = 0;     // 1 for a split-ahead star
     int32_t numberHoshi = 0;
     Sorbelhoshi* pSorbelhoshi = nullptr;
-    int32_t numberHiki = 0;  // spark-pattern slots of the body
+    int32_t numberHiki = 0;     // spark-pattern slots of the body
     int32_t* HikiNo = nullptr;  // per placement: first spark-pattern slot, -1 = none
-    int32_t wariyaku = 0;   // burst charge 0-9
-    int32_t tamakawa = 0;   // casing 0-9
+    int32_t wariyaku = 0;       // burst charge 0-9
+    int32_t tamakawa = 0;       // casing 0-9
 };
 
 // One gunpowder stage of a star; five per star, in burn order.

@@ -1,7 +1,7 @@
 #include "model/setpiece/SetPieceInstall.hpp"
 
-#include "model/programmes/ProgramSetPieces.hpp"
 #include "model/bridge/EngineBridge.hpp"
+#include "model/programmes/ProgramSetPieces.hpp"
 #include "model/setpiece/ShikakeSorbel.hpp"
 #include "model/setpiece/ShikakeThumbnail.hpp"
 #include "platform/core/Dialog.hpp"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "model/stars/Star.hpp"
 #include "model/setpiece/Graph.hpp"
+#include "model/stars/Star.hpp"
 
 namespace model {
 

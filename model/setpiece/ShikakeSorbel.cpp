@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "model/common/CommonUtilities.hpp"
-#include "model/user/UserFolders.hpp"
 #include "model/setpiece/ShikakeThumbnail.hpp"
+#include "model/user/UserFolders.hpp"
 #include "platform/core/Dialog.hpp"
 #include "platform/core/Fs.hpp"
 

@@ -22,8 +22,8 @@
 #include <string>
 
 #include "model/bridge/EngineBridge.hpp"
-#include "model/shells/SorbelTama.hpp"
 #include "model/setpiece/ShikakeData.hpp"
+#include "model/shells/SorbelTama.hpp"
 
 namespace model {
 

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <system_error>
 
+#include "model/pictures/DragSprite.hpp"
 #include "model/pictures/PictureLoading.hpp"
 #include "model/pictures/Raster.hpp"
-#include "model/pictures/DragSprite.hpp"
+#include "model/setpiece/ShikakeThumbnail.hpp"
 #include "model/shells/ShellGeometry.hpp"
 #include "model/user/UserFolders.hpp"
-#include "model/setpiece/ShikakeThumbnail.hpp"
 #include "platform/core/Rounding.hpp"
 
 namespace model {

@@ -3,14 +3,14 @@
 #include <QList>
 #include <system_error>
 
+#include "model/common/ModelFileWriter.hpp"
 #include "model/pictures/BmpColorTable.hpp"
 #include "model/pictures/Dib.hpp"
-#include "model/common/ModelFileWriter.hpp"
 #include "model/pictures/PictureLoading.hpp"
+#include "model/setpiece/ShikakeSorbelWork.hpp"
 #include "model/shells/ShellGeometry.hpp"
 #include "model/shells/SorbelTama.hpp"
 #include "model/user/UserFolders.hpp"
-#include "model/setpiece/ShikakeSorbelWork.hpp"
 #include "platform/core/Dialog.hpp"
 #include "platform/core/Fs.hpp"
 

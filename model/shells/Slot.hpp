@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "model/stars/EachStar.hpp"
 #include "model/common/Geometry.hpp"
 #include "model/shells/SorbelStar.hpp"
+#include "model/stars/EachStar.hpp"
 #include "platform/core/BinIo.hpp"
 
 namespace model {

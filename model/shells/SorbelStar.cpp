@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "model/shells/Layer.hpp"
 #include "model/pictures/Raster.hpp"
-#include "model/shells/ShellWorkshopState.hpp"
 #include "model/pictures/TransparentDraw.hpp"
+#include "model/shells/Layer.hpp"
+#include "model/shells/ShellWorkshopState.hpp"
 
 namespace model {
 namespace binio = platform::binio;

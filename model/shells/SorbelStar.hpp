@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "model/stars/EachStar.hpp"
 #include "model/common/Geometry.hpp"
+#include "model/stars/EachStar.hpp"
 #include "platform/core/BinIo.hpp"
 
 namespace model {

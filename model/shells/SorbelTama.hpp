@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "model/stars/EachStar.hpp"
 #include "model/common/Geometry.hpp"
-#include "model/shells/Layer.hpp"
 #include "model/common/ModelFileWriter.hpp"
+#include "model/shells/Layer.hpp"
+#include "model/stars/EachStar.hpp"
 #include "platform/core/BinIo.hpp"
 
 namespace model {

@@ -3,8 +3,8 @@
 
 #include "model/pictures/PictureLoading.hpp"
 #include "model/pictures/Raster.hpp"
-#include "model/shells/SorbelTama.hpp"
 #include "model/pictures/TransparentDraw.hpp"
+#include "model/shells/SorbelTama.hpp"
 #include "model/user/UserFolders.hpp"
 
 namespace model {

@@ -4,10 +4,10 @@
 #include <string>
 #include <system_error>
 
-#include "model/pictures/BmpColorTable.hpp"
 #include "model/common/CommonUtilities.hpp"
-#include "model/pictures/Dib.hpp"
 #include "model/common/OwnerHeader.hpp"
+#include "model/pictures/BmpColorTable.hpp"
+#include "model/pictures/Dib.hpp"
 #include "model/pictures/PictureLoading.hpp"
 #include "model/pictures/Raster.hpp"
 #include "model/shells/ShellGeometry.hpp"

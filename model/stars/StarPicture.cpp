@@ -2,17 +2,17 @@
 
 #include <system_error>
 
-#include "model/pictures/BmpColorTable.hpp"
 #include "model/common/CommonUtilities.hpp"
-#include "model/pictures/Dib.hpp"
-#include "model/stars/KayakuColor.hpp"
 #include "model/common/ModelFileWriter.hpp"
+#include "model/pictures/BmpColorTable.hpp"
+#include "model/pictures/Dib.hpp"
 #include "model/pictures/PictureLoading.hpp"
 #include "model/pictures/Raster.hpp"
-#include "model/stars/Star.hpp"
 #include "model/pictures/TransparentDraw.hpp"
-#include "model/user/UserFolders.hpp"
 #include "model/shells/WorkshopLink.hpp"
+#include "model/stars/KayakuColor.hpp"
+#include "model/stars/Star.hpp"
+#include "model/user/UserFolders.hpp"
 #include "platform/core/Text.hpp"
 
 namespace model {

@@ -23,8 +23,8 @@ inline constexpr const char* kOrdinalCountSymbol = "lumivar_ordinal_count";
 }  // namespace platform::library
 
 // Use once, at namespace scope, in one source file of the library.
-#define LUMIVAR_ORDINAL_TABLE(...)                                                          \
+#define LUMIVAR_ORDINAL_TABLE(...)                                                            \
     extern "C" __attribute__((visibility("protected")))                                       \
-    const ::platform::library::OrdinalEntry lumivar_ordinals[] = {__VA_ARGS__};             \
+    const ::platform::library::OrdinalEntry lumivar_ordinals[] = {__VA_ARGS__};               \
     extern "C" __attribute__((visibility("protected"))) const int32_t lumivar_ordinal_count = \
         static_cast<int32_t>(sizeof(lumivar_ordinals) / sizeof(lumivar_ordinals[0]));

@@ -72,12 +72,11 @@ struct Drive {
             std::filesystem::is_directory(cache.folder, ec) == cache.folderExists)
             return cache.folder;
         std::string value;
-        cache.folder =
-            registry::QueryString(kProductKey, kDiscDirValue, value, kDiscDirBytes) ==
-                        registry::Status::Ok &&
-                    !value.empty()
-                ? fs::Resolve(text::ToCp932(value), programFolder)
-                : programFolder / "disc";
+        cache.folder = registry::QueryString(kProductKey, kDiscDirValue, value, kDiscDirBytes) ==
+                                   registry::Status::Ok &&
+                               !value.empty()
+                           ? fs::Resolve(text::ToCp932(value), programFolder)
+                           : programFolder / "disc";
         cache.folderExists = std::filesystem::is_directory(cache.folder, ec);
         cache.storeFile = std::move(storeFile);
         cache.storeStamp = storeStamp;
@@ -102,8 +101,8 @@ struct Drive {
         scanned = true;
         scannedFolder = folder;
         ready = exists;
-        candidates = exists ? tracks::ListDiscFolder(folder)
-                            : std::vector<tracks::TrackCandidates>{};
+        candidates =
+            exists ? tracks::ListDiscFolder(folder) : std::vector<tracks::TrackCandidates>{};
         probed.assign(candidates.size(), std::nullopt);
         track = 1;
         frame = 0;

@@ -20,8 +20,7 @@ bool XServerHasDirectRendering(SDL_Window* window) {
         return false;
     int opcode = 0, event = 0, error = 0;
     for (const char* name : {"DRI3", "DRI2"}) {
-        if (XQueryExtension(info.info.x11.display, name, &opcode, &event, &error) != 0)
-            return true;
+        if (XQueryExtension(info.info.x11.display, name, &opcode, &event, &error) != 0) return true;
     }
     return false;
 #else

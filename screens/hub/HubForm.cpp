@@ -15,14 +15,14 @@
 #include "platform/forms/Application.hpp"
 #include "platform/forms/ToolWindows.hpp"
 #include "screens/hub/Hotspots.hpp"
-#include "screens/shared/StarImageWindow.hpp"
+#include "screens/palettes/ProgramInfoPalette.hpp"
+#include "screens/palettes/ShellInfoPalette.hpp"
+#include "screens/palettes/StarInfoPalette.hpp"
 #include "screens/shared/SettingsDialog.hpp"
 #include "screens/shared/SizeDialog.hpp"
+#include "screens/shared/StarImageWindow.hpp"
 #include "screens/shared/VersionBox.hpp"
 #include "screens/shared/WorkshopState.hpp"
-#include "screens/palettes/StarInfoPalette.hpp"
-#include "screens/palettes/ShellInfoPalette.hpp"
-#include "screens/palettes/ProgramInfoPalette.hpp"
 #include "screens/warehouses/StarKindChooser.hpp"
 #include "screens/warehouses/StarWarehouseForm.hpp"
 
@@ -35,9 +35,7 @@ namespace {
 // The hub's client area: hands mouse moves and clicks to the form in client coordinates.
 class HubClient : public QWidget {
   public:
-    explicit HubClient(TFormFree* form) : QWidget(form), form_(form) {
-        setMouseTracking(true);
-    }
+    explicit HubClient(TFormFree* form) : QWidget(form), form_(form) { setMouseTracking(true); }
 
   protected:
     void mouseMoveEvent(QMouseEvent* event) override {
@@ -120,9 +118,8 @@ void TFormFree::FormCreate() {
 
 QAction* TFormFree::AddItem(QMenu* menu, const char* caption, void (TFormFree::*handler)()) {
     QAction* action = menu->addAction(QString::fromUtf8(caption));
-    if (handler != nullptr) connect(action, &QAction::triggered, this, [this, handler] {
-            (this->*handler)();
-        });
+    if (handler != nullptr)
+        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     return action;
 }
 
@@ -213,8 +210,8 @@ void TFormFree::EnableWorkshopMenu(bool on) {
 void TFormFree::FormMouseMove(QPoint client) {
     if (ScreenState != kScreenHub) return;
     for (const Hotspot& h : kHotspots) {
-        const bool inside = client.x() >= h.left && client.x() < h.right &&
-                            client.y() >= h.top && client.y() < h.bottom;
+        const bool inside = client.x() >= h.left && client.x() < h.right && client.y() >= h.top &&
+                            client.y() < h.bottom;
         hotspotImages_[h.code]->setVisible(inside);
     }
 }
@@ -231,20 +228,34 @@ void TFormFree::FormClick(QPoint client) {
     ShowOnlyHotspot(code);
     model::PlaySoundEffect(model::kSoundKnock);
     switch (code) {
-        case 1: case 2: case 3: case 4:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
             NewTamaKind = static_cast<uint8_t>(code - 1);
             if (AskShellSize() != platform::forms::mrCancel) OpenShellWorkshopOfKind(code - 1);
             break;
-        case 5: ChooseStarKind(); break;
-        case 6: OpenProgramWorkshop(); break;
-        case 7: ShowShellWarehouse(); break;
-        case 8: ShowStarWarehouse(); break;
-        case 9: ShowProgramWarehouse(); break;
+        case 5:
+            ChooseStarKind();
+            break;
+        case 6:
+            OpenProgramWorkshop();
+            break;
+        case 7:
+            ShowShellWarehouse();
+            break;
+        case 8:
+            ShowStarWarehouse();
+            break;
+        case 9:
+            ShowProgramWarehouse();
+            break;
         case 10:
             NewTamaKind = 5;
             OpenShikake();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -279,8 +290,8 @@ void TFormFree::ShowStarWarehouse() {
         TFreeA5 warehouse(this);
         FreeA5 = &warehouse;
         warehouse.SetMode(1);
-        warehouse.move(frameGeometry().left() + (frameGeometry().width() -
-                                                 warehouse.frameGeometry().width()) / 2,
+        warehouse.move(frameGeometry().left() +
+                           (frameGeometry().width() - warehouse.frameGeometry().width()) / 2,
                        frameGeometry().top() + 40);
         platform::forms::SetTopmost(&warehouse, true);
         if (!Form6) Form6 = new TForm6(this);
@@ -414,10 +425,9 @@ void TFormFree::itemsorbimegeClick() {
 bool TFormFree::FormCloseQuery() {
     if (!CloseWorkshopsForQuit()) return false;
     platform::forms::ProcessMessages();
-    return platform::dialog::MessageBox("終了しますか？", "確認",
-                                        platform::dialog::Buttons::OkCancel,
-                                        platform::dialog::Icon::Question) ==
-           platform::dialog::Result::Ok;
+    return platform::dialog::MessageBox(
+               "終了しますか？", "確認", platform::dialog::Buttons::OkCancel,
+               platform::dialog::Icon::Question) == platform::dialog::Result::Ok;
 }
 
 void TFormFree::closeEvent(QCloseEvent* event) {

@@ -13,9 +13,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/forms/MenuBarHost.hpp"
-
 #include "model/user/UserRecord.hpp"
+#include "platform/forms/MenuBarHost.hpp"
 
 namespace model {
 class TAsset;
@@ -140,8 +139,7 @@ class TFormFree : public QMainWindow {
     QAction* itemClearSheaf_ = nullptr;
     QAction* itemClearSlot_ = nullptr;
     QAction* itemUndo_ = nullptr;
-    std::vector<QAction*> soundItems_, starInfoItems_, shellInfoItems_, proInfoItems_,
-        imageItems_;
+    std::vector<QAction*> soundItems_, starInfoItems_, shellInfoItems_, proInfoItems_, imageItems_;
 };
 
 // The hub while it exists.

@@ -17,25 +17,25 @@
 #include "platform/forms/ToolWindows.hpp"
 #include "screens/hub/HubForm.hpp"
 #include "screens/hub/ShellSaveName.hpp"
-#include "screens/palettes/StarInfoPalette.hpp"
-#include "screens/palettes/ShellInfoPalette.hpp"
 #include "screens/palettes/ProgramInfoPalette.hpp"
-#include "screens/programmeworkshop/ProgrammeWorkshopFrame.hpp"
-#include "screens/programmeworkshop/ProgrammeTimeline.hpp"
+#include "screens/palettes/ShellInfoPalette.hpp"
+#include "screens/palettes/StarInfoPalette.hpp"
 #include "screens/programmeworkshop/ProgramSave.hpp"
+#include "screens/programmeworkshop/ProgrammeTimeline.hpp"
+#include "screens/programmeworkshop/ProgrammeWorkshopFrame.hpp"
 #include "screens/setpieceworkshop/SetPieceWorkshopForm.hpp"
-#include "screens/shellwarehouse/ShellWarehouse.hpp"
-#include "screens/shared/StarImageWindow.hpp"
 #include "screens/shared/MessageWindow.hpp"
 #include "screens/shared/PlaceForm.hpp"
+#include "screens/shared/StarImageWindow.hpp"
 #include "screens/shared/WorkshopState.hpp"
-#include "screens/shellworkshops/RoundShellWorkshop.hpp"
+#include "screens/shellwarehouse/ShellWarehouse.hpp"
 #include "screens/shellworkshops/PokamonoWorkshop.hpp"
+#include "screens/shellworkshops/RoundShellWorkshop.hpp"
 #include "screens/shellworkshops/ShapedShellWorkshop.hpp"
-#include "screens/shellworkshops/ThrowOutWorkshop.hpp"
 #include "screens/shellworkshops/ShellThumbnail.hpp"
-#include "screens/starworkshop/StarWorkshop.hpp"
+#include "screens/shellworkshops/ThrowOutWorkshop.hpp"
 #include "screens/starworkshop/GunpowderBox.hpp"
+#include "screens/starworkshop/StarWorkshop.hpp"
 #include "screens/tailstars/TailStarEditor.hpp"
 #include "screens/warehouses/StarWarehouseForm.hpp"
 
@@ -46,10 +46,9 @@ namespace {
 // The open shell workshops in the order the hub asks them.
 std::vector<TShellWorkshop*> OpenShellWorkshops() {
     std::vector<TShellWorkshop*> open;
-    for (TShellWorkshop* w : {static_cast<TShellWorkshop*>(Form1.data()),
-                              static_cast<TShellWorkshop*>(Form2.data()),
-                              static_cast<TShellWorkshop*>(Form3.data()),
-                              static_cast<TShellWorkshop*>(Form4.data())}) {
+    for (TShellWorkshop* w :
+         {static_cast<TShellWorkshop*>(Form1.data()), static_cast<TShellWorkshop*>(Form2.data()),
+          static_cast<TShellWorkshop*>(Form3.data()), static_cast<TShellWorkshop*>(Form4.data())}) {
         if (w != nullptr) open.push_back(w);
     }
     return open;
@@ -109,12 +108,23 @@ void TFormFree::OpenUtidashi() {
 
 void TFormFree::OpenShellWorkshopOfKind(int kind) {
     switch (kind) {
-        case 0: OpenWarimono(); break;
-        case 1: OpenPokamono(); break;
-        case 2: OpenKatamono(); break;
-        case 3: OpenUtidashi(); break;
-        case 5: OpenShikake(); break;
-        default: break;
+        case 0:
+            OpenWarimono();
+            break;
+        case 1:
+            OpenPokamono();
+            break;
+        case 2:
+            OpenKatamono();
+            break;
+        case 3:
+            OpenUtidashi();
+            break;
+        case 5:
+            OpenShikake();
+            break;
+        default:
+            break;
     }
 }
 
@@ -245,10 +255,10 @@ bool TFormFree::CloseShikake() {
 
 void TFormFree::HideForShikakeTest() {
     if (ScreenState != kScreenSetPiece) return;
-    for (QWidget* window : {static_cast<QWidget*>(FormShikake.data()),
-                            static_cast<QWidget*>(FormB3.data()),
-                            static_cast<QWidget*>(Form6.data()),
-                            static_cast<QWidget*>(FreeA5.data()), static_cast<QWidget*>(this)}) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(FormShikake.data()), static_cast<QWidget*>(FormB3.data()),
+          static_cast<QWidget*>(Form6.data()), static_cast<QWidget*>(FreeA5.data()),
+          static_cast<QWidget*>(this)}) {
         if (window != nullptr) window->hide();
     }
 }
@@ -266,13 +276,14 @@ void TFormFree::ShowAfterShikakeTest() {
 void TFormFree::SetToolWindowsZOrder(bool top) {
     std::vector<QWidget*> windows;
     for (TShellWorkshop* w : OpenShellWorkshops()) windows.push_back(w);
-    for (QWidget* w : {static_cast<QWidget*>(FreeA5.data()), static_cast<QWidget*>(FormB1.data()),
-                       static_cast<QWidget*>(FormB3.data()), static_cast<QWidget*>(FormB5.data())}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(FreeA5.data()), static_cast<QWidget*>(FormB1.data()),
+          static_cast<QWidget*>(FormB3.data()), static_cast<QWidget*>(FormB5.data())}) {
         if (w != nullptr) windows.push_back(w);
     }
-    for (QWidget* w : {static_cast<QWidget*>(FormC11.data()), static_cast<QWidget*>(FormC4.data()),
-                       static_cast<QWidget*>(FormA10.data()),
-                       static_cast<QWidget*>(FormShikake.data())}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(FormC11.data()), static_cast<QWidget*>(FormC4.data()),
+          static_cast<QWidget*>(FormA10.data()), static_cast<QWidget*>(FormShikake.data())}) {
         if (w != nullptr) windows.push_back(w);
     }
     if (Form6 && Form6->isVisible()) windows.push_back(Form6);

@@ -3,8 +3,8 @@
 #include "model/shells/ShellWorkshopState.hpp"
 #include "model/stars/Star.hpp"
 #include "platform/forms/ToolWindows.hpp"
-#include "screens/palettes/StarInfoPalette.hpp"
 #include "screens/palettes/ShellInfoPalette.hpp"
+#include "screens/palettes/StarInfoPalette.hpp"
 #include "screens/shared/WorkshopState.hpp"
 
 namespace screens {

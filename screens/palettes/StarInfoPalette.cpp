@@ -11,8 +11,8 @@
 #include "screens/hub/HubForm.hpp"
 #include "screens/palettes/PaletteLinks.hpp"
 #include "screens/shared/PlaceForm.hpp"
-#include "screens/warehouses/StarWarehouseForm.hpp"
 #include "screens/shared/ToolWindowEvents.hpp"
+#include "screens/warehouses/StarWarehouseForm.hpp"
 
 namespace screens {
 

@@ -122,7 +122,8 @@ void TDirDialog::FillLists() {
     if (directory_.has_parent_path() && directory_ != directory_.root_path()) {
         DirectoryListBox1->addItem(QStringLiteral(".."));
     }
-    for (const std::string& name : folders) DirectoryListBox1->addItem(QString::fromStdString(name));
+    for (const std::string& name : folders)
+        DirectoryListBox1->addItem(QString::fromStdString(name));
     FileListBox1->clear();
     for (const std::string& name : files) FileListBox1->addItem(QString::fromStdString(name));
     setToolTip(QString::fromStdString(directory_.string()));

@@ -54,6 +54,7 @@ class TDirDialog : public platform::forms::ModalForm {
 
 // The file name matches one of the patterns ("*" any run of characters, "?" one), ASCII letters
 // without regard to case.
-[[nodiscard]] bool MatchesMask(const std::string& fileName, const std::vector<std::string>& patterns);
+[[nodiscard]] bool MatchesMask(const std::string& fileName,
+                               const std::vector<std::string>& patterns);
 
 }  // namespace screens

@@ -14,8 +14,8 @@
 #include "platform/forms/VclClicks.hpp"
 #include "screens/hub/HubForm.hpp"
 #include "screens/palettes/CurrentProgram.hpp"
-#include "screens/palettes/ProgramInfoPalette.hpp"
 #include "screens/palettes/PaletteLinks.hpp"
+#include "screens/palettes/ProgramInfoPalette.hpp"
 #include "screens/programmewarehouse/FolderDialog.hpp"
 #include "screens/shared/WarehousePaging.hpp"
 #include "screens/shared/WarehouseWidgets.hpp"
@@ -76,10 +76,10 @@ void TFormB6::BuildSlots() {
         Panel[s] = panel;
         Image[s] = image;
         Edit[s] = edit;
-        platform::forms::ConnectClicks(panel, [this, n] { PanelClick(n); },
-                                       [this, n] { PanelDblClick(n); });
-        platform::forms::ConnectClicks(image, [this, n] { PanelClick(n); },
-                                       [this, n] { ImageDblClick(n); });
+        platform::forms::ConnectClicks(
+            panel, [this, n] { PanelClick(n); }, [this, n] { PanelDblClick(n); });
+        platform::forms::ConnectClicks(
+            image, [this, n] { PanelClick(n); }, [this, n] { ImageDblClick(n); });
     }
     ScrollBar1 = new QScrollBar(Qt::Vertical, this);
     ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
@@ -248,9 +248,7 @@ void TFormB6::btnTestClick() {
     if (FormFree) others.push_back(FormFree);
     (void)warehouse::LaunchFromWarehouse(
         this, others,
-        [program] {
-            return model::bridge::LaunchProgram(*program, ShowKind::ProgrammeWarehouse);
-        },
+        [program] { return model::bridge::LaunchProgram(*program, ShowKind::ProgrammeWarehouse); },
         true);
     if (FormB5) {
         platform::forms::SetTopmost(FormB5, true);
@@ -269,7 +267,8 @@ void TFormB6::btnReadSokoClick() {
     dialog.SetDirectory(model::FreeProgramFolder);
     if (dialog.ShowModal() != platform::forms::mrOk) return;
     model::FreeProgramFolder = dialog.GetDirectory() / "";
-    if (!model::ProgramSokoGlobal) model::ProgramSokoGlobal = std::make_unique<model::TProgramSoko>();
+    if (!model::ProgramSokoGlobal)
+        model::ProgramSokoGlobal = std::make_unique<model::TProgramSoko>();
     model::ProgramSokoGlobal->Load(model::FreeProgramFolder);
     selected_ = -1;
     SelectedName.clear();

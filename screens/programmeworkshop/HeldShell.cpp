@@ -1,10 +1,10 @@
 #include "screens/programmeworkshop/HeldShell.hpp"
 
+#include "model/pictures/DragSprite.hpp"
 #include "model/pictures/PictureLoading.hpp"
 #include "model/programmes/ProgramSorbel.hpp"
-#include "model/pictures/DragSprite.hpp"
-#include "model/user/UserFolders.hpp"
 #include "model/shells/SorbelTama.hpp"
+#include "model/user/UserFolders.hpp"
 #include "screens/shared/WorkshopState.hpp"
 
 namespace screens {

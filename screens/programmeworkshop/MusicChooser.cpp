@@ -30,7 +30,8 @@ TFormB8::TFormB8(QWidget* owner, const std::function<int32_t()>& trackCount)
     for (QPushButton* b : {btnOK, btnCancel}) b->setAutoDefault(false);
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
-    platform::forms::ConnectClicks(MusicListBox->viewport(), {}, [this] { MusicListBoxDblClick(); });
+    platform::forms::ConnectClicks(MusicListBox->viewport(), {},
+                                   [this] { MusicListBoxDblClick(); });
     FormCreate(trackCount);
 }
 

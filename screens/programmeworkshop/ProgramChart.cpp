@@ -23,7 +23,8 @@ ChartPoint TProgramChart::PointAt(int32_t px, int32_t py, int32_t width, int32_t
 }
 
 bool TProgramChart::WithinPick(int32_t x, int32_t time, int32_t entryX, int32_t entryTime) const {
-    return std::abs(x - entryX) <= kPickX && std::abs(time - entryTime) * ChartZoom <= kPickZoomedTicks;
+    return std::abs(x - entryX) <= kPickX &&
+           std::abs(time - entryTime) * ChartZoom <= kPickZoomedTicks;
 }
 
 void TProgramChart::UpdateScrollRange() {
@@ -106,8 +107,7 @@ std::string FormatMinSec(int32_t seconds) {
 
 uint32_t CdPositionOf(int32_t track, int32_t playTime) {
     const int32_t t = std::max(0, playTime);
-    return platform::cdaudio::PackTmsf(static_cast<uint32_t>(track),
-                                       static_cast<uint32_t>(t / 300),
+    return platform::cdaudio::PackTmsf(static_cast<uint32_t>(track), static_cast<uint32_t>(t / 300),
                                        static_cast<uint32_t>(t / 5 % 60),
                                        static_cast<uint32_t>(t % 5 * 15));
 }

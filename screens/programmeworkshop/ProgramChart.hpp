@@ -14,10 +14,10 @@ namespace screens {
 
 // One zoom level of the chart.
 struct ChartZoomLevel {
-    int32_t zoom;         // ChartZoom: 1, 2 or 4
-    int32_t stepSeconds;  // one scroll step, seconds
-    int32_t largeChange;  // scroll steps of a page
-    int32_t span;         // ticks visible in the chart
+    int32_t zoom;            // ChartZoom: 1, 2 or 4
+    int32_t stepSeconds;     // one scroll step, seconds
+    int32_t largeChange;     // scroll steps of a page
+    int32_t span;            // ticks visible in the chart
     const char* background;  // "Data\Bmp\Program\" + name + ".BMP"
 };
 inline constexpr std::array<ChartZoomLevel, 3> kChartZoomLevels = {{
@@ -40,7 +40,7 @@ struct ChartPixel {
 
 class TProgramChart {
   public:
-    static constexpr int32_t kWidth = 269;   // the chart picture, pixels
+    static constexpr int32_t kWidth = 269;  // the chart picture, pixels
     static constexpr int32_t kHeight = 360;
     static constexpr int32_t kTicksPerSecond = 5;
     static constexpr int32_t kStartLength = 600;  // 2 minutes
@@ -70,8 +70,7 @@ class TProgramChart {
     [[nodiscard]] ChartPoint PointAt(int32_t px, int32_t py, int32_t width = kWidth,
                                      int32_t height = kHeight) const;
     // An entry at (entryX, entryTime) is picked by a click meaning (x, time).
-    [[nodiscard]] bool WithinPick(int32_t x, int32_t time, int32_t entryX,
-                                  int32_t entryTime) const;
+    [[nodiscard]] bool WithinPick(int32_t x, int32_t time, int32_t entryX, int32_t entryTime) const;
 
     // Level 0-2: span, zoom and scroll range; the scroll position is kept inside the new range
     // and the top follows it, so the chart never shows time past the timeline's end.

@@ -27,7 +27,8 @@ bool SaveProgramWork(TFormFree& hub) {
     request.title = "プログラムの保存";
     request.initialFolder = model::FreeProgramFolder;
     request.filter = "プログラム ファイル|*.PRG";
-    request.fileName = CurrentProgram->name.empty() ? model::NewProgramName() : CurrentProgram->name;
+    request.fileName =
+        CurrentProgram->name.empty() ? model::NewProgramName() : CurrentProgram->name;
     hub.SetToolWindowsZOrder(false);
     const auto chosen = platform::forms::GetSaveFileName(&hub, request);
     hub.SetToolWindowsZOrder(true);
@@ -65,7 +66,8 @@ bool SaveProgramWork(TFormFree& hub) {
     model::FreeProgramFolder = folder;
     if (model::ProgramSokoGlobal) model::ProgramSokoGlobal->ReplacedBy(name, target);
 
-    if (!model::ProgramSokoGlobal) model::ProgramSokoGlobal = std::make_unique<model::TProgramSoko>();
+    if (!model::ProgramSokoGlobal)
+        model::ProgramSokoGlobal = std::make_unique<model::TProgramSoko>();
     CurrentProgram.reset();
     if (model::Asset && model::Asset->warehouse) {
         model::Asset->warehouse->Save(model::FreeWarehouseFolder);

@@ -1,6 +1,6 @@
 // The timeline editor: its controls, creation and closing, and the chart (drawing, placing and
-// picking launches, zoom and scroll). Playback and the CD: ProgrammeTimelinePlay.cpp; music, test launch
-// and finishing: ProgrammeTimelineActions.cpp.
+// picking launches, zoom and scroll). Playback and the CD: ProgrammeTimelinePlay.cpp; music, test
+// launch and finishing: ProgrammeTimelineActions.cpp.
 #include "screens/programmeworkshop/ProgrammeTimeline.hpp"
 
 #include <QCloseEvent>
@@ -10,18 +10,18 @@
 
 #include "model/assets/Asset.hpp"
 #include "model/common/SoundEffects.hpp"
+#include "model/pictures/DragSprite.hpp"
 #include "model/pictures/PictureLoading.hpp"
 #include "model/programmes/Program.hpp"
 #include "model/programmes/ProgramSorbel.hpp"
-#include "model/pictures/DragSprite.hpp"
 #include "model/shells/SorbelTama.hpp"
 #include "model/user/UserFolders.hpp"
 #include "platform/core/Fs.hpp"
 #include "platform/forms/Application.hpp"
 #include "platform/forms/ToolWindows.hpp"
 #include "screens/palettes/CurrentProgram.hpp"
-#include "screens/palettes/ShellInfoPalette.hpp"
 #include "screens/palettes/ProgramInfoPalette.hpp"
+#include "screens/palettes/ShellInfoPalette.hpp"
 #include "screens/programmeworkshop/HeldShell.hpp"
 #include "screens/programmeworkshop/ProgrammeWorkshopFiles.hpp"
 #include "screens/programmeworkshop/ShellPalette.hpp"
@@ -47,9 +47,12 @@ constexpr std::array<int, 7> kLabelTops = {8, 60, 120, 180, 240, 300, 358};
 // The burn series of a launch: 0 ordinary shells, 1 throw-out shells (kind 3), 2 set pieces.
 int BurnSeries(const model::TProgramSorbel& entry) {
     switch (entry.Type()) {
-        case 3: return 1;
-        case 5: return 2;
-        default: return 0;
+        case 3:
+            return 1;
+        case 5:
+            return 2;
+        default:
+            return 0;
     }
 }
 
@@ -96,8 +99,7 @@ void TFormB1::BuildControls() {
 
     GroupControl = new QGroupBox(QStringLiteral("操作"), this);
     GroupControl->setGeometry(3, 172, 93, 128);
-    const auto button = [this](QWidget* parent, const char* caption, const char* name,
-                               QRect at) {
+    const auto button = [this](QWidget* parent, const char* caption, const char* name, QRect at) {
         auto* b = new QPushButton(QString::fromUtf8(caption), parent);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(at);
@@ -265,8 +267,8 @@ void TFormB1::FormShow() {
 void TFormB1::FormActivate() { RaiseInfoPalettes(); }
 
 void TFormB1::RaiseInfoPalettes() {
-    for (QWidget* palette : {static_cast<QWidget*>(FormB3.data()),
-                             static_cast<QWidget*>(FormB5.data())}) {
+    for (QWidget* palette :
+         {static_cast<QWidget*>(FormB3.data()), static_cast<QWidget*>(FormB5.data())}) {
         if (palette != nullptr && palette->isVisible()) {
             platform::forms::SetTopmost(palette, true);
             platform::forms::ShowNoActivate(palette);
@@ -315,15 +317,15 @@ const model::TBitmapSet* TFormB1::BurnSetFor(const model::TProgramSorbel& entry,
 void TFormB1::DrawEntry(const model::TProgramSorbel& entry) {
     const ChartPixel at = Chart.PixelOf(entry.x, entry.time);
     // Markers burn while playback runs (the play button reads "一時停止").
-    const bool burning = PlayState == kPlayPlaying || PlayState == kPlayForward ||
-                         PlayState == kPlayRewind;
-    const model::TBitmapSet* set = burning ? BurnSetFor(entry, BurnFrameOf(entry.time, PlayTime))
-                                           : nullptr;
+    const bool burning =
+        PlayState == kPlayPlaying || PlayState == kPlayForward || PlayState == kPlayRewind;
+    const model::TBitmapSet* set =
+        burning ? BurnSetFor(entry, BurnFrameOf(entry.time, PlayTime)) : nullptr;
     if (set == nullptr && entry.marker) set = &*entry.marker;
     if (set == nullptr) return;
     set->Draw(imgProgram->Picture(), at.x, at.y);
-    imgProgram->update(QRect(at.x - set->width() / 2, at.y - set->height() / 2, set->width(),
-                             set->height()));
+    imgProgram->update(
+        QRect(at.x - set->width() / 2, at.y - set->height() / 2, set->width(), set->height()));
 }
 
 void TFormB1::DrawEntries() {
@@ -372,8 +374,8 @@ QRect TFormB1::RestoreBackground(const QRect& area) {
 void TFormB1::WipeBurn(const model::TProgramSorbel& entry) {
     const model::TBitmapSet& last = BurnFrame(BurnSeries(entry), 5);
     const ChartPixel at = Chart.PixelOf(entry.x, entry.time);
-    RestoreBackground(QRect(at.x - last.width() / 2, at.y - last.height() / 2, last.width(),
-                            last.height()));
+    RestoreBackground(
+        QRect(at.x - last.width() / 2, at.y - last.height() / 2, last.width(), last.height()));
 }
 
 void TFormB1::RedrawArea(const QRect& area) {
@@ -401,8 +403,8 @@ void TFormB1::imgProgramClick() {
         const QImage picture =
             HeldTamaPicture.isNull() ? MarkerPicture(*HeldTama) : HeldTamaPicture;
         std::unique_ptr<model::TSorbelTama> shell = TakeHeldShell();
-        auto entry = std::make_unique<model::TProgramSorbel>(std::move(shell), at.x, at.time,
-                                                             picture);
+        auto entry =
+            std::make_unique<model::TProgramSorbel>(std::move(shell), at.x, at.time, picture);
         const model::TProgramSorbel* added = entry.get();
         CurrentProgram->AddEntry(std::move(entry));
         DrawEntry(*added);

@@ -15,13 +15,13 @@
 #include "platform/forms/ToolWindows.hpp"
 #include "screens/hub/HubForm.hpp"
 #include "screens/palettes/CurrentProgram.hpp"
-#include "screens/palettes/ShellInfoPalette.hpp"
 #include "screens/palettes/ProgramInfoPalette.hpp"
-#include "screens/programmeworkshop/ProgrammeWorkshopFrame.hpp"
-#include "screens/programmeworkshop/ProgrammeTimeline.hpp"
-#include "screens/programmeworkshop/MusicChooser.hpp"
+#include "screens/palettes/ShellInfoPalette.hpp"
 #include "screens/programmeworkshop/HeldShell.hpp"
+#include "screens/programmeworkshop/MusicChooser.hpp"
+#include "screens/programmeworkshop/ProgrammeTimeline.hpp"
 #include "screens/programmeworkshop/ProgrammeWorkshopFiles.hpp"
+#include "screens/programmeworkshop/ProgrammeWorkshopFrame.hpp"
 #include "screens/programmeworkshop/ShellPalette.hpp"
 #include "screens/shared/TestLaunch.hpp"
 #include "screens/shared/WorkshopState.hpp"
@@ -64,10 +64,11 @@ void TFormB1::btnSelMusicClick() {
     }
     std::string icon = "no.BMP";
     if (CurrentProgram->musicIndex != 0) {
-        icon = FreeMode() ? "original.BMP"
-                          : model::ProgramPictureNames[std::min<size_t>(
-                                CurrentProgram->musicIndex, model::ProgramPictureNames.size() - 1)] +
-                                ".BMP";
+        icon = FreeMode()
+                   ? "original.BMP"
+                   : model::ProgramPictureNames[std::min<size_t>(
+                         CurrentProgram->musicIndex, model::ProgramPictureNames.size() - 1)] +
+                         ".BMP";
     }
     SetIcon(model::LoadBmp(ProgramPicture(icon)));
     CurrentProgram->picture = icon_;
@@ -120,9 +121,9 @@ bool TFormB1::FormCloseQuery() {
         CurrentProgram.reset();
         return true;
     }
-    const auto answer = platform::dialog::MessageBox(
-        "保存しますか？", "保存の確認", platform::dialog::Buttons::YesNoCancel,
-        platform::dialog::Icon::Warning);
+    const auto answer = platform::dialog::MessageBox("保存しますか？", "保存の確認",
+                                                     platform::dialog::Buttons::YesNoCancel,
+                                                     platform::dialog::Icon::Warning);
     if (answer == platform::dialog::Result::Yes) {
         const bool saved = FormFree && FormFree->SaveWork();
         if (saved) finished_ = true;

@@ -4,9 +4,9 @@
 #include <QPixmap>
 #include <algorithm>
 
+#include "model/pictures/DragSprite.hpp"
 #include "model/pictures/PictureLoading.hpp"
 #include "model/programmes/Program.hpp"
-#include "model/pictures/DragSprite.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/Dialog.hpp"
 #include "screens/palettes/CurrentProgram.hpp"
@@ -36,8 +36,8 @@ int32_t TFormB1::ElapsedTicks() const {
 
 void TFormB1::SetPlayCaption(bool playing) {
     BitBtnPlay->setText(playing ? QStringLiteral("一時停止") : QStringLiteral(" 再生 "));
-    BitBtnPlay->setIcon(QPixmap::fromImage(
-        model::LoadBmp(ProgramPicture(playing ? "istop.bmp" : "play.bmp"))));
+    BitBtnPlay->setIcon(
+        QPixmap::fromImage(model::LoadBmp(ProgramPicture(playing ? "istop.bmp" : "play.bmp"))));
 }
 
 void TFormB1::btnPlayClick() {
@@ -71,8 +71,8 @@ void TFormB1::btnPlayClick() {
             break;
         case kPlayPaused:
             SetPlayCaption(true);
-            startTime_ = platform::clock::Milliseconds() -
-                         static_cast<uint32_t>(PlayTime * kMsPerTick);
+            startTime_ =
+                platform::clock::Milliseconds() - static_cast<uint32_t>(PlayTime * kMsPerTick);
             if (MediaPlayerEnabled) {
                 // Once resumed, the play's end no longer stops the chart: the timer does.
                 MediaPlayer1.OnNotify = nullptr;
@@ -80,7 +80,8 @@ void TFormB1::btnPlayClick() {
             }
             PlayState = kPlayPlaying;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -186,7 +187,8 @@ void TFormB1::Timer1Timer() {
                 ShowPlayPosition();
             }
             break;
-        default: return;
+        default:
+            return;
     }
     RedrawBurning();
 }
@@ -197,9 +199,8 @@ void TFormB1::ScrollToTime() {
         // The scroll bar's change handler snaps the top and redraws.
         TimeScrollBar->setValue(Chart.ScrollPosition());
     }
-    imgTimeBar->move(imgProgram->x(),
-                     imgProgram->y() +
-                         std::clamp(Chart.TimeBarY(PlayTime), 0, TProgramChart::kHeight - 1));
+    imgTimeBar->move(imgProgram->x(), imgProgram->y() + std::clamp(Chart.TimeBarY(PlayTime), 0,
+                                                                   TProgramChart::kHeight - 1));
 }
 
 void TFormB1::RedrawBurning() {
@@ -224,7 +225,8 @@ void TFormB1::StartCd() {
     MediaPlayer1.Seek(start);
     MediaPlayer1.SetStartPos(start);
     if (track < MediaPlayer1.Tracks()) {
-        MediaPlayer1.SetEndPos(platform::cdaudio::PackTmsf(static_cast<uint32_t>(track) + 1, 0, 0, 0));
+        MediaPlayer1.SetEndPos(
+            platform::cdaudio::PackTmsf(static_cast<uint32_t>(track) + 1, 0, 0, 0));
     }
     MediaPlayer1.OnNotify = [this] { MediaPlayer1Notify(); };
     MediaPlayer1.Play();
@@ -236,7 +238,8 @@ void TFormB1::PlayCdFrom(int32_t time) {
     if (track <= 0) return;
     MediaPlayer1.SetStartPos(CdPositionOf(track, time));
     if (track < MediaPlayer1.Tracks()) {
-        MediaPlayer1.SetEndPos(platform::cdaudio::PackTmsf(static_cast<uint32_t>(track) + 1, 0, 0, 0));
+        MediaPlayer1.SetEndPos(
+            platform::cdaudio::PackTmsf(static_cast<uint32_t>(track) + 1, 0, 0, 0));
     }
     MediaPlayer1.Play();
 }
@@ -253,9 +256,9 @@ void TFormB1::StopCd() {
 int32_t TFormB1::GetCdTrackCount() {
     platform::forms::MediaPlayer player;
     if (!player.Open()) {
-        platform::dialog::MessageBox("ＣＤがドライブに入っていない、または、ドライブから読み込めません",
-                                     "エラー", platform::dialog::Buttons::Ok,
-                                     platform::dialog::Icon::Warning);
+        platform::dialog::MessageBox(
+            "ＣＤがドライブに入っていない、または、ドライブから読み込めません", "エラー",
+            platform::dialog::Buttons::Ok, platform::dialog::Icon::Warning);
         return 0;
     }
     const int32_t tracks = player.Tracks();

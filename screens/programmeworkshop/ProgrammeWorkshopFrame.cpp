@@ -8,10 +8,10 @@
 #include "platform/forms/ToolWindows.hpp"
 #include "screens/hub/HubForm.hpp"
 #include "screens/palettes/CurrentProgram.hpp"
-#include "screens/palettes/ShellInfoPalette.hpp"
 #include "screens/palettes/ProgramInfoPalette.hpp"
-#include "screens/programmeworkshop/ProgrammeTimeline.hpp"
+#include "screens/palettes/ShellInfoPalette.hpp"
 #include "screens/programmeworkshop/HeldShell.hpp"
+#include "screens/programmeworkshop/ProgrammeTimeline.hpp"
 #include "screens/programmeworkshop/ShellPalette.hpp"
 #include "screens/shared/WorkshopState.hpp"
 
@@ -67,7 +67,8 @@ void TFormB0::BuildMenu() {
 }
 
 void TFormB0::FormCreate() {
-    if (!model::ProgramSokoGlobal) model::ProgramSokoGlobal = std::make_unique<model::TProgramSoko>();
+    if (!model::ProgramSokoGlobal)
+        model::ProgramSokoGlobal = std::make_unique<model::TProgramSoko>();
     if (!CurrentProgram) CurrentProgram = std::make_unique<model::TProgram>();
     if (!FormB1) FormB1 = new TFormB1(mainWindow_);
     QWidget* palette = MakeShellPalette(FormB1);

@@ -1,7 +1,7 @@
 #include "screens/programmeworkshop/ShellPalette.hpp"
 
-#include "screens/palettes/ShellInfoPalette.hpp"
 #include "screens/palettes/ProgramInfoPalette.hpp"
+#include "screens/palettes/ShellInfoPalette.hpp"
 #include "screens/programmeworkshop/ProgrammeTimeline.hpp"
 #include "screens/shared/PlaceForm.hpp"
 #include "screens/shellwarehouse/ShellWarehouse.hpp"

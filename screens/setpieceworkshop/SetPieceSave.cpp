@@ -191,8 +191,8 @@ int TShikakeWorkshop::SaveThroughDialog() {
     // Shells of every kind keep their thumbnail as name + ".bmp": a set piece may not take the
     // name of another kind's shell, and overwriting replaces only a set piece of that name.
     if (NameOfAnotherKind(warehouse, folder, name)) {
-        platform::dialog::MessageBox(name + "は他の種類の花火玉に使われている名前です。", "保存の確認",
-                                     Buttons::Ok, Icon::Warning);
+        platform::dialog::MessageBox(name + "は他の種類の花火玉に使われている名前です。",
+                                     "保存の確認", Buttons::Ok, Icon::Warning);
         return kKeep;
     }
     const bool inWarehouse =

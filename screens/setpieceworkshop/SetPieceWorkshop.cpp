@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "model/common/SoundEffects.hpp"
+#include "model/pictures/DragSprite.hpp"
 #include "model/pictures/PictureLoading.hpp"
 #include "model/pictures/Raster.hpp"
-#include "model/pictures/DragSprite.hpp"
 #include "model/shells/ShellGeometry.hpp"
 #include "model/shells/ShellWorkshopState.hpp"
 #include "model/stars/Star.hpp"
@@ -68,7 +68,9 @@ void TShikakeWorkshop::UpdateButtons() {
 std::vector<QPoint> TShikakeWorkshop::BandStarts() const {
     std::vector<QPoint> starts;
     if (!work_ || oldVertex_ == RET_NONE) return starts;
-    auto screenOf = [this](int32_t v) { return host_.GridToScreen(ToQt(work_->GetVertexPoint(v))); };
+    auto screenOf = [this](int32_t v) {
+        return host_.GridToScreen(ToQt(work_->GetVertexPoint(v)));
+    };
     if (bringItem_ == kHoldStar || bringItem_ == kHoldFuse) {
         starts.push_back(screenOf(oldVertex_));
     } else if (bringItem_ == kHoldLifted) {
@@ -148,12 +150,23 @@ void TShikakeWorkshop::LargeImageClick() {
     const QPoint p = lastGridPoint_;
     const int32_t v = work_->HitVertex(ToModel(p));
     switch (bringItem_) {
-        case kHoldNothing: ClickWithNone(v); break;
-        case kHoldStar: ClickWithStar(v, p); break;
-        case kHoldFuse: ClickWithDoukasen(v); break;
-        case kHoldFire: ClickWithFire(v); break;
-        case kHoldLifted: ClickWithStarOnSorbel(v, p); break;
-        default: break;
+        case kHoldNothing:
+            ClickWithNone(v);
+            break;
+        case kHoldStar:
+            ClickWithStar(v, p);
+            break;
+        case kHoldFuse:
+            ClickWithDoukasen(v);
+            break;
+        case kHoldFire:
+            ClickWithFire(v);
+            break;
+        case kHoldLifted:
+            ClickWithStarOnSorbel(v, p);
+            break;
+        default:
+            break;
     }
 }
 
@@ -239,7 +252,8 @@ void TShikakeWorkshop::LargeImageRightDown() {
             bringItem_ = kHoldNothing;
             UpdateButtons();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -264,8 +278,8 @@ void TShikakeWorkshop::HeldStarChanged(const model::TStar* star) {
         MoveOutStar(oldVertex_);
         host_.RepaintWarehouse();
         host_.PaintImage();
-    } else if (star != nullptr && (bringItem_ == kHoldNothing || bringItem_ == kHoldFuse ||
-                                   bringItem_ == kHoldFire)) {
+    } else if (star != nullptr &&
+               (bringItem_ == kHoldNothing || bringItem_ == kHoldFuse || bringItem_ == kHoldFire)) {
         EraseBand();
         oldVertex_ = RET_NONE;
         bringItem_ = kHoldStar;

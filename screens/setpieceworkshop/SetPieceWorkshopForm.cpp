@@ -8,17 +8,17 @@
 #include <QPixmap>
 
 #include "model/assets/Asset.hpp"
-#include "model/pictures/PictureLoading.hpp"
 #include "model/pictures/DragSprite.hpp"
+#include "model/pictures/PictureLoading.hpp"
 #include "model/shells/ShellWorkshopState.hpp"
 #include "model/user/UserFolders.hpp"
 #include "platform/forms/Application.hpp"
 #include "platform/forms/KeyPreview.hpp"
 #include "platform/forms/VclClicks.hpp"
 #include "screens/hub/HubForm.hpp"
-#include "screens/palettes/StarInfoPalette.hpp"
-#include "screens/palettes/ShellInfoPalette.hpp"
 #include "screens/palettes/PaletteLinks.hpp"
+#include "screens/palettes/ShellInfoPalette.hpp"
+#include "screens/palettes/StarInfoPalette.hpp"
 #include "screens/shared/MessageWindow.hpp"
 #include "screens/shared/PlaceForm.hpp"
 #include "screens/warehouses/StarWarehouseForm.hpp"
@@ -141,9 +141,8 @@ void TFormShikake::BuildGrid() {
         bar->setSingleStep(kSmallStep);
         bar->setPageStep(kLargeStep);
         bar->setRange(0, 0);
-        connect(bar, &QScrollBar::valueChanged, this, [this] {
-            workshop_.ScrollView(HorizontalBar->value(), VerticalBar->value());
-        });
+        connect(bar, &QScrollBar::valueChanged, this,
+                [this] { workshop_.ScrollView(HorizontalBar->value(), VerticalBar->value()); });
     }
 }
 
@@ -182,7 +181,9 @@ void TFormShikake::BuildLineBox() {
     BtnDoukasenSet2 = new QRadioButton(QStringLiteral("中"), LineBox);
     BtnDoukasenSet3 = new QRadioButton(QStringLiteral("遅"), LineBox);
     const std::array<std::pair<QRadioButton*, int32_t>, 3> radios = {
-        {{BtnDoukasenSet1, kFuseFast}, {BtnDoukasenSet2, kFuseMedium}, {BtnDoukasenSet3, kFuseSlow}}};
+        {{BtnDoukasenSet1, kFuseFast},
+         {BtnDoukasenSet2, kFuseMedium},
+         {BtnDoukasenSet3, kFuseSlow}}};
     int y = 54;
     for (const auto& [radio, type] : radios) {
         radio->setGeometry(8, y, 60, 18);

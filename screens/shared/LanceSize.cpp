@@ -11,10 +11,14 @@ int16_t LanceSizeToNumber(std::string_view text) {
 
 std::string LanceSizeName(int32_t size) {
     switch (size) {
-        case 3: return "小";
-        case 10: return "中";
-        case 30: return "大";
-        default: return {};
+        case 3:
+            return "小";
+        case 10:
+            return "中";
+        case 30:
+            return "大";
+        default:
+            return {};
     }
 }
 

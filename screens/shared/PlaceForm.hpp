@@ -10,8 +10,8 @@ class QWidget;
 namespace screens {
 
 enum PlaceFormFlags : int {
-    kPlaceCentre = 1,      // centred over the control
-    kPlaceClientTop = 2,   // top-left corner at the control's client origin (wins over centre)
+    kPlaceCentre = 1,     // centred over the control
+    kPlaceClientTop = 2,  // top-left corner at the control's client origin (wins over centre)
 };
 
 // Screen positions: `control` is a window or a widget inside one; `form` a top-level window.

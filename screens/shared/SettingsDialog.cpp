@@ -61,8 +61,7 @@ TFormA7::TFormA7(QWidget* parent) : ModalForm(parent) {
 void TFormA7::FormCreate() {
     filling_ = true;
     const model::UserRecord defaults;
-    const model::UserRecord& record =
-        model::Asset != nullptr ? model::Asset->userRecord : defaults;
+    const model::UserRecord& record = model::Asset != nullptr ? model::Asset->userRecord : defaults;
     Select(btnVisual0, btnVisual1, btnVisual2, record.fireworksQuality);
     Select(btnSound0, btnSound1, btnSound2, record.soundQuality);
     filling_ = false;

@@ -12,10 +12,10 @@ namespace screens {
 namespace {
 // Sizes in 号 of the six buttons, top to bottom.
 constexpr std::array<int32_t, 6> kSizes = {3, 5, 8, 10, 30, 50};
-constexpr int kButtonTop = 20;     // first button in the group, pixels
+constexpr int kButtonTop = 20;  // first button in the group, pixels
 constexpr int kButtonHeight = 27;
 constexpr int kButtonGap = 3;
-constexpr int kRowHeight = 30;     // group height per row
+constexpr int kRowHeight = 30;  // group height per row
 constexpr int kGroupExtra = 34;
 }  // namespace
 
@@ -26,7 +26,8 @@ TForm9::TForm9(QWidget* parent) : ModalForm(parent) {
     SetClientSize(171, 306);
     GroupBox1 = new QGroupBox(QStringLiteral("サイズを選択して下さい"), this);
     GroupBox1->setGeometry(10, 8, 151, 214);
-    const std::array<const char*, 6> captions = {"３号", "５号", "８号", "１０号", "３０号", "５０号"};
+    const std::array<const char*, 6> captions = {"３号",   "５号",   "８号",
+                                                 "１０号", "３０号", "５０号"};
     const std::array<const char*, 6> names = {"btnSize03", "btnSize05", "btnSize08",
                                               "btnSize10", "btnSize30", "btnSize50"};
     for (size_t i = 0; i < buttons_.size(); ++i) {

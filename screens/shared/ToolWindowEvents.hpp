@@ -15,11 +15,14 @@ template <class Move, class Activate, class CaptionPressed>
 void RouteToolWindowEvent(const QWidget& window, const QEvent& event, Move&& move,
                           Activate&& activate, CaptionPressed&& captionPress) {
     switch (event.type()) {
-        case QEvent::MouseMove: move(); break;
+        case QEvent::MouseMove:
+            move();
+            break;
         case QEvent::WindowActivate:
             activate();
             break;
-        default: break;
+        default:
+            break;
     }
     const auto press = platform::forms::CaptionPressOf(window, event, model::IsDragActive());
     if (press != platform::forms::CaptionPress::None) captionPress(press);

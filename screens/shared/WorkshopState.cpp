@@ -41,8 +41,7 @@ int32_t NearestStarGap(model::TPoint point, const model::TSorbelStarList* stars)
             model::StarRectInTama(model::WorkTamaShellSize(), placed->star.get(), 0, false);
         const double dx = placed->x - point.x;
         const double dy = placed->y - point.y;
-        const auto distance =
-            platform::RoundHalfEven(std::sqrt(dx * dx + dy * dy));
+        const auto distance = platform::RoundHalfEven(std::sqrt(dx * dx + dy * dy));
         const int32_t gap = distance - ((r.right - r.left) + (r.bottom - r.top)) / 4;
         best = std::min(best, gap);
     }

@@ -13,15 +13,15 @@
 #include "model/user/UserFolders.hpp"
 #include "platform/forms/ToolWindows.hpp"
 #include "platform/forms/VclClicks.hpp"
-#include "screens/palettes/ShellInfoPalette.hpp"
-#include "screens/palettes/ProgramInfoPalette.hpp"
 #include "screens/palettes/PaletteLinks.hpp"
+#include "screens/palettes/ProgramInfoPalette.hpp"
+#include "screens/palettes/ShellInfoPalette.hpp"
 #include "screens/programmeworkshop/HeldShell.hpp"
+#include "screens/shared/ToolWindowEvents.hpp"
 #include "screens/shared/WarehousePaging.hpp"
 #include "screens/shared/WarehouseWidgets.hpp"
 #include "screens/shared/WorkshopState.hpp"
 #include "screens/shellwarehouse/DuplicateDialog.hpp"
-#include "screens/shared/ToolWindowEvents.hpp"
 
 namespace screens {
 
@@ -115,9 +115,7 @@ model::TSokoSorbel* TFormA10::EntryAt(int tab, int n) const {
     return GameModeOn() ? soko->GetStocked(tab, n) : soko->GetItem(tab, n);
 }
 
-bool TFormA10::HasSelection() const {
-    return EntryAt(selectedTab_, selectedIndex_) != nullptr;
-}
+bool TFormA10::HasSelection() const { return EntryAt(selectedTab_, selectedIndex_) != nullptr; }
 
 void TFormA10::ClearSelection() {
     selectedTab_ = -1;
@@ -339,7 +337,8 @@ void TFormA10::FormClose() {
 void TFormA10::FormActivate() { RaiseInfoPalettes(); }
 
 void TFormA10::RaiseInfoPalettes() {
-    for (QWidget* palette : {static_cast<QWidget*>(FormB5.data()), static_cast<QWidget*>(FormB3.data())}) {
+    for (QWidget* palette :
+         {static_cast<QWidget*>(FormB5.data()), static_cast<QWidget*>(FormB3.data())}) {
         if (palette != nullptr && palette->isVisible()) {
             platform::forms::SetTopmost(palette, true);
             palette->raise();

@@ -15,11 +15,11 @@
 #include "screens/hub/HubForm.hpp"
 #include "screens/palettes/ShellInfoPalette.hpp"
 #include "screens/programmewarehouse/FolderDialog.hpp"
-#include "screens/shared/WarehouseWidgets.hpp"
 #include "screens/shared/PlaceForm.hpp"
+#include "screens/shared/WarehouseWidgets.hpp"
 #include "screens/shared/WorkshopState.hpp"
-#include "screens/shellwarehouse/ShellWarehouse.hpp"
 #include "screens/shellwarehouse/ShellLaunchSlots.hpp"
+#include "screens/shellwarehouse/ShellWarehouse.hpp"
 
 namespace screens {
 

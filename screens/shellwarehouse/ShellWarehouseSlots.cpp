@@ -31,10 +31,9 @@ constexpr std::array<const char*, TFormA10::kTabs> kTabNames = {
     "TabWarimono", "TabPokamono", "TabKatamono", "TabUtidasimono", "TabShikake"};
 
 // The four corners of a slot picture.
-constexpr std::array<QPoint, 4> kCorners = {QPoint(0, 0), QPoint(0, TFormA10::kImageEdge - 1),
-                                            QPoint(TFormA10::kImageEdge - 1, 0),
-                                            QPoint(TFormA10::kImageEdge - 1,
-                                                   TFormA10::kImageEdge - 1)};
+constexpr std::array<QPoint, 4> kCorners = {
+    QPoint(0, 0), QPoint(0, TFormA10::kImageEdge - 1), QPoint(TFormA10::kImageEdge - 1, 0),
+    QPoint(TFormA10::kImageEdge - 1, TFormA10::kImageEdge - 1)};
 
 }  // namespace
 
@@ -202,15 +201,16 @@ void TFormA10::DrawSlots(int tab) {
             const QImage picture = model::To24Bit(thumbnail);
             QPainter painter(&image);
             if (picture.width() <= kImageEdge && picture.height() <= kImageEdge) {
-                painter.drawImage(QPoint((kImageEdge - picture.width()) / 2,
-                                         (kImageEdge - picture.height()) / 2),
-                                  picture);
+                painter.drawImage(
+                    QPoint((kImageEdge - picture.width()) / 2, (kImageEdge - picture.height()) / 2),
+                    picture);
             } else {
                 painter.drawImage(QRect(0, 0, kImageEdge, kImageEdge), picture);
             }
         }
         if (selected) {
-            for (const QPoint corner : kCorners) model::FloodFill(image, corner.x(), corner.y(), kWhite);
+            for (const QPoint corner : kCorners)
+                model::FloodFill(image, corner.x(), corner.y(), kWhite);
         }
         Image[t][s]->setPixmap(QPixmap::fromImage(image));
         if (setPiece) {

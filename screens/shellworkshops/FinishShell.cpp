@@ -17,11 +17,11 @@
 #include "screens/hub/ShellSaveName.hpp"
 #include "screens/shared/NameDialog.hpp"
 #include "screens/shared/WorkshopState.hpp"
-#include "screens/shellworkshops/RoundShellWorkshop.hpp"
 #include "screens/shellworkshops/PokamonoWorkshop.hpp"
+#include "screens/shellworkshops/RoundShellWorkshop.hpp"
 #include "screens/shellworkshops/ShapedShellWorkshop.hpp"
-#include "screens/shellworkshops/ThrowOutWorkshop.hpp"
 #include "screens/shellworkshops/ShellThumbnail.hpp"
+#include "screens/shellworkshops/ThrowOutWorkshop.hpp"
 
 namespace screens {
 
@@ -29,11 +29,16 @@ namespace {
 
 TShellWorkshop* WorkshopOfKind(int32_t kind) {
     switch (kind) {
-        case 0: return Form1;
-        case 1: return Form2;
-        case 2: return Form3;
-        case 3: return Form4;
-        default: return nullptr;
+        case 0:
+            return Form1;
+        case 1:
+            return Form2;
+        case 2:
+            return Form3;
+        case 3:
+            return Form4;
+        default:
+            return nullptr;
     }
 }
 
@@ -62,8 +67,8 @@ int FinishShell(int32_t kind) {
     dialog.SetKind(TForm11::kKindShell);
     dialog.GroupBox1->setTitle(QStringLiteral("次の花火倉庫に保存します。"));
     dialog.lblCaption->setText(QStringLiteral("花火名を入力して下さい。"));
-    dialog.edtName->setText(QString::fromStdString(
-        KeepsItsName(*shell) ? shell->name : model::NewTamaName(kind)));
+    dialog.edtName->setText(
+        QString::fromStdString(KeepsItsName(*shell) ? shell->name : model::NewTamaName(kind)));
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         dialog.move(screen->availableGeometry().center() -
                     QPoint(dialog.width() / 2, dialog.height() / 2));
@@ -98,7 +103,8 @@ int FinishShell(int32_t kind) {
 
 void CloseWithSavePrompt(QWidget* form) {
     int result = platform::forms::mrOk;
-    if (ScreenState == kScreenShellWorkshop && model::GameMode != model::TGameMode::ApprenticeTest) {
+    if (ScreenState == kScreenShellWorkshop &&
+        model::GameMode != model::TGameMode::ApprenticeTest) {
         for (int32_t kind = 0; kind <= 3; ++kind) {
             if (WorkshopOfKind(kind) != nullptr) {
                 result = FinishShell(kind);

@@ -13,8 +13,8 @@
 #include "screens/shared/TestLaunch.hpp"
 #include "screens/shared/WorkshopState.hpp"
 #include "screens/shellworkshops/CarriedStar.hpp"
-#include "screens/shellworkshops/RoundShellWorkshop.hpp"
 #include "screens/shellworkshops/RingScroll.hpp"
+#include "screens/shellworkshops/RoundShellWorkshop.hpp"
 #include "screens/shellworkshops/WarimonoMentor.hpp"
 #include "screens/shellworkshops/WorkshopLinks.hpp"
 

@@ -11,8 +11,8 @@
 #include "model/user/UserFolders.hpp"
 #include "screens/master/MasterAnime.hpp"
 #include "screens/shared/CharacterData.hpp"
-#include "screens/shared/SpeechBalloon.hpp"
 #include "screens/shared/MentorSprites.hpp"
+#include "screens/shared/SpeechBalloon.hpp"
 #include "screens/shellworkshops/ShellPicture.hpp"
 #include "screens/shellworkshops/WorkshopLinks.hpp"
 

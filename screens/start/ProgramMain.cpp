@@ -22,12 +22,12 @@
 #include "platform/forms/ModalForm.hpp"
 #include "platform/media/DisplaySystem.hpp"
 #include "screens/hub/HubForm.hpp"
-#include "screens/shared/StarImageWindow.hpp"
-#include "screens/shared/SettingsDialog.hpp"
 #include "screens/shared/ProgramDragView.hpp"
+#include "screens/shared/SettingsDialog.hpp"
+#include "screens/shared/StarImageWindow.hpp"
 #include "screens/shared/WorkshopState.hpp"
-#include "screens/start/UserNameForm.hpp"
 #include "screens/start/UserNameFilter.hpp"
+#include "screens/start/UserNameForm.hpp"
 
 namespace screens {
 
@@ -39,10 +39,13 @@ void CleanUpLeftovers() {
     // A save killed half-way leaves its temporary file beside the file it was to replace.
     for (const auto& folder : model::OwnFileFolders())
         (void)platform::fs::RemoveUnfinishedWrites(folder);
-    if (!model::FreeWarehouseFolder.empty()) model::DeleteFilesByExt(model::FreeWarehouseFolder, ".sk~");
+    if (!model::FreeWarehouseFolder.empty())
+        model::DeleteFilesByExt(model::FreeWarehouseFolder, ".sk~");
     model::DeleteFilesByExt(model::GetTempDir(), ".sk~");
-    if (!model::FreeProgramFolder.empty()) model::DeleteFilesByExt(model::FreeProgramFolder, ".sk~");
-    if (!model::ExeFolder.empty()) model::DeleteFilesByExt(model::PathIn(model::ExeFolder, "data"), ".tmp");
+    if (!model::FreeProgramFolder.empty())
+        model::DeleteFilesByExt(model::FreeProgramFolder, ".sk~");
+    if (!model::ExeFolder.empty())
+        model::DeleteFilesByExt(model::PathIn(model::ExeFolder, "data"), ".tmp");
 }
 
 namespace {
@@ -122,8 +125,8 @@ int RunProgram(std::string_view commandLine, const ProgramHooks& hooks) {
         Form7 = new TForm7(hub.get());
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
-            hub->move(area.center() - QPoint(hub->frameGeometry().width() / 2,
-                                             hub->frameGeometry().height() / 2));
+            hub->move(area.center() -
+                      QPoint(hub->frameGeometry().width() / 2, hub->frameGeometry().height() / 2));
         }
         assetObject->LoadForMode();
         NextStarId = 0;

@@ -40,8 +40,7 @@ TFormJ0::TFormJ0(QWidget* parent) : ModalForm(parent) {
 
     connect(edtUserName, &QLineEdit::textChanged, this, [this] { edtUserNameChange(); });
     platform::forms::ConnectClicks(
-        lstUserName->viewport(), [this] { lstUserNameClick(); },
-        [this] { lstUserNameDblClick(); });
+        lstUserName->viewport(), [this] { lstUserNameClick(); }, [this] { lstUserNameDblClick(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnDelete, &QPushButton::clicked, this, [this] { btnDeleteClick(); });
     edtUserName->installEventFilter(this);
@@ -56,8 +55,8 @@ void TFormJ0::FormCreate() {
     // Every folder in the users' folder is a user; listed by name.
     std::vector<QString> names;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(model::GameUsersFolder, ec), end;
-         !ec && it != end; it.increment(ec)) {
+    for (std::filesystem::directory_iterator it(model::GameUsersFolder, ec), end; !ec && it != end;
+         it.increment(ec)) {
         std::error_code typeError;
         if (!it->is_directory(typeError) || it->is_symlink(typeError)) continue;
         const std::string name = it->path().filename().string();

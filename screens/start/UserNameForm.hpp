@@ -2,10 +2,10 @@
 // and may delete a user with all of its data.
 #pragma once
 
-#include <QListWidget>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <string>
 
 #include "platform/forms/ModalForm.hpp"

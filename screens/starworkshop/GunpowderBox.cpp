@@ -5,9 +5,9 @@
 #include <QPixmap>
 
 #include "model/common/SoundEffects.hpp"
+#include "model/pictures/DragSprite.hpp"
 #include "model/pictures/PictureLoading.hpp"
 #include "model/pictures/TransparentDraw.hpp"
-#include "model/pictures/DragSprite.hpp"
 #include "model/shells/SorbelTama.hpp"
 #include "model/stars/KayakuColor.hpp"
 #include "model/user/UserFolders.hpp"
@@ -15,10 +15,10 @@
 #include "platform/forms/ToolWindows.hpp"
 #include "platform/forms/VclClicks.hpp"
 #include "screens/palettes/StarInfoPalette.hpp"
-#include "screens/shared/WorkshopState.hpp"
-#include "screens/starworkshop/StarWorkshop.hpp"
-#include "screens/starworkshop/PowderSprite.hpp"
 #include "screens/shared/ToolWindowEvents.hpp"
+#include "screens/shared/WorkshopState.hpp"
+#include "screens/starworkshop/PowderSprite.hpp"
+#include "screens/starworkshop/StarWorkshop.hpp"
 
 namespace screens {
 
@@ -105,8 +105,8 @@ std::array<int32_t, 2> StarSparkSlots() {
 }  // namespace
 
 TFormC4::TFormC4(QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowStaysOnTopHint),
+    : QWidget(owner,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
       powders_(std::make_unique<TPowderBox>()) {
     FormC4 = this;
     setAttribute(Qt::WA_DeleteOnClose);
@@ -253,9 +253,15 @@ void TFormC4::ScrollBarScroll(int colour, int row, int position) {
     if (!powders_ || colour < 0 || colour >= kPowderColours || row < 1 || row > kRows) return;
     model::TKayakuWork& powder = powders_->Entry(colour);
     switch (row) {
-        case 1: powder.SetBrightness(position); break;
-        case 2: powder.SetBlink(position); break;
-        default: powder.SetBurn(position); break;
+        case 1:
+            powder.SetBrightness(position);
+            break;
+        case 2:
+            powder.SetBlink(position);
+            break;
+        default:
+            powder.SetBurn(position);
+            break;
     }
     valueLabel[static_cast<size_t>(colour)][static_cast<size_t>(row - 1)]->setText(
         QString::number(position));
@@ -330,8 +336,9 @@ bool TFormC4::eventFilter(QObject* watched, QEvent* event) {
     const bool mouseButton = event->type() == QEvent::MouseButtonPress ||
                              event->type() == QEvent::MouseButtonRelease ||
                              event->type() == QEvent::MouseButtonDblClick;
-    if (mouseButton && (qobject_cast<QLabel*>(watched) != nullptr ||
-                        qobject_cast<QGroupBox*>(watched) != nullptr || watched->parent() == Pages)) {
+    if (mouseButton &&
+        (qobject_cast<QLabel*>(watched) != nullptr ||
+         qobject_cast<QGroupBox*>(watched) != nullptr || watched->parent() == Pages)) {
         return true;
     }
     return QWidget::eventFilter(watched, event);

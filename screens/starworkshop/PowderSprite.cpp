@@ -3,8 +3,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 
-#include "model/pictures/PictureLoading.hpp"
 #include "model/pictures/DragSprite.hpp"
+#include "model/pictures/PictureLoading.hpp"
 #include "model/stars/KayakuColor.hpp"
 #include "model/user/UserFolders.hpp"
 #include "screens/shared/WorkshopState.hpp"

@@ -46,9 +46,8 @@ Figure FigureOf(int32_t kind) {
         case 4:
             return {240, 214, {Ltrb(0, 0, 240, 214), Ltrb(14, -11, 215, 120)}};
         case 7:
-            return {300,
-                    177,
-                    {Ltrb(0, 0, 300, 177), Ltrb(18, 59, 110, 109), Ltrb(189, 59, 280, 109)}};
+            return {
+                300, 177, {Ltrb(0, 0, 300, 177), Ltrb(18, 59, 110, 109), Ltrb(189, 59, 280, 109)}};
         case 11: {
             const QRect tube = Ltrb(0, 25, 100, 345);
             return {126, 360, {tube, tube, tube}};

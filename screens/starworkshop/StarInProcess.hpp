@@ -31,7 +31,7 @@ namespace screens {
 
 // The editing state of a layer while the star is made.
 enum : int32_t {
-    kLayerEmpty = 0,       // holds the blank powder
+    kLayerEmpty = 0,  // holds the blank powder
     kLayerFilled = 1,
     kLayerFillSource = 2,  // filled, and the source of a double-click fill that can be undone
     kLayerFilledByFill = 3,

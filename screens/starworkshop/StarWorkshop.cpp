@@ -14,8 +14,8 @@
 #include "platform/forms/ToolWindows.hpp"
 #include "platform/forms/VclClicks.hpp"
 #include "screens/hub/HubForm.hpp"
-#include "screens/palettes/StarInfoPalette.hpp"
 #include "screens/palettes/PaletteLinks.hpp"
+#include "screens/palettes/StarInfoPalette.hpp"
 #include "screens/shared/NameDialog.hpp"
 #include "screens/shared/ToolWindowEvents.hpp"
 #include "screens/shared/WorkshopState.hpp"
@@ -294,8 +294,9 @@ int TFormC11::FinishStar(bool closeAfter) {
 bool TFormC11::StoreStar(const std::string& name) {
     if (!star_) return false;
     const TPowderBox* box = CurrentPowderBox();
-    const model::TKayakuWork blankSpark =
-        box != nullptr ? box->Entry(TPowderBox::kBlankSpark) : TPowderBox().Entry(TPowderBox::kBlankSpark);
+    const model::TKayakuWork blankSpark = box != nullptr
+                                              ? box->Entry(TPowderBox::kBlankSpark)
+                                              : TPowderBox().Entry(TPowderBox::kBlankSpark);
     if (!StoreNewStar(*star_, name, blankSpark)) return false;
     star_.reset();
     modified_ = false;

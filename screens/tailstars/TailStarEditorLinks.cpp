@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "screens/hub/HubForm.hpp"
-#include "screens/palettes/StarInfoPalette.hpp"
-#include "screens/palettes/ShellInfoPalette.hpp"
 #include "screens/palettes/PaletteLinks.hpp"
-#include "screens/shellworkshops/RoundShellWorkshop.hpp"
+#include "screens/palettes/ShellInfoPalette.hpp"
+#include "screens/palettes/StarInfoPalette.hpp"
 #include "screens/shellworkshops/PokamonoWorkshop.hpp"
+#include "screens/shellworkshops/RoundShellWorkshop.hpp"
 #include "screens/shellworkshops/ShapedShellWorkshop.hpp"
 #include "screens/tailstars/TailStarEditor.hpp"
 

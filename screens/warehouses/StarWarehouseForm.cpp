@@ -7,8 +7,8 @@
 
 #include "model/assets/Asset.hpp"
 #include "model/common/SoundEffects.hpp"
-#include "model/pictures/Raster.hpp"
 #include "model/pictures/DragSprite.hpp"
+#include "model/pictures/Raster.hpp"
 #include "model/shells/ShellGeometry.hpp"
 #include "model/shells/ShellWorkshopState.hpp"
 #include "model/shells/SorbelTama.hpp"
@@ -19,12 +19,12 @@
 #include "platform/forms/FileDialogs.hpp"
 #include "platform/forms/ToolWindows.hpp"
 #include "platform/forms/VclClicks.hpp"
-#include "screens/palettes/StarInfoPalette.hpp"
 #include "screens/palettes/PaletteLinks.hpp"
+#include "screens/palettes/StarInfoPalette.hpp"
 #include "screens/shared/NameDialog.hpp"
 #include "screens/shared/StarImageWindow.hpp"
-#include "screens/shared/WorkshopState.hpp"
 #include "screens/shared/ToolWindowEvents.hpp"
+#include "screens/shared/WorkshopState.hpp"
 
 namespace screens {
 

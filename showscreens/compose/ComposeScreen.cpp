@@ -77,8 +77,8 @@ void ComposeScreen::LoadStartMenu() {
     background_ = LoadKeyPicture(kStartMainKey);
     const KeyPicture music = LoadKeyPicture(kMusicPanelKey);
     if (background_ && music) {
-        (void)engine::BltFastWait(*background_.surface, kMusicPanelX, kMusicPanelY,
-                                  *music.surface, music.rect);
+        (void)engine::BltFastWait(*background_.surface, kMusicPanelX, kMusicPanelY, *music.surface,
+                                  music.rect);
     }
     for (int32_t i = 0; i < kButtons; ++i) {
         const auto at = static_cast<size_t>(i);

@@ -11,7 +11,8 @@ namespace showscreens {
 
 inline constexpr int32_t kImitationQuestions = 8;
 // Question 1 to 8; they add up to 100, so a perfect game totals 10000.
-inline constexpr std::array<int32_t, kImitationQuestions> kQuestionWeights{3, 6, 8, 12, 15, 18, 18, 20};
+inline constexpr std::array<int32_t, kImitationQuestions> kQuestionWeights{3,  6,  8,  12,
+                                                                           15, 18, 18, 20};
 
 // 1 for each body layer whose star differs from the model's, then 1 for each tail star the model
 // does not have; in the order the composer's display shows its six slots.

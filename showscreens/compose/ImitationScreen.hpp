@@ -31,8 +31,8 @@ class ImitationScreen final : public KeyScreen {
   public:
     static constexpr int32_t kImitationTable = 0;
     static constexpr int32_t kNoRank = 20;
-    static constexpr int32_t kAnswerFrames = 90;    // from a launch to the answer
-    static constexpr int32_t kTimeoutShift = 74;    // a timeout answers 74 frames sooner
+    static constexpr int32_t kAnswerFrames = 90;  // from a launch to the answer
+    static constexpr int32_t kTimeoutShift = 74;  // a timeout answers 74 frames sooner
     static constexpr int32_t kShowAnswerFrames = 30;
     // The player's stars come from one of the first 100 star sets (every set picks nine of the
     // shipped key stars; the compose screen offers only the first 30).

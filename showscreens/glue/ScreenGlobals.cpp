@@ -27,7 +27,9 @@ class LauncherLetters final : public LetterSink {
 
 }  // namespace
 
-void EngineShowScreens::OpenControlPanel(int32_t showKind) { Screens().controlPanel.Open(showKind); }
+void EngineShowScreens::OpenControlPanel(int32_t showKind) {
+    Screens().controlPanel.Open(showKind);
+}
 void EngineShowScreens::DrawControlPanel() { Screens().controlPanel.Draw(); }
 void EngineShowScreens::ControlPanelMouseDown(int32_t x, int32_t y) {
     Screens().controlPanel.MouseDown(x, y);

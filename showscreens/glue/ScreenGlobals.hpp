@@ -53,7 +53,7 @@ struct ScreenGlobals {
     ControlPanel controlPanel;
     SaverRotation saverRotation;
     EventScenes eventScenes;
-    std::unique_ptr<SaverMessage> saverMessage;  // run modes 18 and 19
+    std::unique_ptr<SaverMessage> saverMessage;      // run modes 18 and 19
     std::unique_ptr<KeyModeManager> keyModeManager;  // run modes 8-12
     int32_t keyModeManagersMade = 0;
     EngineShowScreens view;
@@ -76,10 +76,10 @@ inline constexpr int32_t kScoreState = 3003;
 inline constexpr int32_t kShownScore = 3004;
 inline constexpr int32_t kWipeState = 3005;
 inline constexpr int32_t kSeenEntries = 3006;
-inline constexpr int32_t kPanelPictures = 3007;   // 1 while the panel's pictures are loaded
-inline constexpr int32_t kButtonEnabled = 3010;   // + button 0-3
-inline constexpr int32_t kButtonCode = 3020;      // + button 0-3
-inline constexpr int32_t kButtonLamp = 3030;      // + button 0-3
+inline constexpr int32_t kPanelPictures = 3007;  // 1 while the panel's pictures are loaded
+inline constexpr int32_t kButtonEnabled = 3010;  // + button 0-3
+inline constexpr int32_t kButtonCode = 3020;     // + button 0-3
+inline constexpr int32_t kButtonLamp = 3030;     // + button 0-3
 inline constexpr int32_t kEventState = 3100;
 inline constexpr int32_t kEndLogoCounter = 3101;
 inline constexpr int32_t kStaffCaptioned = 3102;

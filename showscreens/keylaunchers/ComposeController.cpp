@@ -11,10 +11,10 @@ namespace vk = platform::input;
 
 namespace {
 
-constexpr int32_t kFixedPosition = 7;      // x = 1400 in the imitation test
-constexpr int32_t kRandomWide = 65536;     // x random within ±1400
+constexpr int32_t kFixedPosition = 7;   // x = 1400 in the imitation test
+constexpr int32_t kRandomWide = 65536;  // x random within ±1400
 constexpr int32_t kComposedSize = 9;
-constexpr int32_t kDisplayX = 475;         // where the symbols are shown
+constexpr int32_t kDisplayX = 475;  // where the symbols are shown
 constexpr int32_t kDisplayY = 324;
 constexpr int32_t kMarksX = 474;
 

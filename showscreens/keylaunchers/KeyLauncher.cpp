@@ -6,11 +6,11 @@ namespace showscreens {
 
 namespace {
 
-constexpr int32_t kRandomNear = 0;       // SetPosition: random within ±400
-constexpr int32_t kRandomWide = 65536;   // SetPosition: random within ±1400
-constexpr int32_t kPositionStep = 200;   // x per position digit
+constexpr int32_t kRandomNear = 0;         // SetPosition: random within ±400
+constexpr int32_t kRandomWide = 65536;     // SetPosition: random within ±1400
+constexpr int32_t kPositionStep = 200;     // x per position digit
 constexpr int32_t kCoolingCeiling = 1000;  // states below this cool down
-constexpr int32_t kLoggedStrings = 127;  // launches a log takes; the 128th place is the end mark
+constexpr int32_t kLoggedStrings = 127;    // launches a log takes; the 128th place is the end mark
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -34,7 +34,8 @@ KeyLauncher::~KeyLauncher() = default;
 void KeyLauncher::BuildShells(int32_t n) {
     shells_.clear();
     const KeyShellStatics statics = services_.Statics();
-    for (int32_t i = 0; i < n; ++i) shells_.push_back(std::make_unique<KeyShell>(services_, statics));
+    for (int32_t i = 0; i < n; ++i)
+        shells_.push_back(std::make_unique<KeyShell>(services_, statics));
 }
 
 void KeyLauncher::SetShellCount(int32_t n) {

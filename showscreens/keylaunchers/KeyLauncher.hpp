@@ -67,7 +67,9 @@ class KeyLauncher {
     [[nodiscard]] const ReplayLog& Log() const { return log_; }
     [[nodiscard]] int32_t ShellCount() const { return static_cast<int32_t>(shells_.size()); }
     [[nodiscard]] KeyShell& Shell(int32_t i) { return *shells_.at(static_cast<size_t>(i)); }
-    [[nodiscard]] const KeyShell& Shell(int32_t i) const { return *shells_.at(static_cast<size_t>(i)); }
+    [[nodiscard]] const KeyShell& Shell(int32_t i) const {
+        return *shells_.at(static_cast<size_t>(i));
+    }
     [[nodiscard]] int32_t Current() const { return current_; }
     [[nodiscard]] int32_t Last() const { return last_; }
     [[nodiscard]] bool TailMode() const { return tailMode_ != 0; }

@@ -37,7 +37,9 @@ class ReplayLog {
     [[nodiscard]] int32_t Count() const { return static_cast<int32_t>(entries_.size()); }
     [[nodiscard]] int32_t ReadIndex() const { return readIndex_; }
     [[nodiscard]] bool Ended() const { return ended_; }
-    [[nodiscard]] const ReplayEntry& At(int32_t i) const { return entries_.at(static_cast<size_t>(i)); }
+    [[nodiscard]] const ReplayEntry& At(int32_t i) const {
+        return entries_.at(static_cast<size_t>(i));
+    }
     // Time and rhythm weight of entry i: the two digits after the first "I" of its key string
     // (0 without an "I" or without two digits after it). Both 0 outside the log.
     struct Timing {

@@ -16,7 +16,7 @@ inline constexpr int32_t kAdvisorTextCount = 43;
 struct AdvisorBalloonLayout {
     int32_t charactersPerLine;  // double-byte characters
     int32_t linesDrawn;
-    int32_t textX, textY;        // offsets from where the advisor is drawn
+    int32_t textX, textY;  // offsets from where the advisor is drawn
     int32_t balloonX, balloonY;
 };
 

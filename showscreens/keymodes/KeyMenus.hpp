@@ -20,9 +20,15 @@ struct KeyMenuLayout {
 // By KeyMenu Top, Single, Series.
 inline constexpr std::array<KeyMenuLayout, 3> kKeyMenuLayouts{{
     {"fn2_KeyAdmMain", nullptr, "fn2_KeyAdmButton", 3, {{{5, 345}, {5, 410}, {485, 410}}}},
-    {"fn2_KeyAdmRenBack", "fn2_KeyAdmTanBack", "fn2_KeyAdmTanButton", 5,
+    {"fn2_KeyAdmRenBack",
+     "fn2_KeyAdmTanBack",
+     "fn2_KeyAdmTanButton",
+     5,
      {{{235, 150}, {235, 215}, {235, 280}, {235, 345}, {485, 410}}}},
-    {"fn2_KeyAdmRenBack", nullptr, "fn2_KeyAdmRenButton", 5,
+    {"fn2_KeyAdmRenBack",
+     nullptr,
+     "fn2_KeyAdmRenButton",
+     5,
      {{{235, 150}, {235, 215}, {235, 280}, {235, 345}, {485, 410}}}},
 }};
 

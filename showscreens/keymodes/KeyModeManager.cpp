@@ -195,10 +195,12 @@ void KeyModeManager::Draw() {
     platform::display::Surface* back = e.backBuffer();
     if (InMenu() && back != nullptr) {
         if (state_ != KeyMenu::Top) engine::Engine::FillSurface(back, 0);
-        if (background_) (void)engine::BltFastWait(*back, 0, 0, *background_.surface, background_.rect);
+        if (background_)
+            (void)engine::BltFastWait(*back, 0, 0, *background_.surface, background_.rect);
         if (chosenButton_ >= 0 && chosenButton_ < buttonCount_) {
             const KeyPicture& b = buttons_[static_cast<size_t>(chosenButton_)];
-            const platform::display::Rect& at = buttonScreenRects_[static_cast<size_t>(chosenButton_)];
+            const platform::display::Rect& at =
+                buttonScreenRects_[static_cast<size_t>(chosenButton_)];
             if (b) (void)engine::BltFastWait(*back, at.left, at.top, *b.surface, b.rect);
         }
         if (state_ != KeyMenu::Top && advisor_) advisor_->Draw(kAdvisorX, kAdvisorY);

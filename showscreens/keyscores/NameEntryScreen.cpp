@@ -81,8 +81,7 @@ void NameEntryScreen::Draw() {
     if (namePanel_) (void)engine::BltFastWait(*back, 0, 0, *namePanel_.surface, namePanel_.rect);
     if (rank_ != kNoRank) scoreDigits_.DrawNumber(kScoreX, kScoreY, score_, kScoreDigits);
     for (size_t k = 0; k < name_.size(); ++k) {
-        letters_.DrawLetter(kLettersX + kLetterStep * static_cast<int32_t>(k), kLettersY,
-                            name_[k]);
+        letters_.DrawLetter(kLettersX + kLetterStep * static_cast<int32_t>(k), kLettersY, name_[k]);
     }
 }
 

@@ -9,8 +9,8 @@ namespace showscreens {
 namespace {
 
 constexpr int32_t kSparkStage = 0;
-constexpr int32_t kBodyBurn = 9256;       // burn value of the body's stage
-constexpr int32_t kFixedTailKind = 15;    // the whistle that leads every tail
+constexpr int32_t kBodyBurn = 9256;     // burn value of the body's stage
+constexpr int32_t kFixedTailKind = 15;  // the whistle that leads every tail
 constexpr int32_t kPokamonoStars = 48;
 constexpr int32_t kTubeStars = 32;
 constexpr int32_t kPokamonoRadiusDivisor = 2;  // of `speed`

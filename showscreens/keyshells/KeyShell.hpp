@@ -90,9 +90,9 @@ class KeyShell {
     void AddStar(Hoshibako* box, int32_t sizeClass, int32_t index);
     // The next tail slot; nothing once three are done.
     void AddTailStar(Hoshibako* box, int32_t index);
-    void SetKind(int32_t kind);   // 32-35
-    void SetSize(int32_t size);   // 0-12
-    void SetAngle(int32_t angle); // 0-4
+    void SetKind(int32_t kind);    // 32-35
+    void SetSize(int32_t size);    // 0-12
+    void SetAngle(int32_t angle);  // 0-4
     void SetX(int32_t x) { launch_.x = x; }
     [[nodiscard]] bool HasStars() const { return body_.numberHoshi != 0; }
     [[nodiscard]] int32_t State() const { return state_; }

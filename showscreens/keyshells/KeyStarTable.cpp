@@ -24,7 +24,8 @@ constexpr int32_t kSparkColourBase = 6;  // spark colours follow the six flame c
 constinit engine::LibrarySlot<KeyStarTable> g_keyStars;
 
 std::vector<uint8_t> ReadKeyStarFile() {
-    return platform::fs::ReadFile(platform::fs::Resolve(kKeyStarFile)).value_or(std::vector<uint8_t>{});
+    return platform::fs::ReadFile(platform::fs::Resolve(kKeyStarFile))
+        .value_or(std::vector<uint8_t>{});
 }
 
 }  // namespace
@@ -34,12 +35,15 @@ std::array<int32_t, kStarSetSize> StarSetIndices(int32_t set) {
     const auto next = [&seed] { return SetHash(seed++); };
     std::array<int32_t, kStarSetSize> r{};
     r[0] = next() % 5;
-    do r[1] = next() % 5; while (r[1] == r[0]);
+    do r[1] = next() % 5;
+    while (r[1] == r[0]);
     r[2] = next() % 5 + 5;
     r[3] = next() % 20 + 10;
-    do r[4] = next() % 20 + 10; while (r[4] == r[3]);
+    do r[4] = next() % 20 + 10;
+    while (r[4] == r[3]);
     r[5] = next() % 11 + 30;
-    do r[6] = next() % 11 + 30; while (r[6] == r[5]);
+    do r[6] = next() % 11 + 30;
+    while (r[6] == r[5]);
     r[7] = next() % 4 + 41;
     r[8] = next() % 4 + 45;
     std::sort(r.begin(), r.end());

@@ -42,8 +42,8 @@ void TypicalDisplay::Prepare() {
     const std::string base = KeyPicturePath("fn2_KeyTypicalHoshi");
     KeyStarTable& stars = KeyStars();
     for (size_t k = 0; k < stars_.size(); ++k) {
-        stars_[k] = LoadPictureFile(base + TwoDigits(stars.Id(static_cast<int32_t>(k))) + "_s.bmp",
-                                    true);
+        stars_[k] =
+            LoadPictureFile(base + TwoDigits(stars.Id(static_cast<int32_t>(k))) + "_s.bmp", true);
     }
     frame_ = LoadKeyPicture("fn2_KeyTypicalMark");
     mistake_ = LoadKeyPicture("fn2_KeyTypicalMistake");
@@ -79,7 +79,8 @@ void TypicalDisplay::DrawShell(int32_t x, int32_t y,
     DrawKeyed(frame_, x, y);
 }
 
-void TypicalDisplay::DrawMarks(int32_t x, int32_t y, const std::array<int32_t, kSlots>& marks) const {
+void TypicalDisplay::DrawMarks(int32_t x, int32_t y,
+                               const std::array<int32_t, kSlots>& marks) const {
     for (size_t k = 0; k < marks.size(); ++k) {
         if (marks[k] == 1) DrawKeyed(mistake_, x + SlotPositions[k][0], y + SlotPositions[k][1]);
     }

@@ -53,8 +53,8 @@ void ControlPanel::LayOut() {
         b.visible = specs[k].visible;
         b.lamp = false;
         b.rect = At(menuBox_.left + kButtonX,
-                    menuBox_.top + kButtonY0 + kButtonStepY * static_cast<int32_t>(k),
-                    kButtonWidth, kButtonHeight);
+                    menuBox_.top + kButtonY0 + kButtonStepY * static_cast<int32_t>(k), kButtonWidth,
+                    kButtonHeight);
     }
     for (size_t k = 0; k < skyButtons_.size(); ++k) {
         SkyLevelButton& b = skyButtons_[k];
@@ -71,8 +71,8 @@ void ControlPanel::LayOut() {
         a.pressCounter = 0;
         a.enabled = barsShown_;
         a.visible = barsShown_;
-        a.rect = At(bar.left + kArrowX0 + kArrowStepX * a.direction, bar.top + kArrowY,
-                    kArrowWidth, kArrowHeight);
+        a.rect = At(bar.left + kArrowX0 + kArrowStepX * a.direction, bar.top + kArrowY, kArrowWidth,
+                    kArrowHeight);
     }
 }
 
@@ -257,8 +257,8 @@ void ControlPanel::WritePanelColours() {
     if (e.display) {
         e.display->SetPaletteEntries(
             kFirstPanelEntry,
-            std::span(e.paletteEntries).subspan(kFirstPanelEntry,
-                                                kLastPanelEntry - kFirstPanelEntry + 1));
+            std::span(e.paletteEntries)
+                .subspan(kFirstPanelEntry, kLastPanelEntry - kFirstPanelEntry + 1));
     }
 }
 

@@ -52,9 +52,9 @@ struct BarArrow {
 // One programme entry as the result screen presents it.
 struct PanelEntry {
     bool seen = false;
-    int32_t result = 0;   // held to 0-999 for the display
-    std::string author;   // UTF-8, cut to 16 Shift-JIS bytes
-    std::string title;    // likewise
+    int32_t result = 0;  // held to 0-999 for the display
+    std::string author;  // UTF-8, cut to 16 Shift-JIS bytes
+    std::string title;   // likewise
     int32_t portrait = 0;
 };
 
@@ -169,7 +169,7 @@ class ControlPanel {
     uint32_t frameCounter_ = 0;
     int32_t pendingButton_ = -1;  // index of the pressed button, -1 none
     int32_t pendingCountdown_ = 0;
-    int32_t leaveCode_ = -1;      // the code whose action closes the panel
+    int32_t leaveCode_ = -1;  // the code whose action closes the panel
     // The stars' colours the display had when the panel opened.
     std::array<platform::display::Rgb, panel::kStarEntries> starColours_{};
     WipeState wipeState_ = WipeState::Opening;

@@ -175,8 +175,7 @@ void ControlPanel::DrawMenuBox(Surface& work) {
         const SkyLevelButton& b = skyButtons_[k];
         if (b.visible && b.lit) {
             DrawCell(work, b.rect.left, b.rect.top, pictures_.controlView.surface.get(),
-                     static_cast<int32_t>(k), kSkyButtonWidth, kSkyButtonHeight,
-                     kSkyButtonCells);
+                     static_cast<int32_t>(k), kSkyButtonWidth, kSkyButtonHeight, kSkyButtonCells);
         }
     }
     const int32_t film = previewFilm();

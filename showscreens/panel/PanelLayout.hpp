@@ -48,7 +48,7 @@ inline constexpr int32_t kBarTextX = 51, kBarTextY = 18, kBarTextHeight = 13;
 // Picture cells.
 inline constexpr int32_t kDigitWidth = 17, kDigitHeight = 31, kDigitCells = 11;
 inline constexpr int32_t kBlankDigitCell = 10;
-inline constexpr int32_t kDigitStep = 19;  // digits of a score stand this far apart
+inline constexpr int32_t kDigitStep = 19;   // digits of a score stand this far apart
 inline constexpr int32_t kTenOffsetX = 58;  // the 点 sign right of the score field
 inline constexpr int32_t kTenWidth = 26, kTenHeight = 31;
 inline constexpr int32_t kButtonWidth = 87, kButtonHeight = 35, kButtonCells = 12;
@@ -101,27 +101,39 @@ struct ButtonSpec {
 [[nodiscard]] constexpr std::array<ButtonSpec, 4> ButtonsForKind(int32_t kind) {
     using namespace code;
     if (kind >= 0 && kind <= 4) {
-        return {{{kNext, true, true}, {kPrevious, true, true}, {kStart, true, true},
+        return {{{kNext, true, true},
+                 {kPrevious, true, true},
+                 {kStart, true, true},
                  {kEnd, true, true}}};
     }
     switch (kind) {
         case 5:
         case 6:
-            return {{{kCaption, false, true}, {kScore, false, true}, {kStart, true, true},
+            return {{{kCaption, false, true},
+                     {kScore, false, true},
+                     {kStart, true, true},
                      {kEnd, true, true}}};
         case 7:
         case 9:
-            return {{{kCaption, false, true}, {kDudMark, false, true}, {kStart, true, true},
+            return {{{kCaption, false, true},
+                     {kDudMark, false, true},
+                     {kStart, true, true},
                      {kEnd, true, true}}};
         case 10:
-            return {{{kCaption, false, true}, {kRepeat, true, true}, {kPlay, true, true},
+            return {{{kCaption, false, true},
+                     {kRepeat, true, true},
+                     {kPlay, true, true},
                      {kEnd, true, true}}};
         case 11:
         case 12:
-            return {{{kCaption, false, true}, {kNext, false, false}, {kBack, true, true},
+            return {{{kCaption, false, true},
+                     {kNext, false, false},
+                     {kBack, true, true},
                      {kEnd, true, true}}};
         default:  // 8 and any other kind
-            return {{{kCaption, false, true}, {kNext, false, false}, {kStart, true, true},
+            return {{{kCaption, false, true},
+                     {kNext, false, false},
+                     {kStart, true, true},
                      {kEnd, true, true}}};
     }
 }

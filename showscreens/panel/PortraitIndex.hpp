@@ -9,8 +9,8 @@
 namespace showscreens {
 
 // The programme authors of the game's contests (UTF-8), portraits 0-4.
-inline constexpr std::array<std::string_view, 5> kContestAuthors{
-    "星野竜造", "月島はな", "火村剛", "風間清", "雷堂鉄斎"};
+inline constexpr std::array<std::string_view, 5> kContestAuthors{"星野竜造", "月島はな", "火村剛",
+                                                                 "風間清", "雷堂鉄斎"};
 // The rival's name, portrait 5; every other author gets portrait 6.
 inline constexpr std::string_view kRivalAuthor = "Mr.ZELKA";
 inline constexpr int32_t kRivalPortrait = 5;

@@ -63,7 +63,8 @@ void MusicTimingTable::LoadFrom(std::span<const uint8_t> bytes) {
         windows_.push_back(std::move(w));
     }
     hits_.assign(windows_.size(), 0);
-    totalPoints_ = static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
+    totalPoints_ =
+        static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
     fromFile_ = true;
 }
 

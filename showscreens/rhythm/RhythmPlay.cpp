@@ -118,7 +118,8 @@ void RhythmScreen::PlayMouse(int32_t /*x*/, int32_t /*y*/) {}
 void RhythmScreen::PlayDraw() {
     remaining_.Draw(layout::kCounterX, layout::kCounterY);
     if (hitFlags_ == kInWindow) DrawKeyed(markers_[0], layout::kMarkerX, layout::kMarkerY);
-    if ((hitFlags_ & kLaunchedInWindow) != 0) DrawKeyed(markers_[1], layout::kMarkerX, layout::kMarkerY);
+    if ((hitFlags_ & kLaunchedInWindow) != 0)
+        DrawKeyed(markers_[1], layout::kMarkerX, layout::kMarkerY);
     engine::Engine& e = engine::TheEngine();
     e.DrawNumber4(layout::kWindowX, layout::kWindowY, window_);
     e.DrawNumber4(layout::kWindowX, layout::kPointsY, windowPoints_);

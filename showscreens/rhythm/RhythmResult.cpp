@@ -33,7 +33,8 @@ void RhythmScreen::LoadResultImages() {
         const layout::ResultButtonPlace& b = layout::kResultButtons[i];
         KeyPicture& p = resultPictures_[i];
         p = LoadKeyPicture(IndexedKey(layout::kScoreButton, static_cast<int32_t>(i)));
-        resultRects_[i] = {b.left, b.top, b.left + p.rect.width() / b.cells, b.top + p.rect.height()};
+        resultRects_[i] = {b.left, b.top, b.left + p.rect.width() / b.cells,
+                           b.top + p.rect.height()};
     }
     scoreDigits_.Load();
     recentDigits_.Load();
@@ -75,12 +76,13 @@ void RhythmScreen::ResultDraw() {
     if (replay) {
         const platform::display::Rect& at = resultRects_[kReplayButton];
         const int32_t cell = chosenButton_ == kReplayButton ? 1 : 0;
-        DrawCellOpaque(replay, {at.width() * cell, 0, at.width() * (cell + 1), at.height()}, at.left,
-                       at.top);
+        DrawCellOpaque(replay, {at.width() * cell, 0, at.width() * (cell + 1), at.height()},
+                       at.left, at.top);
     }
     for (const int32_t b : {kAgainButton, kLeaveButton}) {
         const auto u = static_cast<size_t>(b);
-        if (chosenButton_ == b) DrawOpaque(resultPictures_[u], resultRects_[u].left, resultRects_[u].top);
+        if (chosenButton_ == b)
+            DrawOpaque(resultPictures_[u], resultRects_[u].left, resultRects_[u].top);
     }
     scoreDigits_.DrawNumber(layout::kScoreX, layout::kScoreY, score_, layout::kScoreDigits);
     rankPicture_.Draw(layout::kRankX, layout::kRankY);
@@ -89,7 +91,8 @@ void RhythmScreen::ResultDraw() {
     // Recent entry 0 is the game just played; the five before it are listed.
     for (int32_t k = 0; k < layout::kRecentShown; ++k) {
         recentDigits_.DrawNumber(layout::kRecentX, layout::kRecentY + layout::kRecentStep * k,
-                                 highScores_->Recent(kHighScoreTable, k + 1).score, layout::kScoreDigits);
+                                 highScores_->Recent(kHighScoreTable, k + 1).score,
+                                 layout::kScoreDigits);
     }
 }
 

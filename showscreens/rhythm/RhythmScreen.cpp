@@ -15,7 +15,8 @@ namespace showscreens {
 
 namespace layout = rhythm_layout;
 
-RhythmScreen::RhythmScreen() : RhythmScreen(EngineKeyLaunchServices(), std::make_unique<engine::Joystick>(), 0) {}
+RhythmScreen::RhythmScreen()
+    : RhythmScreen(EngineKeyLaunchServices(), std::make_unique<engine::Joystick>(), 0) {}
 
 RhythmScreen::RhythmScreen(KeyLaunchServices& services, std::unique_ptr<engine::Joystick> joystick)
     : RhythmScreen(services, std::move(joystick), 0) {}
@@ -128,7 +129,8 @@ void RhythmScreen::EnterStartMenu() {
     LoadStartMenu();
     engine::Globals().cursorSprite.Show();
     controller_.Enable();
-    Advise(layout::kAdvisorBalloon, hasSceneChoice_ != 0 ? layout::kFreeMessage : layout::kRhythmMessage);
+    Advise(layout::kAdvisorBalloon,
+           hasSceneChoice_ != 0 ? layout::kFreeMessage : layout::kRhythmMessage);
     LockInput();
 }
 
@@ -140,8 +142,8 @@ void RhythmScreen::LoadStartMenu() {
     {
         const KeyPicture panel = LoadKeyPicture(layout::kMusicPanel);
         if (background_ && panel) {
-            (void)engine::BltFastWait(*background_.surface, layout::kMusicPanelX, layout::kMusicPanelY,
-                                      *panel.surface, panel.rect);
+            (void)engine::BltFastWait(*background_.surface, layout::kMusicPanelX,
+                                      layout::kMusicPanelY, *panel.surface, panel.rect);
         }
     }
     for (size_t i = 0; i < pictures_.size(); ++i) {
@@ -151,7 +153,8 @@ void RhythmScreen::LoadStartMenu() {
         const layout::StartButtonPlace& b = layout::kStartButtons[i];
         const KeyPicture& p = pictures_[static_cast<size_t>(b.picture)];
         buttonPicture_[i] = b.picture;
-        buttonRects_[i] = {b.left, b.top, b.left + p.rect.width() / b.cells, b.top + p.rect.height()};
+        buttonRects_[i] = {b.left, b.top, b.left + p.rect.width() / b.cells,
+                           b.top + p.rect.height()};
     }
     if (hasSceneChoice_ != 0) scene_.Load();
     presets_.Load();

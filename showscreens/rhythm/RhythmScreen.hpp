@@ -35,8 +35,14 @@ class RhythmScreen : public KeyScreen {
   public:
     enum State : int32_t { kStartMenu = 0, kPlay = 1, kResult = 2, kNameEntry = 3, kReplay = 4 };
     enum StartButton : int32_t {
-        kPreviousSet = 0, kNextSet = 1, kPreviousTrack = 2, kNextTrack = 3, kStart = 4,
-        kLeave = 5, kPreviousScene = 6, kNextScene = 7,
+        kPreviousSet = 0,
+        kNextSet = 1,
+        kPreviousTrack = 2,
+        kNextTrack = 3,
+        kStart = 4,
+        kLeave = 5,
+        kPreviousScene = 6,
+        kNextScene = 7,
     };
     enum ResultButton : int32_t { kReplayButton = 0, kAgainButton = 1, kLeaveButton = 2 };
     static constexpr int32_t kHighScoreTable = 1;

@@ -24,8 +24,7 @@ std::vector<std::string> Characters(std::string_view cp932) {
 
 }  // namespace
 
-SaverMessage::SaverMessage(const std::string& line1, const std::string& line2,
-                           int32_t pauseSeconds)
+SaverMessage::SaverMessage(const std::string& line1, const std::string& line2, int32_t pauseSeconds)
     : pauseMs_(std::max(pauseSeconds, 0) * 1000) {
     std::vector<std::string> first = Characters(line1);
     std::vector<std::string> second = Characters(line2);

@@ -89,9 +89,8 @@ void EventScenes::DrawDemoText(int32_t f) {
     const int32_t l = (f - 120) / 50;
     const std::string cell = DemoLineCells(l)[static_cast<size_t>(c)];
     if (cell == "  ") return;
-    engine::TheEngine().DrawText(*demoText_, cell, kCellWidth * c, kLineHeight * l,
-                                 kTextFontHeight, "ＭＳ ゴシック",
-                                 platform::display::Rgb{255, 255, 255});
+    engine::TheEngine().DrawText(*demoText_, cell, kCellWidth * c, kLineHeight * l, kTextFontHeight,
+                                 "ＭＳ ゴシック", platform::display::Rgb{255, 255, 255});
 }
 
 void EventScenes::DrawDemoAirship(Surface& back, int32_t f) {
@@ -146,8 +145,8 @@ void EventScenes::DrawDemo(uint32_t /*start*/) {
                 const int32_t k = f - 90;
                 clip = Rect{0, kBalloonMiddle - 4 * k, 640, kBalloonMiddle + 4 * k};
             }
-            (void)engine::BltClippedToRectKeyed(*back, kBalloonX, kBalloonY, clip,
-                                                *balloon_.get(), balloon_.rect);
+            (void)engine::BltClippedToRectKeyed(*back, kBalloonX, kBalloonY, clip, *balloon_.get(),
+                                                balloon_.rect);
         }
         if (f >= 120 && f < 480 && mouth_.get() != nullptr) {
             const int32_t r = v.random.Next() % 4;

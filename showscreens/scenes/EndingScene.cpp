@@ -17,8 +17,8 @@ constexpr int32_t kSunriseTick = 79;
 constexpr int32_t kSunriseY = 85;
 constexpr int32_t kRivalX = 540, kRivalY = 280;
 constexpr int32_t kRivalCellWidth = 52, kRivalCellHeight = 120;
-constexpr int32_t kRivalTurnTick = 225;   // he turns away
-constexpr int32_t kRivalWalkTick = 237;   // and walks off
+constexpr int32_t kRivalTurnTick = 225;  // he turns away
+constexpr int32_t kRivalWalkTick = 237;  // and walks off
 constexpr int32_t kRivalGoneTick = 277;
 constexpr int32_t kKusudamaX = 260, kKusudamaY = 85;
 constexpr int32_t kKusudamaCellWidth = 140, kKusudamaCellHeight = 320;

@@ -177,14 +177,14 @@ void EventScenes::DrawStaffStrip(int32_t f) {
                       e.paletteEntries.begin() + kFirstLogoEntry);
             if (e.display) {
                 e.display->SetPaletteEntries(
-                    kFirstLogoEntry, std::span(endLogoPalette_)
-                                         .subspan(kFirstLogoEntry, kLogoEntryEnd - kFirstLogoEntry));
+                    kFirstLogoEntry,
+                    std::span(endLogoPalette_)
+                        .subspan(kFirstLogoEntry, kLogoEntryEnd - kFirstLogoEntry));
             }
         }
         const int32_t y = kStripHeight - std::min(endLogoCounter_, kLogoTop);
         if (endLogo_.get() != nullptr) {
-            (void)engine::BltClippedToRectKeyed(strip, 0, y, whole, *endLogo_.get(),
-                                                endLogo_.rect);
+            (void)engine::BltClippedToRectKeyed(strip, 0, y, whole, *endLogo_.get(), endLogo_.rect);
         }
         endLogoCounter_ += 2;
     }

@@ -54,7 +54,9 @@ class Words {
     }
 
   private:
-    static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f'; }
+    static bool IsBlank(char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f';
+    }
 
     std::string_view line_;
     size_t at_ = 0;

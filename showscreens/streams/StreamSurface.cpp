@@ -61,9 +61,8 @@ bool StreamGroup::DrawFrame(Surface& target, Surface& frame, const Palette& pale
         const std::optional<uint8_t> key =
             drawMode != 0 ? frame.colorKey().value_or(0) : std::optional<uint8_t>{};
         if (zoom_ == 1) {
-            const Rect placed = Inside(
-                Rect{x_, y_, x_ + source.width(), y_ + source.height()}, target.width(),
-                target.height());
+            const Rect placed = Inside(Rect{x_, y_, x_ + source.width(), y_ + source.height()},
+                                       target.width(), target.height());
             if (!placed.empty()) {
                 const Rect from{placed.left - x_, placed.top - y_, placed.right - x_,
                                 placed.bottom - y_};
@@ -87,7 +86,10 @@ bool StreamGroup::DrawFrame(Surface& target, Surface& frame, const Palette& pale
 StreamSurface::StreamSurface(Surface& target, Surface& frame, int32_t flags, int32_t drawMode,
                              std::string_view listPathCp932, bool prefixCd, const Palette* given,
                              StreamContext context)
-    : target_(target), frame_(frame), drawMode_(drawMode), flags_(flags),
+    : target_(target),
+      frame_(frame),
+      drawMode_(drawMode),
+      flags_(flags),
       context_(std::move(context)) {
     const auto text = ReadListText(context_.crateon, listPathCp932);
     if (!text) {
@@ -142,7 +144,8 @@ StreamSurface::~StreamSurface() {
 int32_t StreamSurface::Step() {
     if (framesDrawn_ >= totalFrames_) return 0;
     // Groups without frames are passed over, so every step draws a frame that counts.
-    while (currentGroup_ < groupCount() && groups_[static_cast<size_t>(currentGroup_)].frames() == 0) {
+    while (currentGroup_ < groupCount() &&
+           groups_[static_cast<size_t>(currentGroup_)].frames() == 0) {
         ++currentGroup_;
     }
     if (currentGroup_ >= groupCount()) return 0;

@@ -25,10 +25,10 @@ struct SubStarSet {
 struct BurstBoxes {
     Hoshibako* emberBox = nullptr;
     std::array<Hoshibako*, 4> beeTrailBox{};  // sizes 0-3; the first sheds the bee trails
-    Hoshibako* tipBox = nullptr;               // star of the split-tip set
-    Hoshibako* kowariSubBox = nullptr;         // star of the small-split sets
-    Hoshibako* bunpoSubBox = nullptr;          // star of the split set
-    Hoshibako* bunpoLampBox = nullptr;         // burn time of a split star's delayed lamps
+    Hoshibako* tipBox = nullptr;              // star of the split-tip set
+    Hoshibako* kowariSubBox = nullptr;        // star of the small-split sets
+    Hoshibako* bunpoSubBox = nullptr;         // star of the split set
+    Hoshibako* bunpoLampBox = nullptr;        // burn time of a split star's delayed lamps
 
     std::array<SubStarSet, kKowariQualities> kowari{};  // by FireworksQuality 0-2
     SubStarSet sakiwari;

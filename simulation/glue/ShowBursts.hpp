@@ -37,8 +37,7 @@ class ShowBursts final : public StarPoolHooks, public ShellBurster {
                         const engine::Vec3i& pos, const engine::Vec3i& vel,
                         const engine::Vec3i& acc, int32_t drag, int32_t maxLife,
                         int32_t demoRow) override {
-        hooks_.burst().SpawnTailStars(pool, tail, projected, pos, vel, acc, drag, maxLife,
-                                      demoRow);
+        hooks_.burst().SpawnTailStars(pool, tail, projected, pos, vel, acc, drag, maxLife, demoRow);
     }
 
     // Shell bursts (generation 1) so far, and the records they spawned, by shell body.

@@ -64,8 +64,8 @@ void SimulationGlobals::BuildBuiltin() {
     for (int32_t s = 0; s < builtin::kSkyLevels; ++s) {
         services.gravityBySkyLevel[static_cast<size_t>(s)] = builtin->GravityBySkyLevel(s);
     }
-    hooks = std::make_unique<StarKindHooks>(services, builtin->MakeBurstBoxes(),
-                                            engine::Settings());
+    hooks =
+        std::make_unique<StarKindHooks>(services, builtin->MakeBurstBoxes(), engine::Settings());
     bursts = std::make_unique<ShowBursts>(*hooks);
     pool.context().hooks = bursts.get();
     pool.context().letterStarBox = &builtin->letterStarBox;
@@ -114,14 +114,15 @@ int32_t ProbeSimulation(int32_t what) {
             return g.builtin != nullptr ? 1 : 0;
         case probe::kStarsAlive: {
             int32_t n = 0;
-            for (int32_t i = 0; i < StarPool::kRecordCount; ++i) n += g.pool.record(i).IsFree() ? 0 : 1;
+            for (int32_t i = 0; i < StarPool::kRecordCount; ++i)
+                n += g.pool.record(i).IsFree() ? 0 : 1;
             return n;
         }
         case probe::kShellBursts:
             return g.bursts != nullptr ? g.bursts->shellBursts() : 0;
         case probe::kLaunchesMade:
-            return static_cast<int32_t>(
-                std::count_if(g.launchTimes.begin(), g.launchTimes.end(), [](int32_t t) { return t >= 0; }));
+            return static_cast<int32_t>(std::count_if(g.launchTimes.begin(), g.launchTimes.end(),
+                                                      [](int32_t t) { return t >= 0; }));
         case probe::kSoundsAccepted:
             return static_cast<int32_t>(g.sounds.accepted());
         case probe::kSoundsPending:

@@ -181,9 +181,8 @@ int32_t ShowLauncher::SpawnTubeShell(const tagSorbel& item, const engine::Vec3i&
     return index;
 }
 
-int32_t ShowLauncher::BurstShellAt(const Sorbeldama& shell, Hoshibako* body,
-                                   const engine::Vec3i& p, const engine::Vec3i& v,
-                                   const engine::Vec3i& a) {
+int32_t ShowLauncher::BurstShellAt(const Sorbeldama& shell, Hoshibako* body, const engine::Vec3i& p,
+                                   const engine::Vec3i& v, const engine::Vec3i& a) {
     StarSpawn s;
     s.colour = 0;
     s.projected = context_.projection->ProjectPerspective(p);

@@ -9,7 +9,7 @@ namespace simulation {
 
 namespace {
 
-constexpr int32_t kPhases = 15;       // a spark's life in fifteenths
+constexpr int32_t kPhases = 15;        // a spark's life in fifteenths
 constexpr int32_t kBrightPhases = 10;  // from this fifteenth on the spark is bright
 constexpr int32_t kFrames = 10;        // frames of each strip
 constexpr int32_t kFlickerStart = 14;
@@ -39,13 +39,15 @@ void SetPieceSparkDrawing::DrawFuseSpark(int16_t displayLeft, int16_t lifeAtSpaw
     const bool bright = n >= kBrightPhases;
     const FuseSparkStrip& strip = bright ? fuseSparks_.bright[size] : fuseSparks_.dying[size];
     if (strip.surface == nullptr) return;
-    const int32_t frame = bright ? ((kFlickerStart - n + targets_.frameCounter) % kFrames + kFrames) % kFrames
-                                 : std::clamp(kFrames - 1 - n, 0, kFrames - 1);
+    const int32_t frame =
+        bright ? ((kFlickerStart - n + targets_.frameCounter) % kFrames + kFrames) % kFrames
+               : std::clamp(kFrames - 1 - n, 0, kFrames - 1);
     const platform::display::Rect source = StripFrame(strip, frame);
     const int32_t x = screenPos.x / 100 + 320 - source.width() / 2;
     const int32_t y = screenPos.y / 100 + 240 + targets_.offsetY - source.height() / 2;
     if (bright) {
-        if (targets_.firstQueue != nullptr) targets_.firstQueue->Push(x, y, strip.surface.get(), source);
+        if (targets_.firstQueue != nullptr)
+            targets_.firstQueue->Push(x, y, strip.surface.get(), source);
     } else if (targets_.secondQueue != nullptr) {
         targets_.secondQueue->Push(x, y, strip.surface.get(), source);
     }

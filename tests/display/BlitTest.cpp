@@ -114,8 +114,8 @@ TEST(KeyedCopyRow, MatchesTheScalarCopyForEveryWidthAlignmentAndOverlap) {
     for (const uint8_t key : {uint8_t{0}, uint8_t{5}, uint8_t{255}}) {
         for (int32_t width = 0; width <= 70; ++width) {
             for (int32_t offset : {0, 1, 7, 15, 16, 33}) {
-                SCOPED_TRACE(::testing::Message() << "key " << int{key} << " width " << width
-                                                  << " offset " << offset);
+                SCOPED_TRACE(::testing::Message()
+                             << "key " << int{key} << " width " << width << " offset " << offset);
                 // Apart: source and destination in different buffers.
                 std::vector<uint8_t> a(200, 99), b(200, 99);
                 KeyedCopyRow(a.data() + offset, pattern.data() + offset * 3, width, key);

@@ -3,9 +3,8 @@
 #include <climits>
 #include <random>
 
-#include "engine/math/Truncate.hpp"
-
 #include "engine/camera/Projection.hpp"
+#include "engine/math/Truncate.hpp"
 
 using namespace engine;
 
@@ -55,8 +54,8 @@ TEST(Projection, GivesTheDoubleFormulasResultBitForBit) {
         return static_cast<int32_t>(static_cast<int64_t>(random() % (2 * uint64_t(bound) + 1)) -
                                     bound);
     };
-    const int32_t focals[] = {87900, 87900 + 2000 * 7, 87900 - 2000 * 40, 1, -1, -2100,
-                              INT32_MAX, INT32_MIN};
+    const int32_t focals[] = {87900, 87900 + 2000 * 7, 87900 - 2000 * 40, 1, -1,
+                              -2100, INT32_MAX,        INT32_MIN};
     // Star ranges, points near the camera, the far range, and the full 32-bit range (where f·x
     // reaches the slow path).
     const int32_t bounds[] = {1000, 100000, 3000000, 1 << 24, INT32_MAX};

@@ -3,7 +3,6 @@
 // the virtual clock; scripted input closes the engine window.
 #include <gtest/gtest.h>
 
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>

@@ -124,8 +124,9 @@ TEST(XvfbShow, FirstSceneReachesTheScreen) {
     ASSERT_TRUE(shot.has_value());
     EXPECT_EQ(differing, 0);
     // Most of the screen shows the scene (the mouse cursor may sit anywhere on it).
-    const auto lit = std::count_if(shot->pixels.begin(), shot->pixels.end(),
-                                   [](const platform::display::Rgb& p) { return p.r + p.g + p.b > 0; });
+    const auto lit =
+        std::count_if(shot->pixels.begin(), shot->pixels.end(),
+                      [](const platform::display::Rgb& p) { return p.r + p.g + p.b > 0; });
     EXPECT_GT(lit, static_cast<std::ptrdiff_t>(shot->pixels.size() / 2)) << "the screen is black";
     fs::remove_all(scratch);
 }

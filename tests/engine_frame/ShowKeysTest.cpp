@@ -1,7 +1,7 @@
 #include <filesystem>
 
-#include "tests/engine_frame/EngineFixture.hpp"
 #include "platform/media/Input.hpp"
+#include "tests/engine_frame/EngineFixture.hpp"
 
 namespace engine::test {
 namespace {

@@ -167,9 +167,9 @@ TEST_F(PictureLoadingTest, MissingFileOrLibraryIsAFailedLoad) {
 TEST_F(PictureLoadingTest, ColoursFromTheWholePictureMatchTheColourTableAlone) {
     for (const int32_t colours : {256, 16}) {
         for (const auto compression : {BmpCompression::Rgb, BmpCompression::Rle8}) {
-            SCOPED_TRACE(::testing::Message() << colours << " colours, "
-                                              << (compression == BmpCompression::Rle8 ? "packed"
-                                                                                      : "plain"));
+            SCOPED_TRACE(::testing::Message()
+                         << colours << " colours, "
+                         << (compression == BmpCompression::Rle8 ? "packed" : "plain"));
             WriteBytes("colours.bmp", Encode(PatternPicture(19, 11, colours),
                                              {compression, BmpRowOrder::BottomUp}));
             platform::display::Palette alone;

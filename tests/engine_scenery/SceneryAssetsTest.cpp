@@ -68,7 +68,8 @@ TEST(SceneryAssets, EveryNightSceneLoadsAndDraws) {
             // The back picture covers the ground; its sky lets the cleared sky-flash entry show,
             // the colour the lamps rise from and fade to.
             int clearedGround = 0;
-            for (int32_t i = 640 * 470; i < 640 * 480; ++i) clearedGround += back.pixels()[i] == 127;
+            for (int32_t i = 640 * 470; i < 640 * 480; ++i)
+                clearedGround += back.pixels()[i] == 127;
             int clearedTopRow = 0;
             for (int32_t i = 0; i < 640; ++i) clearedTopRow += back.pixels()[i] == 127;
             if (backPass) {

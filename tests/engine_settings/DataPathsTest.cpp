@@ -11,7 +11,7 @@ namespace reg = platform::registry;
 
 namespace {
 class DataPathsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { std::filesystem::remove(platform::fs::HomeFolder() / "registry.txt"); }
     void Install(uint32_t loadMode, const char* cdDir) {
         ASSERT_TRUE(reg::SetDword(kProductKey, "LoadMode", loadMode));
@@ -66,7 +66,9 @@ TEST_F(DataPathsTest, DefaultBackgroundFallsBackAndRoundTrips) {
     const struct {
         uint32_t stored;
         int32_t sky, background;
-    } cases[] = {{(2u << 16) | 17u, 2, 17}, {(3u << 16) | 4u, 1, 6}, {(0u << 16) | 5u, 0, 5},
+    } cases[] = {{(2u << 16) | 17u, 2, 17},
+                 {(3u << 16) | 4u, 1, 6},
+                 {(0u << 16) | 5u, 0, 5},
                  {(1u << 16) | 18u, 1, 6}};
     for (const auto& c : cases) {
         ASSERT_TRUE(reg::SetDword(kProductKey, "DefaultBG", c.stored));

@@ -168,14 +168,17 @@ TEST(EngineSettings, FilesAreReadRelativeToTheCurrentDirectory) {
 
     const auto stored = Stored({"prm:FrameNum=24"});
     std::ofstream(dir / "Sys" / "DUDIDAR.HSN", std::ios::binary)
-        .write(reinterpret_cast<const char*>(stored.data()), static_cast<std::streamsize>(stored.size()));
+        .write(reinterpret_cast<const char*>(stored.data()),
+               static_cast<std::streamsize>(stored.size()));
     EngineSettings s;
     ASSERT_TRUE(s.LoadParameterFile());
     EXPECT_EQ(s.Int("FrameNum"), 24);
 
-    const auto keys = Stored({"fn2_MouseCursor10=big.bmp", "fn2_MouseCursor1 = cur.bmp", "fn2_Count=4"});
+    const auto keys =
+        Stored({"fn2_MouseCursor10=big.bmp", "fn2_MouseCursor1 = cur.bmp", "fn2_Count=4"});
     std::ofstream(dir / "Sys" / "sorbel.hsn", std::ios::binary)
-        .write(reinterpret_cast<const char*>(keys.data()), static_cast<std::streamsize>(keys.size()));
+        .write(reinterpret_cast<const char*>(keys.data()),
+               static_cast<std::streamsize>(keys.size()));
     EXPECT_EQ(LookupSettingString("fn2_MouseCursor1"), "cur.bmp");
     EXPECT_EQ(LookupSettingInt("fn2_Count"), 4);
     EXPECT_EQ(LookupSettingString("fn2_MouseCursor"), "");  // whole keys only

@@ -61,13 +61,13 @@ class ShellProgramme {
             auto& hiki = hiki_.emplace_back(std::make_unique<int32_t[]>(kStars));
             for (int j = 0; j < kStars; ++j) {
                 const int32_t a = (j * 1000) / kStars - 500;
-                places[j] = {{a, 1000 - 2 * std::abs(a), j % 2 == 0 ? 500 : -500}, 1000, 1,
-                             star.get()};
+                places[j] = {
+                    {a, 1000 - 2 * std::abs(a), j % 2 == 0 ? 500 : -500}, 1000, 1, star.get()};
                 hiki[j] = -1;
             }
             auto& body = bodies_.emplace_back(std::make_unique<Hoshibako>());
-            *body = Hoshibako{0, 2, 5, bodies[s], &bodyStage_, 0, kStars, places.get(), 0,
-                              hiki.get(), 5, 5};
+            *body = Hoshibako{0, 2,          5, bodies[s], &bodyStage_, 0, kStars, places.get(),
+                              0, hiki.get(), 5, 5};
             auto& root = roots_.emplace_back(std::make_unique<Sorbelhoshi>());
             *root = {{0, -100, 0}, 0, 1, body.get()};
             auto& shell = shells_.emplace_back(std::make_unique<Sorbeldama>());
@@ -154,8 +154,8 @@ class ShowRunTest : public ::testing::Test {
         EXPECT_TRUE(engine.loaded());
         if (!engine.loaded()) return r;
         auto sorbelMain = reinterpret_cast<int32_t (*)(int32_t)>(engine.Symbol("SorbelMain"));
-        auto setConfiguration =
-            reinterpret_cast<int32_t (*)(int32_t, int32_t, int32_t)>(engine.Symbol("SetConfiguration"));
+        auto setConfiguration = reinterpret_cast<int32_t (*)(int32_t, int32_t, int32_t)>(
+            engine.Symbol("SetConfiguration"));
         auto setProgram = reinterpret_cast<int32_t (*)(ShowRequest*)>(engine.Symbol("SetProgram"));
         auto probe = reinterpret_cast<int32_t (*)(int32_t)>(engine.Symbol("LumivarEngineProbe"));
         EXPECT_TRUE(sorbelMain && setConfiguration && setProgram && probe);

@@ -76,12 +76,12 @@ class OneShellShow {
         star_ = Hoshibako{0, 2, 2, 9, stages_.data(), 0, 0, nullptr, 0, nullptr, 0, 0};
         for (int j = 0; j < kStars; ++j) {
             const int32_t a = (j * 1000) / kStars - 500;
-            placements_[j] = {{a, 1000 - 2 * std::abs(a), j % 2 == 0 ? 500 : -500}, 1000, 1,
-                              &star_};
+            placements_[j] = {
+                {a, 1000 - 2 * std::abs(a), j % 2 == 0 ? 500 : -500}, 1000, 1, &star_};
             hiki_[j] = -1;
         }
-        body_ = Hoshibako{0, 2, 5, 32, &bodyStage_, 0, kStars, placements_.data(), 0,
-                          hiki_.data(), 5, 5};
+        body_ = Hoshibako{0, 2, 5, 32, &bodyStage_, 0, kStars, placements_.data(), 0, hiki_.data(),
+                          5, 5};
         root_ = {{0, -100, 0}, 0, 1, &body_};
         shell_.pSorbeldama = &root_;
         shell_.ageyaku = 5;
@@ -131,7 +131,8 @@ class EngineSoak : public ::testing::Test {
         setenv("LUMIVAR_INPUT_SCRIPT", (scratch_ / "input.txt").c_str(), 1);
         setenv("LUMIVAR_CAPTURE", (scratch_ / "frames").c_str(), 1);
         std::string frames;
-        for (const uint64_t f : kHashedFrames) frames += (frames.empty() ? "" : ",") + std::to_string(f);
+        for (const uint64_t f : kHashedFrames)
+            frames += (frames.empty() ? "" : ",") + std::to_string(f);
         setenv("LUMIVAR_CAPTURE_FRAMES", frames.c_str(), 1);
     }
     void TearDown() override {
@@ -219,8 +220,8 @@ TEST_F(EngineSoak, HundredShowsKeepHeapAndDescriptorsFlatAndDrawTheSameFrames) {
     const int64_t shows = kCycles - kWarmUp;
     const int64_t growth = HeapInUse() - heap;
     EXPECT_LE(growth, perLoad * shows + kHeapSlack)
-        << "the heap grew by " << growth << " bytes over " << shows << " shows (loading alone keeps "
-        << perLoad << " bytes a load)";
+        << "the heap grew by " << growth << " bytes over " << shows
+        << " shows (loading alone keeps " << perLoad << " bytes a load)";
     EXPECT_TRUE(platform::dialog::RecordedForTest().empty());
 }
 

@@ -156,8 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HeldCase{"CtrlHeld", "frame 0 key down VK_CONTROL\nframe 10 key press VK_ESCAPE\n", 160,
                  100},
-        HeldCase{"RightCtrlHeld", "frame 0 key down 0xA3\nframe 10 key press VK_ESCAPE\n",
-                 160, 100},
+        HeldCase{"RightCtrlHeld", "frame 0 key down 0xA3\nframe 10 key press VK_ESCAPE\n", 160,
+                 100},
         // Pressed and let go before the start, or first pressed after it: no ending.
         HeldCase{"CtrlReleased", "frame 0 key press VK_CONTROL\nframe 10 key press VK_ESCAPE\n",
                  100, 0},

@@ -84,7 +84,8 @@ std::unique_ptr<TSorbelTama> FlatShell(const std::vector<int32_t>& counts, int32
 TEST_F(Findings, ModelPictureLoaderTakesOnlyTheBytesTheFileHolds) {
     // The findings: a 14-byte file claiming 0x0E000000 bytes, and a short file with a whole
     // colour table.
-    const stdfs::path found = stdfs::path(LUMIVAR_FUZZ_SOURCE_DIR) / "regressions" / "model_picture";
+    const stdfs::path found =
+        stdfs::path(LUMIVAR_FUZZ_SOURCE_DIR) / "regressions" / "model_picture";
     for (const auto& entry : stdfs::directory_iterator(found)) {
         EXPECT_FALSE(model::LoadPackedFile(entry.path())) << entry.path();
         EXPECT_TRUE(model::LoadBmp(entry.path()).isNull()) << entry.path();
@@ -151,14 +152,13 @@ TEST_F(Findings, ShellStarCountsAreBoundedWhereTheShellIsRead) {
 }
 
 TEST_F(Findings, SetPieceStarCountsAreBoundedWhereTheFileIsRead) {
-    for (const auto& [counts, loads] :
-         std::vector<std::pair<std::vector<int32_t>, bool>>{{{0x50000000, 0x50000000}, false},
-                                                            {{65535}, true}}) {
+    for (const auto& [counts, loads] : std::vector<std::pair<std::vector<int32_t>, bool>>{
+             {{0x50000000, 0x50000000}, false}, {{65535}, true}}) {
         model::TShikakeSorbel piece;
         piece.name = "滝";
         for (size_t i = 0; i < counts.size(); ++i) {
-            piece.stars.push_back(std::make_unique<model::TEachStar>(
-                Star(200 + static_cast<int32_t>(i)), counts[i]));
+            piece.stars.push_back(
+                std::make_unique<model::TEachStar>(Star(200 + static_cast<int32_t>(i)), counts[i]));
         }
         (void)piece.Graph().AddVertex(-1, 100, 100, 2);
         piece.Graph().SetVertexStar(0, piece.stars[0]->star);

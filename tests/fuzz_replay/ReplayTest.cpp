@@ -50,8 +50,8 @@ std::vector<stdfs::path> InputsOf(std::string_view target) {
     const stdfs::path source = LUMIVAR_FUZZ_SOURCE_DIR;
     for (const stdfs::path& folder : {SeedRoot(), source / "corpus", source / "regressions"}) {
         std::error_code ec;
-        for (stdfs::directory_iterator it(folder / std::string(target), ec), end;
-             !ec && it != end; it.increment(ec)) {
+        for (stdfs::directory_iterator it(folder / std::string(target), ec), end; !ec && it != end;
+             it.increment(ec)) {
             if (it->is_regular_file()) files.push_back(it->path());
         }
     }

@@ -2,9 +2,9 @@
 #include <filesystem>
 
 #include "model/assets/DefStarText.hpp"
-#include "model/common/OwnerHeader.hpp"
 #include "model/assets/StarShop.hpp"
 #include "model/assets/StarStockFile.hpp"
+#include "model/common/OwnerHeader.hpp"
 #include "platform/core/Dialog.hpp"
 #include "platform/core/Fs.hpp"
 #include "tests/model_asset/AssetFixture.hpp"

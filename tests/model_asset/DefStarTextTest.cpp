@@ -79,8 +79,8 @@ TEST_F(AssetTest, DefaultTextGivesOneCountedEntryPerStar) {
 TEST_F(AssetTest, DefaultStarPicturesGoToTheModesPictureFolder) {
     WriteText(program_ / "Default" / "DefStar0.dat", "星\n3\n5\n0,青,5,0,5\n");
     WriteText(program_ / "Default" / "GameStar" / "星.BMP", "picture");
-    for (const auto mode : {model::TGameMode::ApprenticeTest, model::TGameMode::Game,
-                            model::TGameMode::Free}) {
+    for (const auto mode :
+         {model::TGameMode::ApprenticeTest, model::TGameMode::Game, model::TGameMode::Free}) {
         SCOPED_TRACE(static_cast<int>(mode));
         std::filesystem::remove(model::GameStarPictureFolder / "星.BMP");
         std::filesystem::remove(model::FreeStarPictureFolder / "星.BMP");

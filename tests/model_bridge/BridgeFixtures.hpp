@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "model/stars/EachStar.hpp"
 #include "model/shells/Layer.hpp"
 #include "model/shells/Slot.hpp"
 #include "model/shells/SorbelStar.hpp"
 #include "model/shells/SorbelTama.hpp"
+#include "model/stars/EachStar.hpp"
 #include "model/stars/Star.hpp"
 
 namespace bridgetest {

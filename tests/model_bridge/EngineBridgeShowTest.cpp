@@ -11,17 +11,17 @@
 #include <utility>
 #include <vector>
 
-#include "tests/model_bridge/BridgeFixtures.hpp"
+#include "model/bridge/EngineBridge.hpp"
 #include "model/programmes/Program.hpp"
 #include "model/programmes/ProgramSorbel.hpp"
 #include "model/user/UserFolders.hpp"
-#include "model/bridge/EngineBridge.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/Dialog.hpp"
 #include "platform/core/Fs.hpp"
 #include "platform/core/Library.hpp"
 #include "platform/core/Text.hpp"
 #include "platform/media/Messages.hpp"
+#include "tests/model_bridge/BridgeFixtures.hpp"
 
 namespace {
 

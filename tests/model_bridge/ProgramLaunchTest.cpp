@@ -9,15 +9,15 @@
 #include <utility>
 #include <vector>
 
-#include "tests/model_bridge/BridgeFixtures.hpp"
-#include "model/common/CommonUtilities.hpp"
-#include "model/user/UserFolders.hpp"
 #include "model/bridge/EngineBridge.hpp"
 #include "model/bridge/ShowTree.hpp"
+#include "model/common/CommonUtilities.hpp"
 #include "model/records/RecordCodes.hpp"
+#include "model/user/UserFolders.hpp"
 #include "platform/core/Dialog.hpp"
 #include "platform/core/Fs.hpp"
 #include "platform/core/Library.hpp"
+#include "tests/model_bridge/BridgeFixtures.hpp"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <set>
 #include <tuple>
 
-#include "tests/model_bridge/BridgeFixtures.hpp"
-#include "model/stars/KayakuColor.hpp"
-#include "model/common/MainRandom.hpp"
 #include "model/bridge/ShellRecord.hpp"
 #include "model/bridge/ShowTree.hpp"
+#include "model/common/MainRandom.hpp"
+#include "model/stars/KayakuColor.hpp"
+#include "tests/model_bridge/BridgeFixtures.hpp"
 
 namespace {
 

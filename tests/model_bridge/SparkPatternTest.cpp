@@ -5,8 +5,8 @@
 #include <ostream>
 #include <vector>
 
-#include "model/stars/KayakuColor.hpp"
 #include "model/bridge/SparkPatternTable.hpp"
+#include "model/stars/KayakuColor.hpp"
 
 namespace {
 

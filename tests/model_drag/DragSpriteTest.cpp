@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "model/pictures/DragSprite.hpp"
 #include "model/pictures/PictureLoading.hpp"
 #include "model/pictures/Raster.hpp"
-#include "model/pictures/DragSprite.hpp"
-#include "model/stars/Star.hpp"
 #include "model/shells/WorkshopLink.hpp"
+#include "model/stars/Star.hpp"
 #include "platform/core/Fs.hpp"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <fstream>
 
-#include "tests/support/ModelTestFolder.hpp"
-#include "tests/model_picture/PictureFixtures.hpp"
 #include "model/pictures/BitmapSet.hpp"
 #include "model/pictures/Dib.hpp"
 #include "model/pictures/PictureLoading.hpp"
+#include "tests/model_picture/PictureFixtures.hpp"
+#include "tests/support/ModelTestFolder.hpp"
 
 using namespace pictures;
 

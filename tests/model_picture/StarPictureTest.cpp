@@ -2,13 +2,13 @@
 
 #include <fstream>
 
-#include "tests/support/ModelTestFolder.hpp"
-#include "tests/model_picture/PictureFixtures.hpp"
 #include "model/pictures/BmpColorTable.hpp"
 #include "model/pictures/Dib.hpp"
+#include "model/shells/WorkshopLink.hpp"
 #include "model/stars/Star.hpp"
 #include "model/stars/StarPicture.hpp"
-#include "model/shells/WorkshopLink.hpp"
+#include "tests/model_picture/PictureFixtures.hpp"
+#include "tests/support/ModelTestFolder.hpp"
 
 using namespace pictures;
 namespace fs = std::filesystem;

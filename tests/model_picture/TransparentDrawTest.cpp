@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "tests/model_picture/PictureFixtures.hpp"
 #include "model/pictures/Raster.hpp"
 #include "model/pictures/TransparentDraw.hpp"
+#include "tests/model_picture/PictureFixtures.hpp"
 
 using namespace pictures;
 

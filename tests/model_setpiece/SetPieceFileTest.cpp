@@ -3,15 +3,15 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/model_setpiece/SetPieceFixtures.hpp"
-#include "model/programmes/ProgramSetPieces.hpp"
-#include "model/user/UserFolders.hpp"
 #include "model/bridge/EngineBridge.hpp"
+#include "model/programmes/ProgramSetPieces.hpp"
 #include "model/setpiece/SetPieceInstall.hpp"
 #include "model/setpiece/ShikakeSorbelWork.hpp"
+#include "model/user/UserFolders.hpp"
 #include "platform/core/BinIo.hpp"
 #include "platform/core/Dialog.hpp"
 #include "platform/core/Fs.hpp"
+#include "tests/model_setpiece/SetPieceFixtures.hpp"
 #include "tests/support/ModelTestFolder.hpp"
 
 using model::kNoFireTime;

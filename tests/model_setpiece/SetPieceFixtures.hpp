@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "model/setpiece/ShikakeSorbel.hpp"
 #include "model/stars/KayakuWork.hpp"
 #include "model/stars/Star.hpp"
-#include "model/setpiece/ShikakeSorbel.hpp"
 
 namespace setpiece {
 

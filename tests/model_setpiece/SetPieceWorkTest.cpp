@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "tests/model_setpiece/SetPieceFixtures.hpp"
 #include "model/setpiece/ShikakeSorbelWork.hpp"
 #include "model/user/UserFolders.hpp"
 #include "platform/media/Bmp.hpp"
+#include "tests/model_setpiece/SetPieceFixtures.hpp"
 #include "tests/support/ModelTestFolder.hpp"
 
 using model::TPoint;

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "tests/model_shell/ShellFixtures.hpp"
 #include "model/shells/Layer.hpp"
 #include "model/shells/Slot.hpp"
+#include "tests/model_shell/ShellFixtures.hpp"
 
 using model::RingShape;
 using model::TLayer;
@@ -112,7 +112,8 @@ TEST_F(RingTest, FillMeasuresStarsWithTheShellsSectionFlag) {
         uint8_t section;
         int32_t expected;
     };
-    for (const Case c : {Case{0, model::RingFillCount(18, 100)}, Case{1, model::RingFillCount(20, 100)}}) {
+    for (const Case c :
+         {Case{0, model::RingFillCount(18, 100)}, Case{1, model::RingFillCount(20, 100)}}) {
         SCOPED_TRACE(c.section);
         shell_.SetSectionView(c.section);
         TSlot ring(100, 80, 120, 0);

@@ -2,17 +2,17 @@
 
 #include <fstream>
 
-#include "tests/support/ModelTestFolder.hpp"
-#include "tests/model_shell/ShellFixtures.hpp"
+#include "model/common/OwnerHeader.hpp"
 #include "model/pictures/BmpColorTable.hpp"
 #include "model/pictures/Dib.hpp"
-#include "model/common/OwnerHeader.hpp"
 #include "model/pictures/PictureLoading.hpp"
 #include "model/pictures/Raster.hpp"
 #include "model/shells/ShellGeometry.hpp"
 #include "model/shells/SokoSorbel.hpp"
 #include "platform/core/Dialog.hpp"
 #include "platform/core/FsTestHooks.hpp"
+#include "tests/model_shell/ShellFixtures.hpp"
+#include "tests/support/ModelTestFolder.hpp"
 
 using model::TSlot;
 using model::TSorbelStar;

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/support/ModelTestFolder.hpp"
 #include "model/user/UserFolders.hpp"
 #include "platform/core/Dialog.hpp"
+#include "tests/support/ModelTestFolder.hpp"
 
 namespace fs = std::filesystem;
 using platform::dialog::Result;

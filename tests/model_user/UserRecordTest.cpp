@@ -5,9 +5,9 @@
 #include <fstream>
 #include <vector>
 
-#include "tests/support/ModelTestFolder.hpp"
 #include "model/user/UserRecord.hpp"
 #include "platform/core/Fs.hpp"
+#include "tests/support/ModelTestFolder.hpp"
 
 namespace fs = std::filesystem;
 

@@ -2,10 +2,10 @@
 
 #include <fstream>
 
-#include "tests/support/ModelTestFolder.hpp"
 #include "model/common/MainRandom.hpp"
 #include "model/shells/ShellWorkshopState.hpp"
 #include "model/shells/SorbelSoko.hpp"
+#include "tests/support/ModelTestFolder.hpp"
 
 using model::TSokoSorbel;
 using model::TSorbelSoko;

@@ -9,7 +9,7 @@ TEST(SizeCode, MapsEverySizeAndFoldsUnknownToZero) {
     const struct {
         int gou;
         int code;
-    } cases[] = {{3, 0},  {4, 1},  {5, 2},  {6, 3},  {7, 4},  {8, 5},  {9, 6},  {10, 7},
+    } cases[] = {{3, 0},  {4, 1},  {5, 2},   {6, 3},   {7, 4},   {8, 5},  {9, 6}, {10, 7},
                  {15, 8}, {20, 9}, {30, 10}, {40, 11}, {50, 12}, {12, 0}, {0, 0}, {-4, 0}};
     for (const auto& c : cases) EXPECT_EQ(SizeCode(c.gou), c.code) << c.gou;
 }
@@ -33,7 +33,7 @@ TEST(StageColour, FlameSparkAndNone) {
     const struct {
         uint8_t colour;
         int32_t code, kind;
-    } cases[] = {{0, 5, 1}, {1, 0, 1}, {2, 1, 1}, {3, 2, 1}, {4, 3, 1},  {5, 4, 1},
+    } cases[] = {{0, 5, 1}, {1, 0, 1}, {2, 1, 1}, {3, 2, 1}, {4, 3, 1},      {5, 4, 1},
                  {6, 3, 0}, {7, 2, 0}, {8, 1, 0}, {9, 0, 0}, {10, 999, 999}, {200, 999, 999}};
     for (const auto& c : cases) {
         EXPECT_EQ(StageColour(c.colour).color, c.code) << int(c.colour);

@@ -134,10 +134,9 @@ TEST_F(SaveInterruption, UserRecord) {
     KillWhileWriting({"user record", model::UserDataPath,
                       [&](int v) {
                           record.money = 1000 + v;
-                          return model::SaveUserRecord(record, kNow) ==
-                                 model::WriteResult::Written;
+                          return model::SaveUserRecord(record, kNow) == model::WriteResult::Written;
                       },
-                      [] () -> std::optional<int> {
+                      []() -> std::optional<int> {
                           const auto bytes = platform::fs::ReadFile(model::UserDataPath);
                           if (!bytes) return std::nullopt;
                           const auto read = model::DecodeUserRecord(*bytes, kNow);
@@ -190,15 +189,14 @@ TEST_F(SaveInterruption, Programme) {
                 std::make_unique<model::TProgramSorbel>(Shell(0), 10 * i, 5 * i, QImage()));
         }
     }
-    KillWhileWriting({"programme", file,
-                      [&](int v) {
-                          return programmes[v].SaveToFile(file) == model::WriteResult::Written;
-                      },
-                      [&]() -> std::optional<int> {
-                          model::TProgram read;
-                          if (!read.Load(file)) return std::nullopt;
-                          return static_cast<int>(read.entries.size()) - 3;
-                      }});
+    KillWhileWriting(
+        {"programme", file,
+         [&](int v) { return programmes[v].SaveToFile(file) == model::WriteResult::Written; },
+         [&]() -> std::optional<int> {
+             model::TProgram read;
+             if (!read.Load(file)) return std::nullopt;
+             return static_cast<int>(read.entries.size()) - 3;
+         }});
 }
 
 TEST_F(SaveInterruption, SetPiece) {
@@ -212,13 +210,14 @@ TEST_F(SaveInterruption, SetPiece) {
         for (int i = 1; i < 200; ++i) (void)graph.AddVertex(i - 1, 20 + 3 * i, 20 + (i % 7) * 9, 2);
         for (int i = 0; i < 200; i += 4) graph.SetVertexStar(i, pieces[v].stars[0]->star);
     }
-    KillWhileWriting({"set piece", file,
-                      [&](int v) { return pieces[v].SaveToFile(file) == model::WriteResult::Written; },
-                      [&]() -> std::optional<int> {
-                          model::TShikakeSorbel read;
-                          if (!read.LoadByName(file) || read.stars.empty()) return std::nullopt;
-                          return read.stars[0]->count - 20;
-                      }});
+    KillWhileWriting(
+        {"set piece", file,
+         [&](int v) { return pieces[v].SaveToFile(file) == model::WriteResult::Written; },
+         [&]() -> std::optional<int> {
+             model::TShikakeSorbel read;
+             if (!read.LoadByName(file) || read.stars.empty()) return std::nullopt;
+             return read.stars[0]->count - 20;
+         }});
 }
 
 TEST_F(SaveInterruption, Registry) {

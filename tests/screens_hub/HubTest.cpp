@@ -5,8 +5,8 @@
 
 #include "screens/hub/Hotspots.hpp"
 #include "screens/shared/SizeDialog.hpp"
-#include "screens/shellworkshops/RoundShellWorkshop.hpp"
 #include "screens/shellworkshops/PokamonoWorkshop.hpp"
+#include "screens/shellworkshops/RoundShellWorkshop.hpp"
 #include "screens/shellworkshops/ShapedShellWorkshop.hpp"
 #include "screens/shellworkshops/ThrowOutWorkshop.hpp"
 #include "screens/warehouses/StarWarehouseForm.hpp"

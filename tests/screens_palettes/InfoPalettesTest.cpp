@@ -9,12 +9,12 @@
 #include "platform/core/Text.hpp"
 #include "screens/palettes/CurrentProgram.hpp"
 #include "screens/palettes/DateText.hpp"
-#include "screens/palettes/StarInfoPalette.hpp"
-#include "screens/palettes/ShellInfoPalette.hpp"
-#include "screens/palettes/ProgramInfoPalette.hpp"
 #include "screens/palettes/MoneyDisplay.hpp"
+#include "screens/palettes/ProgramInfoPalette.hpp"
 #include "screens/palettes/ShellInfo.hpp"
+#include "screens/palettes/ShellInfoPalette.hpp"
 #include "screens/palettes/StarInfo.hpp"
+#include "screens/palettes/StarInfoPalette.hpp"
 #include "tests/screens_palettes/PaletteFixture.hpp"
 
 namespace {

@@ -1,9 +1,9 @@
 // The programme warehouse: a saved programme reopened from the hub, paging by rows, deleting the
 // file an entry came from, and reading another folder through the folder dialog.
-#include "tests/screens_shellwarehouse/WarehouseFixture.hpp"
 #include "screens/programmewarehouse/FolderDialog.hpp"
 #include "screens/programmewarehouse/ProgrammeWarehouse.hpp"
 #include "screens/shared/WorkshopState.hpp"
+#include "tests/screens_shellwarehouse/WarehouseFixture.hpp"
 
 namespace {
 
@@ -156,7 +156,8 @@ TEST_F(ProgrammeWarehouseTest, AnotherFolderIsReadThroughTheFolderDialog) {
         auto* dialog = dynamic_cast<screens::TDirDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("プログラム倉庫読み込み"));
-        EXPECT_EQ(dialog->msgLabel->text(), QStringLiteral("プログラム倉庫のディレクトリを指定してください。"));
+        EXPECT_EQ(dialog->msgLabel->text(),
+                  QStringLiteral("プログラム倉庫のディレクトリを指定してください。"));
         EXPECT_EQ(dialog->FileNames(), std::vector<std::string>{"a.prg"});
         dialog->SetDirectory(other);
         listed = dialog->FileNames();

@@ -22,13 +22,13 @@ TEST(ProgramChartTest, PixelsAndLaunchesConvertWithTruncationTowardZero) {
     };
     // W = 269, H = 360; x = (px - 134) * 1000 / 269, t = top + span * py / 360.
     const Case cases[] = {
-        {0, 0, {134, 0}, {0, 0}},          // the middle is 0
-        {0, 0, {0, 0}, {-498, 0}},         // -134000 / 269 = -498.1 toward zero
-        {0, 0, {268, 359}, {498, 299}},    // 134000 / 269 = 498.1; 300 * 359 / 360 = 299.2
-        {0, 0, {133, 1}, {-3, 0}},         // -1000 / 269 = -3.7 toward zero, not -4
-        {0, 3, {200, 180}, {245, 300}},    // top 150 at level 0 (step 10 s)
-        {2, 0, {10, 181}, {-460, 37}},     // span 75: 75 * 181 / 360 = 37.7
-        {2, 5, {10, 359}, {-460, 199}},    // top 125 at level 2 (step 5 s)
+        {0, 0, {134, 0}, {0, 0}},        // the middle is 0
+        {0, 0, {0, 0}, {-498, 0}},       // -134000 / 269 = -498.1 toward zero
+        {0, 0, {268, 359}, {498, 299}},  // 134000 / 269 = 498.1; 300 * 359 / 360 = 299.2
+        {0, 0, {133, 1}, {-3, 0}},       // -1000 / 269 = -3.7 toward zero, not -4
+        {0, 3, {200, 180}, {245, 300}},  // top 150 at level 0 (step 10 s)
+        {2, 0, {10, 181}, {-460, 37}},   // span 75: 75 * 181 / 360 = 37.7
+        {2, 5, {10, 359}, {-460, 199}},  // top 125 at level 2 (step 5 s)
     };
     for (const Case& c : cases) {
         chart.Reset();
@@ -57,9 +57,8 @@ TEST(ProgramChartTest, APickReachesTwentyFivePositionsAndSevenTicksDividedByTheZ
         bool picked;
     };
     const Case cases[] = {
-        {0, 25, 7, true},  {0, 26, 0, false}, {0, 0, 8, false}, {0, -25, -7, true},
-        {1, 0, 3, true},   {1, 0, 4, false},  {2, 0, 1, true},  {2, 0, 2, false},
-        {2, -25, -1, true},
+        {0, 25, 7, true}, {0, 26, 0, false}, {0, 0, 8, false}, {0, -25, -7, true}, {1, 0, 3, true},
+        {1, 0, 4, false}, {2, 0, 1, true},   {2, 0, 2, false}, {2, -25, -1, true},
     };
     for (const Case& c : cases) {
         chart.Reset();
@@ -155,8 +154,8 @@ TEST(ProgramChartTest, TimeLabelsFollowTheSpanAndTheTop) {
     chart.Reset();
     std::vector<std::string> shown;
     for (int i = 0; i < 7; ++i) shown.push_back(chart.LabelText(i));
-    EXPECT_EQ(shown, (std::vector<std::string>{"0:00", "0:10", "0:20", "0:30", "0:40", "0:50",
-                                               "1:00"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"0:00", "0:10", "0:20", "0:30", "0:40", "0:50", "1:00"}));
     chart.ApplyZoom(1);
     chart.SetScrollPosition(9);  // top 90 s
     shown.clear();

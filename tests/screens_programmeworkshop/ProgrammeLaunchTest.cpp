@@ -5,13 +5,13 @@
 #include <QTimer>
 #include <fstream>
 
-#include "tests/screens_programmeworkshop/ProgrammeFixture.hpp"
 #include "model/bridge/EngineBridge.hpp"
 #include "model/user/UserFolders.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/Library.hpp"
 #include "platform/media/Messages.hpp"
 #include "screens/programmewarehouse/ProgrammeWarehouse.hpp"
+#include "tests/screens_programmeworkshop/ProgrammeFixture.hpp"
 
 namespace {
 
@@ -145,8 +145,8 @@ TEST_F(ProgrammeLaunchTest, ComposedStoredReopenedAndLaunchedToItsEnd) {
     ASSERT_EQ(shows.size(), 1u);
     EXPECT_EQ(shows[0].kind, 8);
     EXPECT_EQ(shows[0].music, 2);
-    EXPECT_EQ(shows[0].launchX, (std::vector<int32_t>{sorted[0].first, sorted[1].first,
-                                                       sorted[2].first}));
+    EXPECT_EQ(shows[0].launchX,
+              (std::vector<int32_t>{sorted[0].first, sorted[1].first, sorted[2].first}));
     EXPECT_EQ(shows[0].bursts, 3);
     // Ended by itself into the result screen, then Esc quit.
     EXPECT_EQ(shows[0].previousScene, kResultScene);

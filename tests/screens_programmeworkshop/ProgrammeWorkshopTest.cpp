@@ -2,21 +2,21 @@
 // chart; the music chooser; zoom and scroll; playback under the virtual clock up to its end;
 // storing through the hub's save dialog (an empty name stores nothing); closing with an unsaved
 // programme; and the clean-up of the workshop's own working files when it closes.
-#include <QListWidget>
-#include <QTimer>
 #include <unistd.h>
 
+#include <QListWidget>
+#include <QTimer>
 #include <algorithm>
 #include <fstream>
 
-#include "tests/screens_programmeworkshop/ProgrammeFixture.hpp"
-#include "platform/core/Clock.hpp"
-#include "platform/core/Dialog.hpp"
-#include "screens/palettes/ShellInfoPalette.hpp"
-#include "screens/palettes/ProgramInfoPalette.hpp"
-#include "screens/programmeworkshop/MusicChooser.hpp"
 #include "model/common/CommonUtilities.hpp"
 #include "model/user/UserFolders.hpp"
+#include "platform/core/Clock.hpp"
+#include "platform/core/Dialog.hpp"
+#include "screens/palettes/ProgramInfoPalette.hpp"
+#include "screens/palettes/ShellInfoPalette.hpp"
+#include "screens/programmeworkshop/MusicChooser.hpp"
+#include "tests/screens_programmeworkshop/ProgrammeFixture.hpp"
 
 namespace {
 
@@ -342,7 +342,8 @@ TEST_F(ProgrammeWorkshopTest, ClosingRemovesOnlyTheWorkshopsOwnWorkingFiles) {
     for (const char* name : {"p.sk~", "keep.prg"}) touch(model::FreeProgramFolder / name);
     for (const char* name : {"shikake1.tmp", "keep.tmp.bak", "keep.sk~"}) touch(data / name);
     // Outside the private folders nothing is touched.
-    const fs::path outside = fs::temp_directory_path() / ("lumivar_keep_" + std::to_string(::getpid()) + ".sk~");
+    const fs::path outside =
+        fs::temp_directory_path() / ("lumivar_keep_" + std::to_string(::getpid()) + ".sk~");
     touch(outside);
 
     form->close();

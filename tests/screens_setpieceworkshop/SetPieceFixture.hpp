@@ -17,8 +17,8 @@
 
 #include "model/assets/Asset.hpp"
 #include "model/common/SoundEffects.hpp"
-#include "model/setpiece/SetPieceInstall.hpp"
 #include "model/pictures/DragSprite.hpp"
+#include "model/setpiece/SetPieceInstall.hpp"
 #include "model/shells/ShellWorkshopState.hpp"
 #include "model/stars/Star.hpp"
 #include "model/user/UserFolders.hpp"

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "tests/screens_setpieceworkshop/SetPieceFixture.hpp"
 #include "model/shells/SorbelSoko.hpp"
 #include "model/shells/SorbelTama.hpp"
 #include "tests/model_shell/ShellFixtures.hpp"
+#include "tests/screens_setpieceworkshop/SetPieceFixture.hpp"
 
 namespace {
 

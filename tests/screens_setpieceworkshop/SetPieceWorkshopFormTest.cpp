@@ -10,9 +10,8 @@
 #include <QTest>
 #include <fstream>
 
-#include "tests/screens_setpieceworkshop/SetPieceFixture.hpp"
-#include "model/common/CommonUtilities.hpp"
 #include "model/bridge/EngineBridge.hpp"
+#include "model/common/CommonUtilities.hpp"
 #include "model/setpiece/SetPieceInstall.hpp"
 #include "model/shells/SorbelSoko.hpp"
 #include "platform/core/Clock.hpp"
@@ -24,6 +23,7 @@
 #include "screens/palettes/PaletteLinks.hpp"
 #include "screens/setpieceworkshop/SetPieceWorkshopForm.hpp"
 #include "screens/warehouses/StarWarehouseForm.hpp"
+#include "tests/screens_setpieceworkshop/SetPieceFixture.hpp"
 
 namespace {
 
@@ -67,23 +67,22 @@ class FormShikakeTest : public ModelFolderTest {
         script = program_ / "input.txt";
         std::ofstream(script) << "frame 600 key press VK_ESCAPE\n";
         setenv("LUMIVAR_INPUT_SCRIPT", script.c_str(), 1);
-        model::bridge::SetAfterShowHookForTest(
-            [this](const ShowRequest& request, const platform::library::Library& engine) {
-                auto probe =
-                    reinterpret_cast<int32_t (*)(int32_t)>(engine.Symbol("LumivarEngineProbe"));
-                Shown seen;
-                seen.kind = request.kind;
-                const char* title = request.pEntry[0].title;
-                seen.title = title != nullptr ? platform::text::ToUtf8(title) : "";
-                for (const int32_t what : {kProbeSetPieceShow, kProbeSetPieceSlots,
-                                           kProbeSetPiecesFinished, kProbeVerticesDone,
-                                           kProbeSparks}) {
-                    seen.probes.push_back(probe != nullptr ? probe(what) : -1);
-                }
-                seen.workshopVisible = FormShikake && FormShikake->isVisible();
-                seen.hubVisible = hub->isVisible();
-                shows.push_back(seen);
-            });
+        model::bridge::SetAfterShowHookForTest([this](const ShowRequest& request,
+                                                      const platform::library::Library& engine) {
+            auto probe =
+                reinterpret_cast<int32_t (*)(int32_t)>(engine.Symbol("LumivarEngineProbe"));
+            Shown seen;
+            seen.kind = request.kind;
+            const char* title = request.pEntry[0].title;
+            seen.title = title != nullptr ? platform::text::ToUtf8(title) : "";
+            for (const int32_t what : {kProbeSetPieceShow, kProbeSetPieceSlots,
+                                       kProbeSetPiecesFinished, kProbeVerticesDone, kProbeSparks}) {
+                seen.probes.push_back(probe != nullptr ? probe(what) : -1);
+            }
+            seen.workshopVisible = FormShikake && FormShikake->isVisible();
+            seen.hubVisible = hub->isVisible();
+            shows.push_back(seen);
+        });
     }
     void TearDown() override {
         model::bridge::SetAfterShowHookForTest({});
@@ -212,7 +211,8 @@ TEST_F(FormShikakeTest, ThreeStarsWithTwoFuseSpeedsAreSavedReopenedAndBurnInTheE
     // The picture shows the stars and fuses on the dark grid, not a blank square.
     int lit = 0;
     for (int y = 0; y < thumbnail.height(); ++y)
-        for (int x = 0; x < thumbnail.width(); ++x) lit += thumbnail.pixelColor(x, y).lightness() > 60;
+        for (int x = 0; x < thumbnail.width(); ++x)
+            lit += thumbnail.pixelColor(x, y).lightness() > 60;
     EXPECT_GT(lit, 10);
 
     // Chosen in the warehouse, it opens again equal, and flies.

@@ -3,8 +3,8 @@
 // working name.
 #include <gtest/gtest.h>
 
-#include "tests/screens_setpieceworkshop/SetPieceFixture.hpp"
 #include "model/common/CommonUtilities.hpp"
+#include "tests/screens_setpieceworkshop/SetPieceFixture.hpp"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/screens_shared/AnimeFixtures.hpp"
 #include "model/pictures/PictureLoading.hpp"
 #include "model/pictures/Raster.hpp"
 #include "model/user/UserFolders.hpp"
 #include "screens/shared/AnimeBitmap.hpp"
 #include "screens/shared/CharacterAnimation.hpp"
-#include "screens/shared/StarImageWindow.hpp"
 #include "screens/shared/SpeechBalloon.hpp"
+#include "screens/shared/StarImageWindow.hpp"
+#include "tests/screens_shared/AnimeFixtures.hpp"
 
 using anime_test::HeldStarTest;
 using anime_test::MakeStar;

@@ -5,11 +5,11 @@
 
 #include "model/assets/Asset.hpp"
 #include "model/bridge/EngineBridge.hpp"
-#include "screens/shared/SettingsDialog.hpp"
-#include "screens/shared/SizeDialog.hpp"
 #include "screens/shared/LanceSize.hpp"
 #include "screens/shared/MessageWindow.hpp"
 #include "screens/shared/PlaceForm.hpp"
+#include "screens/shared/SettingsDialog.hpp"
+#include "screens/shared/SizeDialog.hpp"
 #include "screens/shared/WorkshopState.hpp"
 #include "tests/screens_start/StartFixture.hpp"
 
@@ -26,9 +26,12 @@ class SizeDialogTest : public StartTest {
     }
     static std::vector<int> Shown(screens::TForm9& d) {
         std::vector<int> sizes;
-        const std::array<std::pair<SpeedButton*, int>, 6> all = {
-            {{d.btnSize03, 3}, {d.btnSize05, 5}, {d.btnSize08, 8}, {d.btnSize10, 10},
-             {d.btnSize30, 30}, {d.btnSize50, 50}}};
+        const std::array<std::pair<SpeedButton*, int>, 6> all = {{{d.btnSize03, 3},
+                                                                  {d.btnSize05, 5},
+                                                                  {d.btnSize08, 8},
+                                                                  {d.btnSize10, 10},
+                                                                  {d.btnSize30, 30},
+                                                                  {d.btnSize50, 50}}};
         for (const auto& [button, size] : all) {
             if (!button->isHidden()) sizes.push_back(size);
         }

@@ -4,12 +4,12 @@
 
 #include <QLabel>
 
-#include "tests/screens_shared/AnimeFixtures.hpp"
 #include "model/user/UserFolders.hpp"
 #include "screens/shared/AnimeBitmap.hpp"
 #include "screens/shared/CharacterAnimation.hpp"
 #include "screens/shared/StarImageWindow.hpp"
 #include "screens/shared/WorkshopState.hpp"
+#include "tests/screens_shared/AnimeFixtures.hpp"
 
 using anime_test::MakeStar;
 using screens::TForm7;

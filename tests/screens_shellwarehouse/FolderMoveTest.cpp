@@ -1,6 +1,5 @@
 // A shell saved into another folder moves the shell warehouse there for the session: what the
 // warehouse listed before stays whole, each entry with the files of the folder it came from.
-#include "tests/screens_shellwarehouse/WarehouseFixture.hpp"
 #include "model/programmes/ProgramSetPieces.hpp"
 #include "model/setpiece/SetPieceInstall.hpp"
 #include "platform/core/Library.hpp"
@@ -10,6 +9,7 @@
 #include "screens/shellworkshops/RoundShellWorkshop.hpp"
 #include "tests/model_setpiece/SetPieceFixtures.hpp"
 #include "tests/model_shell/ShellFixtures.hpp"
+#include "tests/screens_shellwarehouse/WarehouseFixture.hpp"
 
 namespace {
 

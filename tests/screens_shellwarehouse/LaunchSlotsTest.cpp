@@ -32,7 +32,8 @@ TEST(LaunchSlotsTest, AKeyLaunchTakesTheFirstShellsOfEachKindIntoItsKeys) {
     const screens::KeyLaunchArray keys = screens::KeyLaunchSlots(soko);
     const std::vector<std::string> expected = {"w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7",
                                                "w8", "p0", "-",  "k0", "k1", "k2", "-",  "-"};
-    for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(NameAt(keys[i]), expected[i]) << "key " << i + 1;
+    for (size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(NameAt(keys[i]), expected[i]) << "key " << i + 1;
 }
 
 TEST(LaunchSlotsTest, UpToFortyEntriesEveryShellFliesInWarehouseOrder) {

@@ -1,13 +1,13 @@
 // The shell warehouse: opening a shell in its workshop from the hub, paging, deleting the file an
 // entry came from, the game chooser's duplicate dialog, refused launches and folders, and the
 // clean-up of our own temporary files.
-#include "tests/screens_shellwarehouse/WarehouseFixture.hpp"
 #include "model/common/CommonUtilities.hpp"
 #include "screens/programmewarehouse/FolderDialog.hpp"
 #include "screens/shared/WorkshopState.hpp"
 #include "screens/shellwarehouse/DuplicateDialog.hpp"
 #include "screens/shellwarehouse/ShellWarehouse.hpp"
 #include "screens/shellworkshops/PokamonoWorkshop.hpp"
+#include "tests/screens_shellwarehouse/WarehouseFixture.hpp"
 #include "tests/support/WindowInput.hpp"
 
 namespace {
@@ -37,8 +37,9 @@ TEST_F(ShellWarehouseTest, AShellChosenFromTheHubOpensInTheWorkshopOfItsKind) {
         ASSERT_NE(form, nullptr);
         seen = true;
         EXPECT_EQ(form->GetMode(), TFormA10::kModeWarehouse);
-        EXPECT_EQ(form->windowTitle(), QString::fromStdString(
-                                           model::FreeWarehouseFolder.parent_path().filename().string()));
+        EXPECT_EQ(
+            form->windowTitle(),
+            QString::fromStdString(model::FreeWarehouseFolder.parent_path().filename().string()));
         EXPECT_FALSE(form->btnCopy->isVisible());
         EXPECT_FALSE(form->btnOK->isEnabled());
         EXPECT_TRUE(form->btnKeyFire->isEnabled());
@@ -104,7 +105,8 @@ TEST_F(ShellWarehouseTest, DeletingAsksFirstAndRemovesTheFileTheEntryCameFrom) {
 
     platform::dialog::QueueAnswersForTest({platform::dialog::Result::Ok});
     QTest::mouseClick(form->btnDelete, Qt::LeftButton);
-    EXPECT_EQ(platform::dialog::RecordedForTest().back().text, "花火を削除します。よろしいですか。");
+    EXPECT_EQ(platform::dialog::RecordedForTest().back().text,
+              "花火を削除します。よろしいですか。");
     EXPECT_FALSE(fs::exists(model::FreeWarehouseFolder / "kiku-old.srb"));
     EXPECT_EQ(Soko().Count(0), 0);
     EXPECT_FALSE(form->btnKeyFire->isEnabled()) << "an empty warehouse launches nothing";
@@ -222,7 +224,8 @@ TEST_F(ShellWarehouseTest, SetPiecesAloneRefuseTheKeyAndRandomLaunches) {
         QTest::mouseClick(button, Qt::LeftButton);
         const auto boxes = platform::dialog::RecordedForTest();
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].caption, button == form->btnKeyFire ? "キー打ち上げ" : "ランダム打ち上げ");
+        EXPECT_EQ(boxes[0].caption,
+                  button == form->btnKeyFire ? "キー打ち上げ" : "ランダム打ち上げ");
         EXPECT_EQ(boxes[0].text,
                   "仕掛け花火以外の花火玉がなければ、ランダム打ち上げとキー打ち上げはできません。");
     }
@@ -251,7 +254,8 @@ TEST_F(ShellWarehouseTest, AnotherFolderIsReadButNeverTheMarket) {
         QTest::mouseClick(form->btnReadSoko, Qt::LeftButton);
     };
     readFolder(model::MarketFolder);
-    EXPECT_EQ(platform::dialog::RecordedForTest().back().text, "市場の花火を開くことはできません。");
+    EXPECT_EQ(platform::dialog::RecordedForTest().back().text,
+              "市場の花火を開くことはできません。");
     EXPECT_EQ(model::FreeWarehouseFolder, home);
     EXPECT_EQ(Soko().Count(1), 1);
 
@@ -267,16 +271,17 @@ TEST_F(ShellWarehouseTest, ClosingDeletesOnlyOurOwnTemporaryFiles) {
     const fs::path temp = model::GetTempDir();
     const fs::path data = model::ExeFolder / "data";
     fs::create_directories(data);
-    for (const fs::path& file : {temp / "a.sk~", temp / "a.sk~1", temp / "b.txt",
-                                 model::FreeWarehouseFolder / "c.sk~", data / "d.tmp",
-                                 data / "d.tmpx", model::FreeProgramFolder / "e.sk~"}) {
+    for (const fs::path& file :
+         {temp / "a.sk~", temp / "a.sk~1", temp / "b.txt", model::FreeWarehouseFolder / "c.sk~",
+          data / "d.tmp", data / "d.tmpx", model::FreeProgramFolder / "e.sk~"}) {
         std::ofstream(file) << "x";
     }
     delete OpenWarehouse(TFormA10::kModeWarehouse);
     EXPECT_FALSE(fs::exists(temp / "a.sk~"));
     EXPECT_FALSE(fs::exists(data / "d.tmp"));
-    for (const fs::path& kept : {temp / "a.sk~1", temp / "b.txt", model::FreeWarehouseFolder / "c.sk~",
-                                 data / "d.tmpx", model::FreeProgramFolder / "e.sk~"}) {
+    for (const fs::path& kept :
+         {temp / "a.sk~1", temp / "b.txt", model::FreeWarehouseFolder / "c.sk~", data / "d.tmpx",
+          model::FreeProgramFolder / "e.sk~"}) {
         EXPECT_TRUE(fs::exists(kept)) << kept;
     }
 }

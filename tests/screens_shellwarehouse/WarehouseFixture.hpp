@@ -82,7 +82,8 @@ class WarehouseTest : public workshop_test::WorkshopTest {
         launch->x = 0;
         launch->time = 5;
         programme.AddEntry(std::move(launch));
-        ASSERT_EQ(programme.SaveToFile(model::FreeProgramFolder / file), model::WriteResult::Written);
+        ASSERT_EQ(programme.SaveToFile(model::FreeProgramFolder / file),
+                  model::WriteResult::Written);
     }
 
     // Shows run through the real engine under the virtual clock and end by an Esc at `frame`.

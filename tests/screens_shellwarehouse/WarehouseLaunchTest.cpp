@@ -4,13 +4,13 @@
 // windows come back.
 #include <unistd.h>
 
-#include "tests/screens_shellwarehouse/WarehouseFixture.hpp"
 #include "model/bridge/EngineBridge.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/Library.hpp"
 #include "platform/media/Messages.hpp"
 #include "screens/programmewarehouse/ProgrammeWarehouse.hpp"
 #include "screens/shellwarehouse/ShellWarehouse.hpp"
+#include "tests/screens_shellwarehouse/WarehouseFixture.hpp"
 
 namespace {
 
@@ -87,7 +87,8 @@ TEST_F(WarehouseLaunchTest, ARandomLaunchOfTwentyFiveShellsFliesThemAllInWarehou
         Store(MakeShell("玉" + std::to_string(10 + i), type, i % 10));
     }
     for (int list = 1; list <= 4; ++list) {
-        for (int n = 0; n < Soko().Count(list); ++n) expected.push_back(Soko().GetItem(list, n)->ageyaku);
+        for (int n = 0; n < Soko().Count(list); ++n)
+            expected.push_back(Soko().GetItem(list, n)->ageyaku);
     }
     expected.resize(40, -1);
     LaunchFromShellWarehouse(&TFormA10::btnRandomFire);

@@ -6,14 +6,14 @@
 #include <QTimer>
 #include <cmath>
 
-#include "tests/screens_shellworkshops/WorkshopFixture.hpp"
 #include "model/shells/ShellGeometry.hpp"
 #include "screens/shared/SizeDialog.hpp"
-#include "screens/shellworkshops/RoundShellWorkshop.hpp"
 #include "screens/shellworkshops/PokamonoWorkshop.hpp"
+#include "screens/shellworkshops/RoundShellWorkshop.hpp"
 #include "screens/shellworkshops/ShapedShellWorkshop.hpp"
 #include "screens/shellworkshops/ThrowOutWorkshop.hpp"
 #include "screens/shellworkshops/VolumeFill.hpp"
+#include "tests/screens_shellworkshops/WorkshopFixture.hpp"
 
 namespace {
 

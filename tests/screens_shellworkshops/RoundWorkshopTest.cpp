@@ -11,16 +11,16 @@
 #include <QPointer>
 #include <algorithm>
 
-#include "tests/screens_shellworkshops/WorkshopFixture.hpp"
 #include "model/pictures/PictureLoading.hpp"
 #include "model/pictures/Raster.hpp"
 #include "model/shells/Layer.hpp"
 #include "model/user/UserFolders.hpp"
 #include "screens/master/MasterAnime.hpp"
 #include "screens/shared/CharacterData.hpp"
-#include "screens/shellworkshops/RoundShellWorkshop.hpp"
 #include "screens/shellworkshops/RingScroll.hpp"
+#include "screens/shellworkshops/RoundShellWorkshop.hpp"
 #include "screens/shellworkshops/WarimonoMentor.hpp"
+#include "tests/screens_shellworkshops/WorkshopFixture.hpp"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "tests/screens_shellworkshops/WorkshopFixture.hpp"
 #include "model/shells/Layer.hpp"
 #include "model/shells/ShellGeometry.hpp"
 #include "screens/shellworkshops/VolumeFill.hpp"
 #include "screens/shellworkshops/VolumeGauge.hpp"
+#include "tests/screens_shellworkshops/WorkshopFixture.hpp"
 
 namespace {
 

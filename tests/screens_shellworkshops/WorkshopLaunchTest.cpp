@@ -8,13 +8,13 @@
 #include <fstream>
 #include <vector>
 
-#include "tests/screens_shellworkshops/WorkshopFixture.hpp"
 #include "model/bridge/EngineBridge.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/Library.hpp"
 #include "platform/media/Messages.hpp"
 #include "screens/shellworkshops/RoundShellWorkshop.hpp"
 #include "screens/shellworkshops/ThrowOutWorkshop.hpp"
+#include "tests/screens_shellworkshops/WorkshopFixture.hpp"
 
 namespace {
 

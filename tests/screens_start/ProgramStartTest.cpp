@@ -12,8 +12,8 @@
 #include "platform/core/Fs.hpp"
 #include "platform/core/Mutex.hpp"
 #include "screens/hub/HubForm.hpp"
-#include "screens/start/UserNameForm.hpp"
 #include "screens/start/ProgramMain.hpp"
+#include "screens/start/UserNameForm.hpp"
 #include "tests/screens_start/StartFixture.hpp"
 
 namespace {
@@ -46,8 +46,7 @@ TEST_F(ProgramStartTest, FirstStartCreatesTheUsersFoldersAndRecord) {
     EXPECT_TRUE(hubShown);
     const fs::path user = program_ / "UserData" / "Game" / "taro";
     EXPECT_TRUE(fs::exists(user / "UserData.dat"));
-    EXPECT_TRUE(
-                fs::is_directory(program_ / "UserData" / "Sorbel" / "taroの花火倉庫"));
+    EXPECT_TRUE(fs::is_directory(program_ / "UserData" / "Sorbel" / "taroの花火倉庫"));
     const auto boxes = platform::dialog::RecordedForTest();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, "新たにユーザー名を追加しますか？");

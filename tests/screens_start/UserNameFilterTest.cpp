@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "platform/core/Text.hpp"
-#include "screens/start/UserNameForm.hpp"
 #include "screens/start/UserNameFilter.hpp"
+#include "screens/start/UserNameForm.hpp"
 #include "tests/screens_start/StartFixture.hpp"
 
 namespace {
@@ -32,12 +32,12 @@ TEST_P(UserNameFilterCases, FiltersTheWholeName) {
 INSTANTIATE_TEST_SUITE_P(
     Names, UserNameFilterCases,
     ::testing::Values(
-        FilterCase{"..\\abc", "abc"},                       // leading dots and backslash go
-        FilterCase{"a..\\b/c", "abc"},                      // and nowhere else may they stay
+        FilterCase{"..\\abc", "abc"},                         // leading dots and backslash go
+        FilterCase{"a..\\b/c", "abc"},                        // and nowhere else may they stay
         FilterCase{"abcdefghijklmnopq", "abcdefghijklmnop"},  // 17 letters cut to 16
-        FilterCase{"a b-c!d/e:f", "abcdef"},                // bytes below 0x5F go
-        FilterCase{"a_b~c", "a_b~c"},                       // "_" and "~" stay
-        FilterCase{"ｶﾀｶﾅ", "ｶﾀｶﾅ"},                         // half-width katakana are single bytes
+        FilterCase{"a b-c!d/e:f", "abcdef"},                  // bytes below 0x5F go
+        FilterCase{"a_b~c", "a_b~c"},                         // "_" and "~" stay
+        FilterCase{"ｶﾀｶﾅ", "ｶﾀｶﾅ"},  // half-width katakana are single bytes
         // A double-byte character at bytes 15-16 stays; one at bytes 16-17 is dropped whole.
         FilterCase{"abcdefghijklmn花", "abcdefghijklmn花"},
         FilterCase{"abcdefghijklmno花", "abcdefghijklmno"},

@@ -34,7 +34,7 @@ TEST(StarInProcess, PartsAreCentredByTheFigureOfTheirKind) {
         {1, 1, QRect(QPoint(45, 45), QPoint(284, 284))},
         {1, 5, QRect(QPoint(134, 91), QPoint(194, 129))},
         {2, 6, QRect(QPoint(148, 94), QPoint(180, 120))},
-        {4, 2, QRect(QPoint(59, 47), QPoint(259, 177))},   // above the figure's top
+        {4, 2, QRect(QPoint(59, 47), QPoint(259, 177))},  // above the figure's top
         {7, 3, QRect(QPoint(204, 135), QPoint(294, 184))},
         {11, 2, QRect(QPoint(102, 10), QPoint(201, 329))},  // a figure taller than the image
     };

@@ -9,9 +9,9 @@
 
 #include "model/pictures/DragSprite.hpp"
 #include "platform/forms/VclClicks.hpp"
-#include "screens/starworkshop/StarWorkshop.hpp"
 #include "screens/starworkshop/GunpowderBox.hpp"
 #include "screens/starworkshop/PowderSprite.hpp"
+#include "screens/starworkshop/StarWorkshop.hpp"
 #include "tests/screens_hub/HubFixture.hpp"
 
 class StarWorkshopTest : public HubTest {
@@ -21,7 +21,8 @@ class StarWorkshopTest : public HubTest {
         const std::filesystem::path built = savedProgramDir_;
         ASSERT_FALSE(built.empty());
         std::filesystem::create_directories(program_ / "data");
-        std::filesystem::create_directory_symlink(built / "data" / "BMP", program_ / "data" / "BMP");
+        std::filesystem::create_directory_symlink(built / "data" / "BMP",
+                                                  program_ / "data" / "BMP");
         std::filesystem::create_symlink(built / "Crateon.so", program_ / "Crateon.so");
         WriteInterfaceSounds(program_);
         model::LoadSoundEffects();
@@ -47,9 +48,7 @@ class StarWorkshopTest : public HubTest {
     screens::TFormC11& Workshop() { return *screens::FormC11; }
     screens::TStarInProcess& Star() { return *Workshop().StarInProcess(); }
     screens::TPowderBox& Box() { return *screens::CurrentPowderBox(); }
-    const model::TKayakuWork& Layer(int n) {
-        return Star().Layers()[static_cast<size_t>(n - 1)];
-    }
+    const model::TKayakuWork& Layer(int n) { return Star().Layers()[static_cast<size_t>(n - 1)]; }
 
     // A point of the image whose layer is n (the first found, scanning from the centre out).
     QPoint PointOn(int n) {

@@ -50,14 +50,14 @@ std::string KeyAt(int32_t frame, const std::string& key) {
 using ComposeLibraryTest = LibraryRunFixture;
 
 TEST_F(ComposeLibraryTest, TheMenuHandsOverToBothGamesAndComposedShellsGoUp) {
-    std::string script = ClickAt(20, 120, 374);   // top menu: single-shell games
-    script += ClickAt(45, 350, 244);               // free composing
-    script += ClickAt(80, 530, 374);               // its start button
+    std::string script = ClickAt(20, 120, 374);  // top menu: single-shell games
+    script += ClickAt(45, 350, 244);             // free composing
+    script += ClickAt(80, 530, 374);             // its start button
     for (const char* key : {"1", "2", "3", "VK_RETURN"}) script += KeyAt(110, key);
-    script += ClickAt(300, 320, 100);              // back to the start menu
-    script += ClickAt(330, 560, 439);              // and out to the menu
-    script += ClickAt(360, 350, 179);              // the imitation test
-    script += KeyAt(390, "A");                     // its first question
+    script += ClickAt(300, 320, 100);  // back to the start menu
+    script += ClickAt(330, 560, 439);  // and out to the menu
+    script += ClickAt(360, 350, 179);  // the imitation test
+    script += KeyAt(390, "A");         // its first question
     script += "frame 520 close\n";
     Script(script);
     const std::filesystem::path trace = scratch / "trace.txt";

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "FakeKeyServices.hpp"
-#include "tests/showscreens_keymodes/KeyModesFixture.hpp"
 #include "showscreens/compose/ComposeScreen.hpp"
 #include "showscreens/compose/ImitationScreen.hpp"
 #include "showscreens/keyscores/HighScoreScreen.hpp"
+#include "tests/showscreens_keymodes/KeyModesFixture.hpp"
 
 namespace showscreens::test {
 namespace {
@@ -34,7 +34,9 @@ class ComposeScreensTest : public KeyModesFixture {
     ImitationScreen* imitation() { return dynamic_cast<ImitationScreen*>(manager()->screen()); }
     // Frames until the screen's own lock has run out.
     void WaitForScreen() {
-        RunUntil([] { return manager()->screen() == nullptr || manager()->screen()->inputLock() < 0; }, 20);
+        RunUntil(
+            [] { return manager()->screen() == nullptr || manager()->screen()->inputLock() < 0; },
+            20);
     }
     // The composer's keys for a key string of digits, "@" and more digits: the body stars, empty
     // layers up to three, the tail stars, then Enter.
@@ -69,7 +71,12 @@ class ComposeScreensTest : public KeyModesFixture {
     }
     // Frames until the next question is asked (or the game ended).
     void RunToQuestion() {
-        RunUntil([this] { return imitation() == nullptr || imitation()->phase() == 1 || imitation()->state() != 1; }, 200);
+        RunUntil(
+            [this] {
+                return imitation() == nullptr || imitation()->phase() == 1 ||
+                       imitation()->state() != 1;
+            },
+            200);
     }
 };
 

@@ -48,9 +48,9 @@ TEST(ImitationRulesTest, AnswersScoreByLayerAndByTailStarInAnyOrder) {
     }
     // Empty tail slots match empty ones.
     AnswerMarks marks;
-    EXPECT_EQ(CompareAnswers(Record({1, -1, -1}, {-1, -1, -1}), Record({1, -1, -1}, {-1, -1, -1}),
-                             marks),
-              100);
+    EXPECT_EQ(
+        CompareAnswers(Record({1, -1, -1}, {-1, -1, -1}), Record({1, -1, -1}, {-1, -1, -1}), marks),
+        100);
 }
 
 TEST(ImitationRulesTest, WeightsTimesAndComments) {
@@ -70,7 +70,8 @@ TEST(ImitationRulesTest, WeightsTimesAndComments) {
 std::string ModelText(int32_t count, int32_t sets) {
     std::string t = std::to_string(count) + "\r\n";
     for (int32_t s = 0; s < sets; ++s) {
-        for (int32_t q = 0; q < 8; ++q) t += "s" + std::to_string(s) + "q" + std::to_string(q) + " ";
+        for (int32_t q = 0; q < 8; ++q)
+            t += "s" + std::to_string(s) + "q" + std::to_string(q) + " ";
         t += "\r\n";
     }
     return t;
@@ -96,9 +97,9 @@ TEST(ImitationRulesTest, AModelFileGivesOneOfTheSetsItHolds) {
     ASSERT_EQ(r.error, ModelLoadError::None);
     EXPECT_EQ(r.keys[0].size(), kModelKeyLength);
     // No set to draw from: an error, never a division by zero.
-    for (const std::string& bad : {std::string(""), std::string("0\r\n"), std::string("-3 a b"),
-                                   std::string("x a b c d e f g h"), ModelText(2, 0),
-                                   std::string("1 a b c d e f g")}) {
+    for (const std::string& bad :
+         {std::string(""), std::string("0\r\n"), std::string("-3 a b"),
+          std::string("x a b c d e f g h"), ModelText(2, 0), std::string("1 a b c d e f g")}) {
         r = ReadModelSet(Bytes(bad), 5);
         EXPECT_EQ(r.error, ModelLoadError::Damaged) << bad;
         EXPECT_EQ(r.set, -1) << bad;

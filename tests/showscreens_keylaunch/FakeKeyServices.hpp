@@ -29,11 +29,11 @@ inline std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.e
 class FakeKeyServices final : public KeyLaunchServices {
   public:
     struct Launch {
-        bool burst;      // true: burst in place; false: rose from the mortar
+        bool burst;  // true: burst in place; false: rose from the mortar
         int32_t x;
-        int32_t kind;    // the body's kind
-        int32_t stars;   // the body's placements
-        int32_t time;    // play time
+        int32_t kind;   // the body's kind
+        int32_t stars;  // the body's placements
+        int32_t time;   // play time
         const tagSorbel* item;
     };
 

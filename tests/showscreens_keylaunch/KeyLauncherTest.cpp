@@ -42,8 +42,8 @@ TEST_F(KeyLauncherTest, ATubeShellRisesEvenOnABar) {
 
 TEST_F(KeyLauncherTest, NothingLaunchesWithoutBodyStarsAndNoShellIsMarkedForIt) {
     const int32_t current = launcher.Current();
-    EXPECT_EQ(launcher.Execute("@01"), 0);    // tail stars only
-    EXPECT_EQ(launcher.Execute("|"), 0);      // a bar with nothing composed
+    EXPECT_EQ(launcher.Execute("@01"), 0);  // tail stars only
+    EXPECT_EQ(launcher.Execute("|"), 0);    // a bar with nothing composed
     EXPECT_TRUE(services.launches.empty());
     EXPECT_EQ(launcher.Current(), current);
     EXPECT_EQ(launcher.Shell(current).State(), key_state::kComposing);
@@ -226,12 +226,15 @@ TEST(ComposeControllerTest, SymbolsBecomeAKeyStringThatLaunchesWithItsSounds) {
     CountingSounds sounds;
     ComposeController composer(services, 1, nullptr, sounds);
     composer.Enable();
-    for (const uint32_t key : {vk::VK_NUMPAD0 + 1, uint32_t{'3'}, uint32_t{'0'}, uint32_t{vk::VK_BACK},
-                               uint32_t{'0'}, uint32_t{vk::VK_ADD}, uint32_t{'9'}}) {
+    for (const uint32_t key :
+         {vk::VK_NUMPAD0 + 1, uint32_t{'3'}, uint32_t{'0'}, uint32_t{vk::VK_BACK}, uint32_t{'0'},
+          uint32_t{vk::VK_ADD}, uint32_t{'9'}}) {
         composer.Key(key);
     }
     EXPECT_EQ(sounds.log, "ppmcmmp");
-    EXPECT_EQ(composer.Symbols().ToText(), "02\xff@\xff" "8\xff");
+    EXPECT_EQ(composer.Symbols().ToText(),
+              "02\xff@\xff"
+              "8\xff");
     EXPECT_EQ(composer.PaletteCursor(), 8);
     composer.Key(vk::VK_RETURN);
     EXPECT_EQ(sounds.log.back(), 'o');
@@ -252,7 +255,8 @@ TEST(ComposeControllerTest, SymbolsBecomeAKeyStringThatLaunchesWithItsSounds) {
     EXPECT_EQ(sounds.log.back(), 'e');
     EXPECT_EQ(services.launches.size(), 1u);
     EXPECT_FALSE(composer.LaunchReported());
-    EXPECT_EQ(composer.Launcher().Shell(composer.Launcher().Current()).State(), key_state::kComposing);
+    EXPECT_EQ(composer.Launcher().Shell(composer.Launcher().Current()).State(),
+              key_state::kComposing);
 }
 
 }  // namespace

@@ -190,8 +190,8 @@ TEST_F(KeyShellTest, LimitsOfTheLanguage) {
 }
 
 TEST_F(KeyShellTest, PullSparkSlotsCountDistinctSparksAndNeverReadASixthStage) {
-    std::array<Kayaku, 5> stages{{{1, 0, 5, 0, 0}, {1, 0, 5, 0, 0}, {2, 1, 5, 0, 0}, {2, 0, 5, 0, 0},
-                                  {3, 0, 9256, 0, 0}}};
+    std::array<Kayaku, 5> stages{
+        {{1, 0, 5, 0, 0}, {1, 0, 5, 0, 0}, {2, 1, 5, 0, 0}, {2, 0, 5, 0, 0}, {3, 0, 9256, 0, 0}}};
     Hoshibako star{};
     star.kayaku = stages.data();
     struct Case {

@@ -5,7 +5,6 @@
 
 #include <set>
 
-#include "tests/showscreens_support/ScreensFixture.hpp"
 #include "engine/surfaces/Blits.hpp"
 #include "showscreens/keyshells/KeyStarTable.hpp"
 #include "showscreens/keywidgets/KeyCounters.hpp"
@@ -13,6 +12,7 @@
 #include "showscreens/keywidgets/KeyStrips.hpp"
 #include "showscreens/keywidgets/PresetPalette.hpp"
 #include "showscreens/keywidgets/TypicalDisplay.hpp"
+#include "tests/showscreens_support/ScreensFixture.hpp"
 
 namespace showscreens::test {
 namespace {
@@ -58,7 +58,8 @@ TEST_F(KeyWidgetsTest, DigitsFillTheirCellsFromTheRightWithLeadingZerosBlank) {
                          Case{1234, {true, true, true}}, Case{105, {true, true, true}}}) {
         Clear();
         strip.DrawNumber(100, 100, c.n, 3);
-        for (int32_t k = 0; k < 3; ++k) EXPECT_EQ(Inked(cell(k)) > 0, c.inked[static_cast<size_t>(k)]) << c.n << " " << k;
+        for (int32_t k = 0; k < 3; ++k)
+            EXPECT_EQ(Inked(cell(k)) > 0, c.inked[static_cast<size_t>(k)]) << c.n << " " << k;
     }
     // 1234 in three digits shows 234: its first cell is the 2 drawn alone.
     Clear();
@@ -99,8 +100,8 @@ TEST_F(KeyWidgetsTest, AFifteenSecondLimitExpiresOnceMoreThanFourteenSecondsPass
 
 TEST_F(KeyWidgetsTest, CommentsByScoreAndTheirPictures) {
     const std::vector<std::pair<int32_t, int32_t>> cases = {
-        {0, 0},  {1, 1},  {5, 3},   {20, 2},  {27, 4},   {35, 5},   {45, 6},  {60, 7},
-        {77, 8}, {85, 9}, {87, 11}, {94, 10}, {98, 12},  {99, 14},  {100, 14}, {-3, 0}};
+        {0, 0},  {1, 1},  {5, 3},   {20, 2},  {27, 4},  {35, 5},  {45, 6},   {60, 7},
+        {77, 8}, {85, 9}, {87, 11}, {94, 10}, {98, 12}, {99, 14}, {100, 14}, {-3, 0}};
     std::set<int32_t> seen;
     for (const auto& [score, index] : cases) {
         EXPECT_EQ(ScoreRankIndex(score), index) << score;

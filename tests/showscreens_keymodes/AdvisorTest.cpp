@@ -1,8 +1,8 @@
 // The advisor: his words broken into balloon lines at character boundaries, the talk animation
 // that changes picture every second frame and rests on frame 0, and texts outside the table.
-#include "tests/showscreens_keymodes/KeyModesFixture.hpp"
 #include "platform/core/Text.hpp"
 #include "showscreens/keymodes/AdvisorTexts.hpp"
+#include "tests/showscreens_keymodes/KeyModesFixture.hpp"
 
 namespace showscreens::test {
 namespace {
@@ -38,7 +38,8 @@ TEST_F(AdvisorTest, EveryMessageFillsItsBalloonInOrder) {
     Advisor& a = *manager()->advisor();
     for (int32_t kind = 0; kind < 3; ++kind) {
         a.SetBalloon(kind);
-        const size_t lineBytes = static_cast<size_t>(kAdvisorBalloonLayouts[kind].charactersPerLine) * 2;
+        const size_t lineBytes =
+            static_cast<size_t>(kAdvisorBalloonLayouts[kind].charactersPerLine) * 2;
         for (int32_t m = 0; m < kAdvisorTextCount; ++m) {
             a.SetMessage(m);
             const std::string text = Sjis(AdvisorText(m));

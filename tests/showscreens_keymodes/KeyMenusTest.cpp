@@ -2,8 +2,8 @@
 // button for the ten frames before its action, keys ignored by the menus, the advisor's words,
 // screens opening and coming back, a screen that cannot open, the exit, and the menus of run
 // modes 9-12 that take no clicks.
-#include "tests/showscreens_keymodes/KeyModesFixture.hpp"
 #include "showscreens/keyscores/TutorialScreen.hpp"
+#include "tests/showscreens_keymodes/KeyModesFixture.hpp"
 
 namespace showscreens::test {
 namespace {

@@ -2,9 +2,9 @@
 // clicks and keys through the engine window, one frame at a time.
 #pragma once
 
-#include "tests/showscreens_support/ScreensFixture.hpp"
 #include "platform/media/Input.hpp"
 #include "showscreens/keymodes/KeyModeManager.hpp"
+#include "tests/showscreens_support/ScreensFixture.hpp"
 
 namespace showscreens::test {
 

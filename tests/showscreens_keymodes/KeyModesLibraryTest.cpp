@@ -15,8 +15,8 @@ TEST_F(KeyModesLibraryTest, RunModesEightToTwelveOpenTheKeyMenus) {
     struct Case {
         int32_t runMode, returned, showKind;
     };
-    for (const Case c : {Case{8, 8, 12}, Case{9, 0, 5}, Case{10, 0, 5}, Case{11, 0, 5},
-                         Case{12, 0, 5}}) {
+    for (const Case c :
+         {Case{8, 8, 12}, Case{9, 0, 5}, Case{10, 0, 5}, Case{11, 0, 5}, Case{12, 0, 5}}) {
         Script("frame 20 key press VK_ESCAPE\n");
         EngineLibrary engine;
         ASSERT_TRUE(engine.complete());

@@ -4,10 +4,10 @@
 #include <initializer_list>
 #include <vector>
 
-#include "tests/showscreens_keymodes/KeyModesFixture.hpp"
-#include "platform/core/Registry.hpp"
 #include "engine/settings/DataPaths.hpp"
+#include "platform/core/Registry.hpp"
 #include "showscreens/keyscores/HighScoreScreen.hpp"
+#include "tests/showscreens_keymodes/KeyModesFixture.hpp"
 
 namespace showscreens::test {
 namespace {
@@ -74,8 +74,8 @@ TEST_F(KeyScoresTest, ANameTypedAfterAGameReachesTheStoreAndTheTable) {
     PressKey('A');
     EXPECT_EQ(entry->name(), "");
     Frames(10);
-    for (const uint32_t key : std::initializer_list<uint32_t>{'A', 'B', 'C', platform::input::VK_BACK,
-                                                              'D', '1', 0xBA}) {
+    for (const uint32_t key :
+         std::initializer_list<uint32_t>{'A', 'B', 'C', platform::input::VK_BACK, 'D', '1', 0xBA}) {
         PressKey(key);
     }
     EXPECT_EQ(entry->name(), "abd");
@@ -130,7 +130,7 @@ TEST_F(KeyScoresTest, NameLimitsAndRefusedRanks) {
     ASSERT_TRUE(entry.SetRank(19));
     EXPECT_EQ(entry.score(), 81);
     for (int i = 0; i < 4; ++i) entry.Key(platform::input::VK_BACK);  // the three Q go
-    entry.Key(platform::input::VK_BACK);                             // nothing left to remove
+    entry.Key(platform::input::VK_BACK);                              // nothing left to remove
     EXPECT_EQ(entry.name(), "");
     for (const char c : std::string("ABCDEFGHI")) entry.Key(c);  // the ninth letter is ignored
     EXPECT_EQ(entry.name(), "abcdefgh");

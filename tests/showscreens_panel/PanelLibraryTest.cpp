@@ -63,9 +63,11 @@ TEST_F(PanelLibraryTest, ScoredShowOpensOnTheResultsPlaysTheChosenEntriesAndEnds
     EXPECT_TRUE(platform::dialog::RecordedForTest().empty());
     // The first frames show the result screen: its boxes open from the middle of the screen
     // (present 1 is the black screen of the night scene's loading, 3 the wipe's band 198-282).
-    const layout::Rect entryBox{layout::kBoxX, layout::kEntryBoxY, layout::kBoxX + layout::kBoxWidth,
+    const layout::Rect entryBox{layout::kBoxX, layout::kEntryBoxY,
+                                layout::kBoxX + layout::kBoxWidth,
                                 layout::kEntryBoxY + layout::kEntryBoxHeight};
-    EXPECT_GT(PanelPixels(scratch / "frames", 30, entryBox), entryBox.width() * entryBox.height() / 2);
+    EXPECT_GT(PanelPixels(scratch / "frames", 30, entryBox),
+              entryBox.width() * entryBox.height() / 2);
     EXPECT_EQ(PanelPixels(scratch / "frames", 3, layout::Rect{0, 0, 640, 190}), 0);
 }
 

@@ -3,9 +3,9 @@
 // open and shut, and author and title are cut on a copy.
 #include <cstring>
 
-#include "tests/showscreens_support/ScreensFixture.hpp"
 #include "ShowProgrammes.hpp"
 #include "showscreens/panel/ScoreCountCurve.hpp"
+#include "tests/showscreens_support/ScreensFixture.hpp"
 
 namespace showscreens::test {
 namespace {
@@ -95,14 +95,16 @@ TEST_F(ResultScreenTest, ButtonsStepThroughTheEntriesAndEndOnceAllAreSeen) {
     RunUntil([] { return panel().entryIndex() == 2; }, 10);
     // Results above 999 show as 999: the count runs up to it and never beyond.
     int32_t highest = 0;
-    RunUntil([&] {
-        highest = std::max(highest, panel().shownScore());
-        return panel().scoreState() == ScoreState::Final;
-    }, 1100);
+    RunUntil(
+        [&] {
+            highest = std::max(highest, panel().shownScore());
+            return panel().scoreState() == ScoreState::Final;
+        },
+        1100);
     EXPECT_EQ(highest, 999);
     EXPECT_EQ(panel().shownScore(), 999);
     EXPECT_FALSE(panel().button(0).enabled);  // no next entry
-    EXPECT_TRUE(panel().button(3).enabled);    // every entry seen
+    EXPECT_TRUE(panel().button(3).enabled);   // every entry seen
     EXPECT_TRUE(panel().button(3).lamp);
 
     // "previous" counts the entry up again; it stays seen.
@@ -146,8 +148,8 @@ TEST_F(ResultScreenTest, WipeOpensOverElevenFramesFromTheMiddle) {
         Frame();
         heights.push_back(panel().wipeHeight());
     }
-    EXPECT_EQ(heights, (std::vector<int32_t>{0, 84, 160, 228, 288, 340, 384, 420, 448, 468, 480,
-                                             480}));
+    EXPECT_EQ(heights,
+              (std::vector<int32_t>{0, 84, 160, 228, 288, 340, 384, 420, 448, 468, 480, 480}));
     EXPECT_EQ(panel().wipeState(), WipeState::Open);
     // Every opening wipes anew, and a click before the panel is open does nothing.
     e().ChangeScene(engine::scene::kShow);

@@ -110,7 +110,8 @@ TEST(MusicTimingTable, DamagedFilesReadOnlyWhatIsWhole) {
     EXPECT_EQ(cut.TotalPoints(), 2);
     // The count is held to 256 windows.
     std::string many = "100 10 300\n";
-    for (int i = 0; i < 300; ++i) many += std::to_string(i * 10) + " " + std::to_string(i * 10 + 5) + " 1 k\n";
+    for (int i = 0; i < 300; ++i)
+        many += std::to_string(i * 10) + " " + std::to_string(i * 10 + 5) + " 1 k\n";
     EXPECT_EQ(Read(many).WindowCount(), kMaxTimingWindows);
     // A key string is cut to 255 bytes.
     const MusicTimingTable longKeys = Read("100 10 1\n0 1000 1 " + std::string(4000, 'S') + "\n");
@@ -138,8 +139,10 @@ TEST(MusicTimingTable, TheProgramsTablesFitTheirTracks) {
         ASSERT_LE(track, disc.size());
         const tracks::TrackFile& music = disc[track - 1];
         ASSERT_EQ(music.kind, tracks::Kind::Ogg) << track;
-        const auto musicMs = static_cast<int64_t>(music.sampleFrames * 1000 / static_cast<uint64_t>(music.rate));
-        const auto bytes = platform::fs::ReadFile(folder / "data" / ("mtt" + std::to_string(p) + ".txt"));
+        const auto musicMs =
+            static_cast<int64_t>(music.sampleFrames * 1000 / static_cast<uint64_t>(music.rate));
+        const auto bytes =
+            platform::fs::ReadFile(folder / "data" / ("mtt" + std::to_string(p) + ".txt"));
         ASSERT_TRUE(bytes.has_value()) << p;
         MusicTimingTable t;
         t.LoadFrom(*bytes);

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/showscreens_keymodes/KeyModesFixture.hpp"
 #include "engine/settings/DataPaths.hpp"
 #include "platform/core/Registry.hpp"
 #include "showscreens/keyscores/HighScoreScreen.hpp"
 #include "showscreens/keywidgets/KeyCounters.hpp"
 #include "showscreens/rhythm/RhythmScreen.hpp"
+#include "tests/showscreens_keymodes/KeyModesFixture.hpp"
 
 namespace showscreens::test {
 namespace {
@@ -192,7 +192,8 @@ TEST_F(RhythmScreenTest, ARoundIsScoredAgainstItsWindowsAndNamedInTheTable) {
     EXPECT_EQ(e().scene, engine::scene::kKeyMenus);
     WaitForScreenInput();
     Frames(10);
-    for (const uint32_t key : {uint32_t{'R'}, uint32_t{'Y'}, uint32_t{vk::VK_RETURN}}) PressKey(key);
+    for (const uint32_t key : {uint32_t{'R'}, uint32_t{'Y'}, uint32_t{vk::VK_RETURN}})
+        PressKey(key);
     ASSERT_LT(RunUntil([&] { return rhythm()->state() == RhythmScreen::kResult; }, 30), 30);
     ASSERT_NE(rhythm()->HighScores(), nullptr);
     EXPECT_EQ(rhythm()->HighScores()->Entry(1, 0).score, 83);

@@ -15,7 +15,9 @@ namespace {
 // What the message asked of the letter cursor, as text: letters, "/" new line, "_" gap, "#".
 class Recorder final : public LetterSink {
   public:
-    void LaunchLetter(int32_t letter) override { played.push_back(static_cast<char>('A' + letter)); }
+    void LaunchLetter(int32_t letter) override {
+        played.push_back(static_cast<char>('A' + letter));
+    }
     void NewLine() override { played.push_back('/'); }
     void Skip() override { played.push_back('_'); }
     void Reset() override { played.push_back('#'); }

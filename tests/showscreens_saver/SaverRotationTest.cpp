@@ -2,10 +2,10 @@
 // (checked, shortened to the shorter list), a change every change count + 32 frames through a
 // fade, carrying on across the wrap of the 16-bit frames-in-scene counter, the letters spelt
 // over the sky, and a programme that loops.
-#include "tests/showscreens_support/ScreensFixture.hpp"
 #include "ShowProgrammes.hpp"
 #include "platform/core/Registry.hpp"
 #include "showscreens/saver/SaverSettings.hpp"
+#include "tests/showscreens_support/ScreensFixture.hpp"
 
 namespace showscreens::test {
 namespace {
@@ -81,7 +81,8 @@ TEST_F(SaverRotationTest, ScenesRotateAcrossTheFrameCounterWrapAndTheMessageIsSp
             scene = engine::Values().BackgroundIndex;
             changes.emplace_back(frame, scene);
         }
-        starsSeen = std::max(starsSeen, static_cast<int>(simulation::glue::Simulation().pool.IsEmpty() ? 0 : 1));
+        starsSeen = std::max(
+            starsSeen, static_cast<int>(simulation::glue::Simulation().pool.IsEmpty() ? 0 : 1));
     }
     ASSERT_GE(changes.size(), 6u);
     const int32_t cycle[3] = {10, 11, 6};

@@ -1,8 +1,8 @@
 // The ending (160) runs on into the demo (161) and the demo into the staff roll (162): a close
 // while the rival has won starts it, the ending hands over at its tick 301 after its fade, and the
 // demo types its 200 characters and hands over at its frame 606.
-#include "tests/showscreens_support/ScreensFixture.hpp"
 #include "ShowProgrammes.hpp"
+#include "tests/showscreens_support/ScreensFixture.hpp"
 
 namespace showscreens::test {
 namespace {
@@ -66,7 +66,8 @@ TEST_F(EndingChainTest, CloseWhileTheRivalWonPlaysTheEndingDemoAndStaffRoll) {
     for (int frame = 0; frame < 2000 && !quit; ++frame) {
         const int32_t f = e().framesInScene;
         Frame();
-        EXPECT_EQ(simulation::glue::Simulation().launcher.entry() == request.request()->pEntry, false);
+        EXPECT_EQ(simulation::glue::Simulation().launcher.entry() == request.request()->pEntry,
+                  false);
         if (e().scene == engine::scene::kQuit && quitFrame < 0) quitFrame = f;
     }
     EXPECT_TRUE(quit);

@@ -1,8 +1,8 @@
 // The staff roll with a request of five programmes: the caption of the second entry's author, the
 // programmes 4, 3, 2 and 1 in turn over night scenes 6-9, the strip at the right of the screen,
 // the logo phase, and a key that ends it once it has reached its last state.
-#include "tests/showscreens_support/ScreensFixture.hpp"
 #include "ShowProgrammes.hpp"
+#include "tests/showscreens_support/ScreensFixture.hpp"
 
 namespace showscreens::test {
 namespace {
@@ -45,7 +45,8 @@ TEST_F(StaffRollTest, FourProgrammesPlayInTurnAndAKeyEndsTheRoll) {
     // The screen: the roll's columns at the left, the strip stretched over the right 183.
     const auto& screen = e().display->screen().view();
     int stripPixels = 0;
-    for (int32_t y = 0; y < 480; ++y) stripPixels += screen.at(600, y) >= 118 && screen.at(600, y) <= 126;
+    for (int32_t y = 0; y < 480; ++y)
+        stripPixels += screen.at(600, y) >= 118 && screen.at(600, y) <= 126;
     EXPECT_GT(stripPixels, 0);
 
     RunUntil([] { return scenes().state() == kStaffRollLastState; }, 600);

@@ -34,7 +34,8 @@ TEST_F(StoryMessageTest, PanelsFollowTheirTicksAndTheEngineClosesAtTick615) {
     // The panels' brightest colour, to follow the fades by.
     size_t bright = 112;
     for (size_t i = 112; i < 127; ++i) {
-        if (scene[i].r + scene[i].g + scene[i].b > scene[bright].r + scene[bright].g + scene[bright].b) {
+        if (scene[i].r + scene[i].g + scene[i].b >
+            scene[bright].r + scene[bright].g + scene[bright].b) {
             bright = i;
         }
     }
@@ -55,7 +56,8 @@ TEST_F(StoryMessageTest, PanelsFollowTheirTicksAndTheEngineClosesAtTick615) {
         // apart, three of which must agree: a burning star (entries 124-126 are shared with the
         // star sprites) may cover one or two of them.
         int onPanel = 0;
-        for (const auto& [x, y] : {std::pair{320, 240}, {300, 240}, {340, 240}, {320, 220}, {320, 260}}) {
+        for (const auto& [x, y] :
+             {std::pair{320, 240}, {300, 240}, {340, 240}, {320, 220}, {320, 260}}) {
             const uint8_t entry = e().backBuffer()->view().at(x, y);
             if (entry >= 112 && entry <= 126) ++onPanel;
         }

@@ -46,7 +46,8 @@ class StreamSurfaceTest : public ::testing::Test {
         platform::gdi::Bitmap8 b;
         b.width = w;
         b.height = h;
-        for (int i = 0; i < 256; ++i) b.palette[static_cast<size_t>(i)] = Rgb{uint8_t(i), uint8_t(i), uint8_t(i)};
+        for (int i = 0; i < 256; ++i)
+            b.palette[static_cast<size_t>(i)] = Rgb{uint8_t(i), uint8_t(i), uint8_t(i)};
         b.palette[200] = Rgb{255, 0, 0};
         b.pixels.assign(static_cast<size_t>(w * h), index);
         ASSERT_TRUE(platform::gdi::SaveBmp8(folder / name, b));
@@ -115,7 +116,8 @@ TEST_F(StreamSurfaceTest, UnreadableNewerOrEmptyListsChangeNothing) {
         std::string list;  // empty: no file
         bool message;
     };
-    const Case cases[] = {{"", false}, {"film 2\r\n1\r\na.bmp 1 0 0 1\r\n", true}, {"film 1\r\n0\r\n", false}};
+    const Case cases[] = {
+        {"", false}, {"film 2\r\n1\r\na.bmp 1 0 0 1\r\n", true}, {"film 1\r\n0\r\n", false}};
     for (const Case& c : cases) {
         fs::remove(folder / "film.txt");
         if (!c.list.empty()) List(c.list);

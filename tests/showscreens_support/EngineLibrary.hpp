@@ -3,14 +3,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-
-#include <unistd.h>
 #include <string>
 
 #include "model/records/ShowRecords.hpp"
@@ -88,7 +87,8 @@ class LibraryRunFixture : public ::testing::Test {
         platform::clock::SetVirtual(true);
         platform::clock::SetVirtualTime(0);
         scratch = std::filesystem::temp_directory_path() /
-                  ("lumivar_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                  ("lumivar_" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
                    "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(scratch);
         std::filesystem::create_directories(scratch);

@@ -99,9 +99,8 @@ class ScreensFixture : public ::testing::Test {
     }
 
     void Close() {
-        const platform::input::Hwnd w = engine::EngineGlobalsExist()
-                                            ? engine::Values().mainWindow
-                                            : platform::input::Hwnd::None;
+        const platform::input::Hwnd w = engine::EngineGlobalsExist() ? engine::Values().mainWindow
+                                                                     : platform::input::Hwnd::None;
         if (w != platform::input::Hwnd::None && platform::input::IsWindow(w)) {
             platform::input::DestroyWindow(w);
             Pump();

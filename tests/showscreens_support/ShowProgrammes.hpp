@@ -17,11 +17,11 @@ namespace showscreens::test {
 class ShowProgrammes {
   public:
     struct EntrySpec {
-        int shells = 2;           // launched 1 s apart from 0.5 s on
-        std::string author;       // UTF-8
-        std::string title;        // UTF-8
+        int shells = 2;      // launched 1 s apart from 0.5 s on
+        std::string author;  // UTF-8
+        std::string title;   // UTF-8
         int32_t music = 0;
-        int32_t body = 32;        // round shell
+        int32_t body = 32;  // round shell
     };
 
     ShowProgrammes(int32_t kind, const std::vector<EntrySpec>& entries) {
@@ -29,8 +29,8 @@ class ShowProgrammes {
         for (size_t e = 0; e < entries.size(); ++e) {
             const EntrySpec& spec = entries[e];
             ShowEntry& entry = entries_[e];
-            auto& launches = launches_.emplace_back(std::make_unique<tagSorbel[]>(
-                static_cast<size_t>(std::max(spec.shells, 1))));
+            auto& launches = launches_.emplace_back(
+                std::make_unique<tagSorbel[]>(static_cast<size_t>(std::max(spec.shells, 1))));
             for (int s = 0; s < spec.shells; ++s) {
                 launches[static_cast<size_t>(s)].x = (s % 3) * 200 - 200;
                 launches[static_cast<size_t>(s)].time = 50 + s * 100;
@@ -84,8 +84,8 @@ class ShowProgrammes {
             hiki[j] = -1;
         }
         auto& shellBody = bodies_.emplace_back(std::make_unique<Hoshibako>());
-        *shellBody = Hoshibako{0, 2, 5, body, &bodyStage_, 0, kStars, places.get(), 0, hiki.get(),
-                               5, 5};
+        *shellBody =
+            Hoshibako{0, 2, 5, body, &bodyStage_, 0, kStars, places.get(), 0, hiki.get(), 5, 5};
         auto& root = roots_.emplace_back(std::make_unique<Sorbelhoshi>());
         *root = {{0, -100, 0}, 0, 1, shellBody.get()};
         auto& shell = shells_.emplace_back(std::make_unique<Sorbeldama>());

@@ -44,13 +44,15 @@ std::optional<std::vector<Rgb>> ReadXwd(const fs::path& file, int32_t& width, in
     const uint32_t stride = Big32(b, 48);
     const size_t at = size_t{header} + size_t{Big32(b, 76)} * 12;
     const size_t bytes = bits / 8;
-    if ((bits != 24 && bits != 32) || at + size_t{stride} * static_cast<size_t>(height) > b.size()) {
+    if ((bits != 24 && bits != 32) ||
+        at + size_t{stride} * static_cast<size_t>(height) > b.size()) {
         return std::nullopt;
     }
     std::vector<Rgb> pixels;
     for (int32_t y = 0; y < height; ++y) {
         for (int32_t x = 0; x < width; ++x) {
-            const uint8_t* p = &b[at + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * bytes];
+            const uint8_t* p =
+                &b[at + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * bytes];
             // Red, green and blue from the high byte of the pixel value down.
             pixels.push_back(lsbFirst ? Rgb{p[2], p[1], p[0]}
                                       : Rgb{p[bytes - 3], p[bytes - 2], p[bytes - 1]});
@@ -81,14 +83,16 @@ class ScreenshotsTest : public LibraryRunFixture {
     // Runs the engine and takes each listed shot; the window is closed after the last.
     void Run(int32_t runMode, ShowRequest* request, std::vector<Shot>& wanted) {
         std::string frames;
-        for (const Shot& s : wanted) frames += (frames.empty() ? "" : ",") + std::to_string(s.frame);
+        for (const Shot& s : wanted)
+            frames += (frames.empty() ? "" : ",") + std::to_string(s.frame);
         Capture(frames);
         bool closed = false;
         platform::input::SetHostPump([&] {
             if (closed) return;
             for (Shot& s : wanted) {
                 if (s.taken) continue;
-                const fs::path captured = platform::display::CaptureFilePath(scratch / "frames", s.frame);
+                const fs::path captured =
+                    platform::display::CaptureFilePath(scratch / "frames", s.frame);
                 if (!fs::exists(captured)) return;
                 s.taken = true;
                 Take(captured, s);
@@ -131,7 +135,8 @@ class ScreenshotsTest : public LibraryRunFixture {
 };
 
 TEST_F(ScreenshotsTest, ResultScreen) {
-    ShowProgrammes request(0, {{3, "星野竜造", "夏の夜の夢"}, {2, "花火職人 太郎", "はじめての花火"}});
+    ShowProgrammes request(0,
+                           {{3, "星野竜造", "夏の夜の夢"}, {2, "花火職人 太郎", "はじめての花火"}});
     std::vector<Shot> wanted{{40, "result_opening"}, {420, "result"}};
     Run(0, request.request(), wanted);
 }

@@ -63,8 +63,8 @@ TEST_F(BurstTest, ATreeWrittenIntoByBurstsFreesCleanlyAfterTheBurstObjectIsGone)
         EXPECT_TRUE(hooks->burst().boxes().Owns(tree->star(i).HikiNo));
     }
     // The engine goes first (its pool, the burst object, then the built-in fireworks with the
-    // sub-star sets), then the owner frees its tree. Under the address sanitizer any free of a block the owner did not
-    // allocate, or any read through a freed block, fails the test.
+    // sub-star sets), then the owner frees its tree. Under the address sanitizer any free of a
+    // block the owner did not allocate, or any read through a freed block, fails the test.
     pool.reset();
     hooks.reset();
     builtin.reset();

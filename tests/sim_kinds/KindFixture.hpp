@@ -1,8 +1,8 @@
 // One star record of a chosen kind in a pool with the kind hooks, to step by hand.
 #pragma once
 
-#include "tests/sim_burst/BurstFixture.hpp"
 #include "simulation/kinds/KindSteps.hpp"
+#include "tests/sim_burst/BurstFixture.hpp"
 
 class KindTest : public BurstTest {
   protected:

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "tests/sim_launch/LauncherFixture.hpp"
 #include "gradex/RiseTables.hpp"
-#include "simulation/launch/BurstInView.hpp"
 #include "platform/core/Fs.hpp"
+#include "simulation/launch/BurstInView.hpp"
+#include "tests/sim_launch/LauncherFixture.hpp"
 
 namespace {
 
@@ -32,7 +32,8 @@ struct BurstPlaces : simulation::StarPoolHooks {
 class BurstView : public LauncherTest {
   protected:
     void SetUp() override {
-        const auto bytes = platform::fs::ReadFile(platform::fs::ProgramFolder() / "sys" / "dudidar.hsn");
+        const auto bytes =
+            platform::fs::ReadFile(platform::fs::ProgramFolder() / "sys" / "dudidar.hsn");
         ASSERT_TRUE(bytes.has_value()) << "the generated parameter file";
         settings.LoadParameterBytes(*bytes);
         pool->context().hooks = &places;

@@ -1,7 +1,7 @@
 // The key-launch show and the letter cursor: letters launch at the cursor's grid position even
 // without an entry, keypad keys launch the entry's items, other keys go to the free-mode keys.
-#include "tests/sim_launch/LauncherFixture.hpp"
 #include "platform/media/VirtualKeys.hpp"
+#include "tests/sim_launch/LauncherFixture.hpp"
 
 namespace vk = platform::input;
 

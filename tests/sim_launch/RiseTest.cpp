@@ -1,8 +1,8 @@
 // A rising shell: launch position and speed from the rise tables, the record it becomes in the
 // pool, its climb frame by frame, its burst at the end of the rise, and the tube shell that
 // bursts at once.
-#include "tests/sim_launch/LauncherFixture.hpp"
 #include "gradex/RiseTables.hpp"
+#include "tests/sim_launch/LauncherFixture.hpp"
 
 namespace flag = simulation::star_flag;
 

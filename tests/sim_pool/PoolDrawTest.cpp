@@ -2,9 +2,9 @@
 // into the work surface only with a running lamp slot, the background's vertical offset.
 #include <map>
 
-#include "tests/sim_pool/PoolFixture.hpp"
 #include "engine/sprites/SpriteDrawer.hpp"
 #include "engine/sprites/StarSpriteSets.hpp"
+#include "tests/sim_pool/PoolFixture.hpp"
 
 using platform::display::Rect;
 using platform::display::Surface;

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -210,7 +210,6 @@ TEST_F(SetPieceShowRunTest, GraphOfAnotherVersionEndsTheRunWithItsMessage) {
     EXPECT_EQ(boxes[0].text, "仕掛けデータのバージョンが違います。");
 }
 
-
 // Frames of a set-piece show captured at kSparkFrames; with and without the set pieces' pictures.
 constexpr std::array<uint64_t, 3> kSparkFrames{38, 50, 75};
 
@@ -223,7 +222,7 @@ struct Frames {
 struct Difference {
     int32_t count = 0;
     int32_t left = 640, top = 480, right = -1, bottom = -1;  // inclusive bounds
-    std::vector<int32_t> rows;                                // rows of the differing pixels
+    std::vector<int32_t> rows;                               // rows of the differing pixels
 };
 
 Difference Compare(const platform::gdi::Bitmap8& a, const platform::gdi::Bitmap8& b) {

@@ -60,9 +60,9 @@ TEST(NiagaraTest, SpriteBySizeClassAndSkyLevel) {
         int32_t sizeClass, sky, sprite;
     };
     // Sky level 3 (the show keys) and size classes past 2 take the table's last entries.
-    for (const Case c : {Case{0, 0, 3}, Case{0, 1, 4}, Case{0, 2, 4}, Case{1, 0, 2}, Case{1, 1, 1},
-                         Case{1, 2, 2}, Case{2, 0, 0}, Case{2, 1, 0}, Case{2, 2, 1},
-                         Case{2, 3, 1}, Case{7, 0, 0}}) {
+    for (const Case c :
+         {Case{0, 0, 3}, Case{0, 1, 4}, Case{0, 2, 4}, Case{1, 0, 2}, Case{1, 1, 1}, Case{1, 2, 2},
+          Case{2, 0, 0}, Case{2, 1, 0}, Case{2, 2, 1}, Case{2, 3, 1}, Case{7, 0, 0}}) {
         EXPECT_EQ(Niagara::SpriteIndex(c.sizeClass, c.sky), c.sprite)
             << c.sizeClass << " " << c.sky;
     }
@@ -187,9 +187,10 @@ TEST(FuseSparkTest, BrightFramesFlickerThenTheSparkDiesDown) {
     };
     // Life 30: n = left × 15 / 30. n ≥ 10 bright, frame (14 - n + counter) mod 10; else dying
     // frame 9 - n.
-    for (const Case c : {Case{30, 0, true, 1 + 9}, Case{30, 3, true, 1 + 2}, Case{21, 7, true, 1 + 1},
-                         Case{20, 0, true, 1 + 4}, Case{19, 0, false, 100 + 0},
-                         Case{10, 0, false, 100 + 4}, Case{1, 5, false, 100 + 9}}) {
+    for (const Case c :
+         {Case{30, 0, true, 1 + 9}, Case{30, 3, true, 1 + 2}, Case{21, 7, true, 1 + 1},
+          Case{20, 0, true, 1 + 4}, Case{19, 0, false, 100 + 0}, Case{10, 0, false, 100 + 4},
+          Case{1, 5, false, 100 + 9}}) {
         drawing.SetTargets({&q->back, &q->first, &q->second, c.frameCounter, 1});
         q->back.view().Fill(0);
         drawing.DrawFuseSpark(c.left, 30, {-5000, 1000, 800}, 2);  // centre (270, 250)

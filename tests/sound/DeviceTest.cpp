@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/WavBuilder.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/media/Sound.hpp"
+#include "tests/support/WavBuilder.hpp"
 
 namespace sound = platform::sound;
 

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "tests/support/WavBuilder.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/Fs.hpp"
 #include "platform/media/Sound.hpp"
+#include "tests/support/WavBuilder.hpp"
 
 namespace sound = platform::sound;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/WavBuilder.hpp"
 #include "platform/media/Wave.hpp"
+#include "tests/support/WavBuilder.hpp"
 
 namespace sound = platform::sound;
 using testwav::Format;

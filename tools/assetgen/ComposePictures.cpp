@@ -53,7 +53,8 @@ CoveredPicture StartMain(Lettering& letters) {
 // A strip of three cells: 0 ready, 1 dim (not possible, or the off phase of the blinking), 2 lit.
 CoveredPicture ArrowStrip(int cell, bool right) {
     SpriteCanvas c(cell * 3, cell);
-    const std::array<Colour, 3> faces{Colour{230, 170, 60}, Colour{90, 80, 70}, Colour{255, 245, 170}};
+    const std::array<Colour, 3> faces{Colour{230, 170, 60}, Colour{90, 80, 70},
+                                      Colour{255, 245, 170}};
     for (int i = 0; i < 3; ++i) {
         const float x0 = static_cast<float>(i * cell);
         const float s = static_cast<float>(cell);
@@ -88,9 +89,9 @@ CoveredPicture ComposeMain(Lettering& letters) {
     SpriteCanvas c(468, kPanelHeight);
     PaintAdvisorPanel(c, 0, 0, 468, static_cast<float>(kPanelHeight));
     PaintWell(c, 2, 4, kPaletteWellWidth, static_cast<float>(kPanelHeight) - 2);
-    constexpr std::array<std::string_view, 6> kHelp{
-        "１～９　星を置く", "０　　　空きの層", "＋　　　次の場所へ",
-        "－　　　一つ消す", "Enter　打ち上げ", "クリック　選び直す"};
+    constexpr std::array<std::string_view, 6> kHelp{"１～９　星を置く",   "０　　　空きの層",
+                                                    "＋　　　次の場所へ", "－　　　一つ消す",
+                                                    "Enter　打ち上げ",    "クリック　選び直す"};
     for (size_t i = 0; i < kHelp.size(); ++i) {
         PlainText(c, letters, kHelp[i], 190, 14 + 23.0f * static_cast<float>(i), 15, kPale,
                   sa::kGothic);

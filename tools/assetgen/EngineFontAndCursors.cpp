@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "platform/media/Bmp.hpp"
-#include "tools/assetgen/AssetRegistry.hpp"
 #include "tools/assetgen/AssetFiles.hpp"
+#include "tools/assetgen/AssetRegistry.hpp"
 #include "tools/assetgen/EngineAssetNames.hpp"
 #include "tools/assetgen/EnginePalettes.hpp"
 
@@ -99,14 +99,19 @@ platform::gdi::Bitmap8 Cursor(uint8_t body) {
     return b;
 }
 
-
 }  // namespace
 
 ASSETGEN_GENERATOR(engine_digits_and_cursors) {
     bool ok = assetgen::SaveBitmap8(EnginePicturePath(programFolder, kDigitFont), DigitFont());
-    ok = assetgen::SaveBitmap8(EnginePicturePath(programFolder, kCursors[0]), Cursor(kIndexWhite)) && ok;
-    ok = assetgen::SaveBitmap8(EnginePicturePath(programFolder, kCursors[1]), Cursor(kIndexGold)) && ok;
-    ok = assetgen::SaveBitmap8(EnginePicturePath(programFolder, kCursors[2]), Cursor(kIndexLightGrey)) && ok;
-    ok = assetgen::SaveBitmap8(EnginePicturePath(programFolder, kCursors[3]), Cursor(kIndexCyan)) && ok;
+    ok =
+        assetgen::SaveBitmap8(EnginePicturePath(programFolder, kCursors[0]), Cursor(kIndexWhite)) &&
+        ok;
+    ok = assetgen::SaveBitmap8(EnginePicturePath(programFolder, kCursors[1]), Cursor(kIndexGold)) &&
+         ok;
+    ok = assetgen::SaveBitmap8(EnginePicturePath(programFolder, kCursors[2]),
+                               Cursor(kIndexLightGrey)) &&
+         ok;
+    ok = assetgen::SaveBitmap8(EnginePicturePath(programFolder, kCursors[3]), Cursor(kIndexCyan)) &&
+         ok;
     return ok;
 }

@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "platform/media/Bmp.hpp"
-#include "tools/assetgen/AssetRegistry.hpp"
 #include "tools/assetgen/AssetFiles.hpp"
+#include "tools/assetgen/AssetRegistry.hpp"
 #include "tools/assetgen/EngineAssetNames.hpp"
 #include "tools/assetgen/StarSpriteArt.hpp"
 
@@ -39,10 +39,10 @@ struct SparkTones {
     Rgb twinkle;
 };
 constexpr SparkTones kSparkTones[4] = {
-    {{255, 128, 28}, {255, 84, 16}},    // orange: a deep flame orange
-    {{255, 196, 64}, {255, 228, 136}},  // gold: warm gold to pale gold
-    {{232, 112, 40}, {255, 184, 72}},   // nishiki: red-gold brocade flecked with gold
-    {{214, 220, 236}, {246, 248, 255}}, // silver: cool white to bright white
+    {{255, 128, 28}, {255, 84, 16}},     // orange: a deep flame orange
+    {{255, 196, 64}, {255, 228, 136}},   // gold: warm gold to pale gold
+    {{232, 112, 40}, {255, 184, 72}},    // nishiki: red-gold brocade flecked with gold
+    {{214, 220, 236}, {246, 248, 255}},  // silver: cool white to bright white
 };
 
 // How far each of the 16 colour patterns leans towards the twinkle tone: the lamp's colour
@@ -71,8 +71,7 @@ Palette SkyOnly() {
     }
     // 124-126 keep their colours through a show: the star sprites draw purple, blue and silver
     // in them.
-    for (const auto& ink : star_art::kClaimedInks)
-        p[ink.index] = ink.rgb;
+    for (const auto& ink : star_art::kClaimedInks) p[ink.index] = ink.rgb;
     const Rgb zenith{4, 6, 22};
     const Rgb middle{14, 22, 64};
     const Rgb horizon{58, 40, 88};
@@ -84,7 +83,6 @@ Palette SkyOnly() {
     }
     return p;
 }
-
 
 // The display palette's picture: a night sky over the horizon, drawn in the sky's own entries,
 // with a row of interface swatches along the bottom.
@@ -154,7 +152,8 @@ Palette EngineStarPalette(int n) {
         const Rgb tone = Mix(tones.base, tones.twinkle, kPatternTwinkle[pattern % 4]);
         const double level = kFaintestShade + (1.0 - kFaintestShade) * j / 5.0;
         const Rgb shade = Mix(Rgb{}, tone, level);
-        p[static_cast<size_t>(entry)] = Mix(shade, Rgb{255, 255, 240}, heat * std::max(0, j - 3) / 2.0);
+        p[static_cast<size_t>(entry)] =
+            Mix(shade, Rgb{255, 255, 240}, heat * std::max(0, j - 3) / 2.0);
     }
     return p;
 }
@@ -168,7 +167,9 @@ ASSETGEN_GENERATOR(engine_palettes) {
     for (int n = 0; n < 8; ++n) {
         const std::string_view name =
             n < 4 ? kPaletteKiku[static_cast<size_t>(n)] : kPaletteSaki[static_cast<size_t>(n - 4)];
-        ok = assetgen::SaveBitmap8(EnginePicturePath(programFolder, name), GlowPicture(EngineStarPalette(n))) && ok;
+        ok = assetgen::SaveBitmap8(EnginePicturePath(programFolder, name),
+                                   GlowPicture(EngineStarPalette(n))) &&
+             ok;
     }
     return ok;
 }

@@ -128,7 +128,8 @@ std::vector<std::string> KeyFileLines() {
     for (std::string& line : assetgen::compose::ComposeKeyFileLines())
         lines.push_back(std::move(line));
     // The rhythm game and free rhythm launching.
-    for (std::string& line : assetgen::rhythm::RhythmKeyFileLines()) lines.push_back(std::move(line));
+    for (std::string& line : assetgen::rhythm::RhythmKeyFileLines())
+        lines.push_back(std::move(line));
     for (std::string& line : assetgen::set_piece::KeyFileLines()) lines.push_back(std::move(line));
     return lines;
 }

@@ -41,8 +41,10 @@ CoveredPicture StoryPanel(Lettering& letters, int n) {
     c.Gradient(5, 5, kWidth - 5.0f, kHeight - 5.0f, kNavy, kDeepNavy);
     c.Unclip();
     // Small gold stars in the corners.
-    for (const auto& [x, y] : {std::pair{18.0f, 18.0f}, {kWidth - 18.0f, 18.0f},
-                               {18.0f, kHeight - 18.0f}, {kWidth - 18.0f, kHeight - 18.0f}}) {
+    for (const auto& [x, y] : {std::pair{18.0f, 18.0f},
+                               {kWidth - 18.0f, 18.0f},
+                               {18.0f, kHeight - 18.0f},
+                               {kWidth - 18.0f, kHeight - 18.0f}}) {
         c.Star(x, y, 5, kGold);
     }
     const auto& lines = kStory[static_cast<size_t>(n)];
@@ -62,23 +64,57 @@ struct Credit {
     bool heading;
 };
 constexpr Credit kCredits[] = {
-    {"Zentora Series", true}, {"Lumivar", false}, {"", false},
-    {"企画・原案", true},     {"千早 光太郎", false}, {"", false},
-    {"ゲームデザイン", true}, {"瀬川 みどり", false}, {"久遠 透", false}, {"", false},
-    {"プログラム", true},     {"真壁 陽介", false},  {"小鳥遊 結", false}, {"佐伯 航", false},
+    {"Zentora Series", true},
+    {"Lumivar", false},
     {"", false},
-    {"花火シミュレーション", true}, {"真壁 陽介", false}, {"鳴海 一誠", false}, {"", false},
-    {"グラフィック", true},   {"藤宮 紗季", false},  {"朝霧 蓮", false}, {"白石 かなで", false},
+    {"企画・原案", true},
+    {"千早 光太郎", false},
     {"", false},
-    {"背景美術", true},       {"朝霧 蓮", false},    {"橘 千尋", false}, {"", false},
-    {"音楽", true},           {"桐谷 奏", false},    {"", false},
-    {"効果音", true},         {"日向 響", false},    {"", false},
-    {"花火監修", true},       {"煙山 大吾郎", false}, {"", false},
-    {"協力", true},           {"花火師の皆さん", false}, {"各地の花火大会", false},
+    {"ゲームデザイン", true},
+    {"瀬川 みどり", false},
+    {"久遠 透", false},
     {"", false},
-    {"テスト", true},         {"夜空 研究会", false}, {"", false},
-    {"制作", true},           {"TESSAVANT", false},  {"", false}, {"", false},
-    {"そして", true},         {"最後まで打ち上げた", false}, {"花火職人", false},
+    {"プログラム", true},
+    {"真壁 陽介", false},
+    {"小鳥遊 結", false},
+    {"佐伯 航", false},
+    {"", false},
+    {"花火シミュレーション", true},
+    {"真壁 陽介", false},
+    {"鳴海 一誠", false},
+    {"", false},
+    {"グラフィック", true},
+    {"藤宮 紗季", false},
+    {"朝霧 蓮", false},
+    {"白石 かなで", false},
+    {"", false},
+    {"背景美術", true},
+    {"朝霧 蓮", false},
+    {"橘 千尋", false},
+    {"", false},
+    {"音楽", true},
+    {"桐谷 奏", false},
+    {"", false},
+    {"効果音", true},
+    {"日向 響", false},
+    {"", false},
+    {"花火監修", true},
+    {"煙山 大吾郎", false},
+    {"", false},
+    {"協力", true},
+    {"花火師の皆さん", false},
+    {"各地の花火大会", false},
+    {"", false},
+    {"テスト", true},
+    {"夜空 研究会", false},
+    {"", false},
+    {"制作", true},
+    {"TESSAVANT", false},
+    {"", false},
+    {"", false},
+    {"そして", true},
+    {"最後まで打ち上げた", false},
+    {"花火職人", false},
 };
 
 constexpr int kStaffWidth = 183;
@@ -117,15 +153,16 @@ CoveredPicture RollEnd(int n) {
     c.Disc(6, mid, 7, Colour{210, 160, 60});
     c.Disc(kStaffWidth - 6.0f, mid, 7, Colour{210, 160, 60});
     if (n == 1) {
-        c.Line(kStaffWidth / 2.0f, mid + 8, kStaffWidth / 2.0f, height - 2.0f, 2, Colour{200, 40, 40});
+        c.Line(kStaffWidth / 2.0f, mid + 8, kStaffWidth / 2.0f, height - 2.0f, 2,
+               Colour{200, 40, 40});
         c.Disc(kStaffWidth / 2.0f, height - 5.0f, 3.5f, Colour{200, 40, 40});
     }
     return c.Resolve();
 }
 
 CoveredPicture Highlight(Lettering& letters, int n) {
-    static constexpr std::array<std::string_view, 4> kCaptions{
-        "第一幕　隅田川", "第二幕　城下の夜", "第三幕　遊園地", "第四幕　夏祭り"};
+    static constexpr std::array<std::string_view, 4> kCaptions{"第一幕　隅田川", "第二幕　城下の夜",
+                                                               "第三幕　遊園地", "第四幕　夏祭り"};
     const Mask m = letters.Text(kCaptions[static_cast<size_t>(n)], 20, kPMincho, 700);
     SpriteCanvas c(static_cast<int>(Width(m)) + 8, static_cast<int>(Height(m)) + 8);
     c.OutlinedStamp(m, 4, 4, Colour{250, 220, 130}, Colour{60, 34, 20}, 1.5f);
@@ -141,8 +178,15 @@ CoveredPicture RollBack() {
 
 // The nine colours of the roll, entries 118-126.
 constexpr std::array<platform::display::Rgb, 9> kRollColours{{
-    {250, 250, 245}, {200, 200, 196}, {250, 220, 130}, {210, 160, 60}, {130, 90, 30},
-    {200, 40, 40}, {120, 70, 40}, {60, 34, 20}, {110, 110, 120},
+    {250, 250, 245},
+    {200, 200, 196},
+    {250, 220, 130},
+    {210, 160, 60},
+    {130, 90, 30},
+    {200, 40, 40},
+    {120, 70, 40},
+    {60, 34, 20},
+    {110, 110, 120},
 }};
 
 // The maker's end logo: a burst over the name.
@@ -150,7 +194,7 @@ CoveredPicture EndLogo(Lettering& letters) {
     constexpr int kHeight = 240;
     SpriteCanvas c(kStaffWidth, kHeight);
     const float cx = kStaffWidth / 2.0f, cy = 78;
-    const Colour hues[6] = {{255, 90, 70}, {255, 200, 80}, {120, 230, 120},
+    const Colour hues[6] = {{255, 90, 70},  {255, 200, 80},  {120, 230, 120},
                             {90, 170, 255}, {220, 120, 255}, {255, 240, 200}};
     for (int ring = 0; ring < 3; ++ring) {
         const float r = 22.0f + ring * 18;
@@ -166,7 +210,8 @@ CoveredPicture EndLogo(Lettering& letters) {
     c.Disc(cx, cy, 9, Colour{255, 250, 230});
     c.Glow(cx, cy, 20, Colour{255, 230, 160}, 0.6f);
     const Mask name = letters.Text("TESSAVANT", 26, kPGothic, 700);
-    c.OutlinedStamp(name, cx - Width(name) / 2, 150, Colour{255, 226, 140}, Colour{90, 50, 20}, 1.5f);
+    c.OutlinedStamp(name, cx - Width(name) / 2, 150, Colour{255, 226, 140}, Colour{90, 50, 20},
+                    1.5f);
     const Mask series = letters.Text("Zentora Series", 13, kPGothic, 400);
     c.Stamp(series, cx - Width(series) / 2, 186, Colour{220, 220, 235});
     const Mask title = letters.Text("Lumivar", 20, kPMincho, 700);
@@ -219,10 +264,14 @@ ASSETGEN_GENERATOR(event_scene_pictures) {
     Palette roll = InterfacePalette();
     for (size_t i = 0; i < kRollColours.size(); ++i) roll[118 + i] = kRollColours[i];
     const std::vector<Painted> staff = {
-        {"staff", Staff(letters)},       {"rollback", RollBack()},
-        {"rollup0", RollEnd(0)},         {"rollup1", RollEnd(1)},
-        {"highlight0", Highlight(letters, 0)}, {"highlight1", Highlight(letters, 1)},
-        {"highlight2", Highlight(letters, 2)}, {"highlight3", Highlight(letters, 3)},
+        {"staff", Staff(letters)},
+        {"rollback", RollBack()},
+        {"rollup0", RollEnd(0)},
+        {"rollup1", RollEnd(1)},
+        {"highlight0", Highlight(letters, 0)},
+        {"highlight1", Highlight(letters, 1)},
+        {"highlight2", Highlight(letters, 2)},
+        {"highlight3", Highlight(letters, 3)},
     };
     for (const Painted& p : staff) {
         ok = Save(programFolder, p.key, p.picture, roll, 118, 9, false) && ok;

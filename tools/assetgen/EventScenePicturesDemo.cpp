@@ -100,8 +100,8 @@ CoveredPicture Airship() {
 // Five 3 × 3 cells from bright to dim; the last is never drawn.
 CoveredPicture AirLights() {
     SpriteCanvas c(15, 3);
-    const std::array<Colour, 5> colours{{{255, 255, 230}, {255, 230, 120}, {255, 160, 70},
-                                         {200, 70, 50}, {90, 30, 30}}};
+    const std::array<Colour, 5> colours{
+        {{255, 255, 230}, {255, 230, 120}, {255, 160, 70}, {200, 70, 50}, {90, 30, 30}}};
     for (int k = 0; k < 5; ++k) {
         c.Rect(k * 3.0f, 0, k * 3.0f + 3, 3, colours[static_cast<size_t>(k)]);
     }

@@ -17,8 +17,12 @@ constexpr float kSunX = 478, kSunY = 292, kSunR = 38;
 constexpr int kGround = 400;  // where everybody stands
 
 // The far and the near ridge of hills (screen y at x).
-float FarRidge(float x) { return 262 + 16 * std::sin(x * 0.011f + 0.6f) + 9 * std::sin(x * 0.031f); }
-float NearRidge(float x) { return 288 + 10 * std::sin(x * 0.017f + 2.0f) + 5 * std::sin(x * 0.05f); }
+float FarRidge(float x) {
+    return 262 + 16 * std::sin(x * 0.011f + 0.6f) + 9 * std::sin(x * 0.031f);
+}
+float NearRidge(float x) {
+    return 288 + 10 * std::sin(x * 0.017f + 2.0f) + 5 * std::sin(x * 0.05f);
+}
 
 std::vector<Point> Ridge(float (*ridge)(float), float bottom) {
     std::vector<Point> points;
@@ -69,7 +73,8 @@ CoveredPicture Background() {
     // The bamboo poles and the beam the kusudama hangs from; paper lanterns along ropes.
     for (const float x : {252.0f, 408.0f}) {
         c.Rect(x - 3, 70, x + 3, kGround + 6, Colour{120, 140, 60});
-        for (float y = 100; y < kGround; y += 60) c.Rect(x - 3.5f, y, x + 3.5f, y + 2, Colour{80, 96, 40});
+        for (float y = 100; y < kGround; y += 60)
+            c.Rect(x - 3.5f, y, x + 3.5f, y + 2, Colour{80, 96, 40});
     }
     c.Rect(244, 76, 416, 82, Colour{110, 80, 40});
     for (int side = 0; side < 2; ++side) {
@@ -82,7 +87,8 @@ CoveredPicture Background() {
             if (i < 16) {
                 const float tn = (i + 1) / 16.0f;
                 const float xn = x0 + (x1 - x0) * tn;
-                const float yn = (side == 0 ? 150 - 60 * tn : 90 + 60 * tn) + 18 * std::sin(tn * kPi);
+                const float yn =
+                    (side == 0 ? 150 - 60 * tn : 90 + 60 * tn) + 18 * std::sin(tn * kPi);
                 c.Line(x, y, xn, yn, 1, Colour{40, 30, 30});
             }
             if (i % 2 == 1) {
@@ -138,7 +144,9 @@ void Craftsman(SpriteCanvas& c, float ox, float w, float h, const Clothes& look,
     c.Rect(cx - 10 * s, h - 4 * s, cx - 1 * s, h, dark);
     c.Rect(cx + 1 * s, h - 4 * s, cx + 10 * s, h, dark);
     // The happi coat.
-    c.Polygon({{cx - 13 * s, top + 36 * s}, {cx + 13 * s, top + 36 * s}, {cx + 15 * s, h - 26 * s},
+    c.Polygon({{cx - 13 * s, top + 36 * s},
+               {cx + 13 * s, top + 36 * s},
+               {cx + 15 * s, h - 26 * s},
                {cx - 15 * s, h - 26 * s}},
               look.coat);
     c.Line(cx, top + 36 * s, cx, h - 26 * s, 1.5f * s, look.trim);
@@ -267,7 +275,10 @@ void Kusudama(SpriteCanvas& c, Lettering& letters, float ox, float open, float b
             const float x = ox + std::fmod(i * 37.0f + confetti * 5.0f, 140.0f);
             const float y = std::fmod(i * 71.0f + confetti * 23.0f, 300.0f) + 16;
             const float tilt = (i + confetti) % 3 - 1.0f;
-            c.Polygon({{x - 2, y - 1 + tilt}, {x + 2, y - 1 - tilt}, {x + 2, y + 2 - tilt}, {x - 2, y + 2 + tilt}},
+            c.Polygon({{x - 2, y - 1 + tilt},
+                       {x + 2, y - 1 - tilt},
+                       {x + 2, y + 2 - tilt},
+                       {x - 2, y + 2 + tilt}},
                       colours[i % 4]);
         }
     }
@@ -294,7 +305,8 @@ std::vector<Painted> PaintEnding(Lettering& letters) {
     std::vector<Painted> out;
     out.push_back({"ending", Background(), true});
     for (int i = 0; i < 3; ++i) out.push_back({"sunrise" + std::to_string(i), Sunrise(i), true});
-    for (int i = 0; i < 8; ++i) out.push_back({"sorbelshi" + std::to_string(i), CrewMember(i), false});
+    for (int i = 0; i < 8; ++i)
+        out.push_back({"sorbelshi" + std::to_string(i), CrewMember(i), false});
     out.push_back({"zelka", Rival(), false});
     out.push_back({"kusudama0", KusudamaOpening(letters), false});
     out.push_back({"kusudama1", KusudamaOpen(letters), false});

@@ -89,7 +89,13 @@ struct BalloonShape {
 // Kind 0 stands above the advisor with its tail down to him; kinds 1 and 2 beside him with the
 // tail to the left. Their text lies from (0, 6) (kind 0) or (18, 6) on.
 const std::array<BalloonShape, 3> kBalloons{{
-    {176, 134, 0, 0, 176, 114, {{{20, 112}, {46, 112}, {18, 134}}},
+    {176,
+     134,
+     0,
+     0,
+     176,
+     114,
+     {{{20, 112}, {46, 112}, {18, 134}}},
      {{{23, 108}, {43, 108}, {20, 130}}}},
     {118, 96, 14, 0, 118, 96, {{{16, 30}, {16, 52}, {0, 36}}}, {{{20, 33}, {20, 49}, {4, 37}}}},
     {182, 116, 14, 0, 182, 116, {{{16, 34}, {16, 58}, {0, 40}}}, {{{20, 37}, {20, 55}, {4, 41}}}},

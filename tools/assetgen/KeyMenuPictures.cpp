@@ -43,7 +43,8 @@ constexpr std::array<MenuButton, 5> kSeriesButtons{{
 
 template <size_t N>
 void PaintButtons(SpriteCanvas& c, const std::array<MenuButton, N>& buttons, Lettering& letters) {
-    for (const MenuButton& b : buttons) PaintButton(c, b.x, b.y, b.w, kButtonHeight, b.label, false, letters);
+    for (const MenuButton& b : buttons)
+        PaintButton(c, b.x, b.y, b.w, kButtonHeight, b.label, false, letters);
 }
 
 CoveredPicture TopMenu(Lettering& letters) {
@@ -54,7 +55,8 @@ CoveredPicture TopMenu(Lettering& letters) {
     PaintBurst(c, 560, 260, 60, Colour{255, 220, 90}, 22);
     // A river bank along the bottom.
     c.Polygon({{0, 440}, {260, 420}, {640, 436}, {640, 480}, {0, 480}}, Colour{8, 8, 20});
-    CentredText(c, letters, "キー花火", 180, 120, 64, Colour{255, 230, 140}, assetgen::show_screens::kMincho);
+    CentredText(c, letters, "キー花火", 180, 120, 64, Colour{255, 230, 140},
+                assetgen::show_screens::kMincho);
     CentredText(c, letters, "キーを押して花火を打ち上げよう", 180, 190, 18, Colour{220, 220, 255});
     PaintButtons(c, kTopButtons, letters);
     return c.Resolve();
@@ -68,7 +70,8 @@ CoveredPicture SubMenu(Lettering& letters, std::string_view title, std::string_v
     PaintBurst(c, 560, 90, 60, Colour{255, 150, 200}, 24);
     c.Rect(0, 0, kPanelRight, kHeight, PanelColour());
     c.Line(kPanelRight, 0, kPanelRight, kHeight, 2, Colour{150, 110, 40});
-    CentredText(c, letters, title, 380, 60, 40, Colour{255, 230, 140}, assetgen::show_screens::kMincho);
+    CentredText(c, letters, title, 380, 60, 40, Colour{255, 230, 140},
+                assetgen::show_screens::kMincho);
     CentredText(c, letters, subtitle, 380, 110, 16, Colour{220, 220, 255});
     PaintButtons(c, buttons, letters);
     return c.Resolve();

@@ -35,9 +35,9 @@ platform::display::Palette KeyModePalette() {
     for (int r = 0; r < kCubeLevels; ++r) {
         for (int g = 0; g < kCubeLevels; ++g) {
             for (int b = 0; b < kCubeLevels; ++b) {
-                p[static_cast<size_t>(e++)] = Rgb{static_cast<uint8_t>(r * 51),
-                                                  static_cast<uint8_t>(g * 51),
-                                                  static_cast<uint8_t>(b * 51)};
+                p[static_cast<size_t>(e++)] =
+                    Rgb{static_cast<uint8_t>(r * 51), static_cast<uint8_t>(g * 51),
+                        static_cast<uint8_t>(b * 51)};
             }
         }
     }
@@ -127,8 +127,7 @@ void PlainText(SpriteCanvas& c, Lettering& letters, std::string_view utf8, float
 bool SaveKeyPicture(const std::filesystem::path& programFolder, std::string_view file,
                     const CoveredPicture& picture, bool flat) {
     const platform::display::Palette palette = KeyModePalette();
-    const std::vector<uint8_t> pixels =
-        show_screens::ToEntries(picture, palette, 1, 255, !flat);
+    const std::vector<uint8_t> pixels = show_screens::ToEntries(picture, palette, 1, 255, !flat);
     return show_screens::SavePicture(KeyPicturePath(programFolder, file), picture.width,
                                      picture.height, pixels, palette);
 }

@@ -55,9 +55,8 @@ void PlainText(SpriteCanvas& c, Lettering& letters, std::string_view utf8, float
 
 // Writes the picture in the master palette (dithered unless `flat`) as `file` under the
 // picture prefix of the program folder.
-[[nodiscard]] bool SaveKeyPicture(const std::filesystem::path& programFolder,
-                                  std::string_view file, const CoveredPicture& picture,
-                                  bool flat = false);
+[[nodiscard]] bool SaveKeyPicture(const std::filesystem::path& programFolder, std::string_view file,
+                                  const CoveredPicture& picture, bool flat = false);
 
 // The lettering that failed, reported once per generator.
 [[nodiscard]] bool LetteringOk(const Lettering& letters, const char* generator);

@@ -53,7 +53,8 @@ KeyStar MakeKeyStar(int i) {
             s.stages = {{spark, 0, burn, 0, 6}, {flame, 1, burn, 2, 7}};
             break;
         default:  // flame, spark, flame
-            s.stages = {{flame, 1, burn, 0, 8}, {spark, 0, burn, 0, 5}, {(flame + 3) % 6, 1, burn, 4, 7}};
+            s.stages = {
+                {flame, 1, burn, 0, 8}, {spark, 0, burn, 0, 5}, {(flame + 3) % 6, 1, burn, 4, 7}};
             break;
     }
     // The small split and split stars show their colour from a later stage.
@@ -173,7 +174,8 @@ namespace {
 bool Write(const std::filesystem::path& file, const std::string& text) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    if (platform::fs::WriteFileAtomic(file, std::vector<uint8_t>(text.begin(), text.end()))) return true;
+    if (platform::fs::WriteFileAtomic(file, std::vector<uint8_t>(text.begin(), text.end())))
+        return true;
     std::fprintf(stderr, "assetgen: cannot write %s\n", file.string().c_str());
     return false;
 }

@@ -43,8 +43,9 @@ std::vector<int16_t> Render(const KeySound& s) {
             const double env = std::min(1.0, t / 0.004) * std::exp(-t * 9.0) *
                                std::min(1.0, (n.length - t) / 0.01);
             const double p = kTau * n.freq * t;
-            const double tone = s.buzz ? std::tanh(3.0 * std::sin(p))
-                                       : std::sin(p) + 0.35 * std::sin(2.76 * p) + 0.15 * std::sin(5.4 * p);
+            const double tone =
+                s.buzz ? std::tanh(3.0 * std::sin(p))
+                       : std::sin(p) + 0.35 * std::sin(2.76 * p) + 0.15 * std::sin(5.4 * p);
             mix[first + i] += n.level * env * tone;
         }
     }
@@ -53,7 +54,8 @@ std::vector<int16_t> Render(const KeySound& s) {
     const double gain = peak > 0 ? 0.8 / peak : 0.0;
     std::vector<int16_t> out;
     out.reserve(mix.size());
-    for (double v : mix) out.push_back(static_cast<int16_t>(std::lround(std::clamp(v * gain, -1.0, 1.0) * 32767)));
+    for (double v : mix)
+        out.push_back(static_cast<int16_t>(std::lround(std::clamp(v * gain, -1.0, 1.0) * 32767)));
     return out;
 }
 
@@ -65,7 +67,9 @@ ASSETGEN_GENERATOR(key_mode_sounds) {
         {"PARTY_ERROR", {{0.0, 0.12, 196.0, 1.0}, {0.13, 0.2, 174.6, 1.0}}, true},
         {"PATRY_CANCEL", {{0.0, 0.15, 987.8, 1.0}, {0.08, 0.22, 659.3, 0.9}}, false},
         {"PARTY_MOVE", {{0.0, 0.12, 1760.0, 0.7}}, false},
-        {"PARTY_OK", {{0.0, 0.2, 1046.5, 1.0}, {0.09, 0.25, 1318.5, 1.0}, {0.18, 0.45, 1568.0, 1.0}}, false},
+        {"PARTY_OK",
+         {{0.0, 0.2, 1046.5, 1.0}, {0.09, 0.25, 1318.5, 1.0}, {0.18, 0.45, 1568.0, 1.0}},
+         false},
     }};
     const std::filesystem::path folder = programFolder / "Chimebox";
     std::error_code ec;

@@ -104,8 +104,8 @@ CoveredPicture TutorialPage(Lettering& letters, const Page& page, unsigned seed)
     c.RoundRect(30, 110, 610, 390, 10, Colour{150, 110, 40});
     c.RoundRect(32, 112, 608, 388, 9, Colour{10, 10, 32}, 0.85f);
     for (size_t i = 0; i < page.lines.size(); ++i) {
-        PlainText(c, letters, page.lines[i], 50, 130 + 42.0f * static_cast<float>(i), 17,
-                  kPaleText, assetgen::show_screens::kGothic);
+        PlainText(c, letters, page.lines[i], 50, 130 + 42.0f * static_cast<float>(i), 17, kPaleText,
+                  assetgen::show_screens::kGothic);
     }
     PaintButton(c, kBackX, kBackY, kBackWidth, kBackHeight, "戻る", false, letters);
     return c.Resolve();

@@ -25,8 +25,16 @@ constexpr std::string_view kGothic = assetgen::show_screens::kGothic;
 
 // The swatch colours by colour code 0-10.
 constexpr std::array<Colour, 11> kCodeColours{{
-    {235, 50, 40},   {250, 220, 60},  {70, 210, 80},   {70, 120, 250},  {190, 80, 230},
-    {245, 245, 245}, {250, 150, 40},  {240, 190, 70},  {200, 150, 80},  {200, 205, 215},
+    {235, 50, 40},
+    {250, 220, 60},
+    {70, 210, 80},
+    {70, 120, 250},
+    {190, 80, 230},
+    {245, 245, 245},
+    {250, 150, 40},
+    {240, 190, 70},
+    {200, 150, 80},
+    {200, 205, 215},
     {110, 110, 120},
 }};
 constexpr Colour kInk{250, 235, 190};
@@ -50,7 +58,8 @@ class Writer {
     bool ok_ = true;
 };
 
-void Text(SpriteCanvas& c, Lettering& l, std::string_view s, float cx, float cy, int h, Colour fill) {
+void Text(SpriteCanvas& c, Lettering& l, std::string_view s, float cx, float cy, int h,
+          Colour fill) {
     km::CentredText(c, l, s, cx, cy, h, fill, kGothic);
 }
 
@@ -58,7 +67,8 @@ void Text(SpriteCanvas& c, Lettering& l, std::string_view s, float cx, float cy,
 SpriteCanvas Cells(Lettering& l, std::string_view chars, int columns, int rows, int cw, int ch,
                    Colour ink, const Colour* background) {
     SpriteCanvas c(cw * columns, ch * rows);
-    if (background != nullptr) c.Rect(0, 0, static_cast<float>(cw * columns), static_cast<float>(ch * rows), *background);
+    if (background != nullptr)
+        c.Rect(0, 0, static_cast<float>(cw * columns), static_cast<float>(ch * rows), *background);
     for (size_t i = 0; i < chars.size(); ++i) {
         const int col = static_cast<int>(i) % columns;
         const int row = static_cast<int>(i) / columns;
@@ -97,9 +107,9 @@ std::string Two(int i) {
 }
 
 constexpr std::array<const char*, 15> kRankComments{
-    "どうした！？", "まずまずだ", "もう一息", "まだまだだ", "少し見えてきた", "悪くないぞ",
-    "なかなかだ", "いい調子だ", "ほう、やるな", "見事だ", "素晴らしい", "あと少しで名人",
-    "名人の域だ", "文句なし", "完璧だっ！"};
+    "どうした！？", "まずまずだ",     "もう一息",   "まだまだだ",   "少し見えてきた",
+    "悪くないぞ",   "なかなかだ",     "いい調子だ", "ほう、やるな", "見事だ",
+    "素晴らしい",   "あと少しで名人", "名人の域だ", "文句なし",     "完璧だっ！"};
 
 constexpr std::array<const char*, 11> kSwatchSuffixes{"ak", "ki", "mi", "ao", "mu", "si",
                                                       "di", "kn", "ni", "gi", "ku"};
@@ -112,12 +122,15 @@ ASSETGEN_GENERATOR(key_widget_pictures) {
     const Colour black{0, 0, 0};
 
     // Letter strips: a-z in 7 × 4 cells, opaque on the panel colour.
-    CellStrip(w, l, "keywidget\\alphabet.bmp", "abcdefghijklmnopqrstuvwxyz", 7, 4, 20, 24, kInk, &kPanel);
-    CellStrip(w, l, "keywidget\\alphabetsmall.bmp", "abcdefghijklmnopqrstuvwxyz", 7, 4, 12, 14, kInk, &kPanel);
+    CellStrip(w, l, "keywidget\\alphabet.bmp", "abcdefghijklmnopqrstuvwxyz", 7, 4, 20, 24, kInk,
+              &kPanel);
+    CellStrip(w, l, "keywidget\\alphabetsmall.bmp", "abcdefghijklmnopqrstuvwxyz", 7, 4, 12, 14,
+              kInk, &kPanel);
     // Digit strips, keyed.
     CellStrip(w, l, "keywidget\\number.bmp", "0123456789", 10, 1, 24, 32, kInk, nullptr);
     CellStrip(w, l, "keywidget\\numbersmall.bmp", "0123456789", 10, 1, 12, 16, kInk, nullptr);
-    CellStrip(w, l, "keywidget\\numberlimit.bmp", "0123456789", 10, 1, 24, 32, Colour{255, 120, 90}, nullptr);
+    CellStrip(w, l, "keywidget\\numberlimit.bmp", "0123456789", 10, 1, 24, 32, Colour{255, 120, 90},
+              nullptr);
     // The high-score rows take three score digits in the 54 × 16 pixels between the name and
     // the row's rounded rim, the name panel's 得点 box as many.
     CellStrip(w, l, "keywidget\\numberscore.bmp", "0123456789", 10, 1, kw::kScoreCellWidth,
@@ -167,7 +180,8 @@ ASSETGEN_GENERATOR(key_widget_pictures) {
     // one another; strip 3 a dot for each tail slot.
     for (int j = 0; j < 4; ++j) {
         for (size_t code = 0; code < kSwatchSuffixes.size(); ++code) {
-            const std::string file = std::string(kw::kSwatchStem) + std::to_string(j) + kSwatchSuffixes[code] + ".bmp";
+            const std::string file =
+                std::string(kw::kSwatchStem) + std::to_string(j) + kSwatchSuffixes[code] + ".bmp";
             if (j < 3) {
                 SpriteCanvas c(60, 60);
                 const float outer = 29.0f - j * 9.0f;

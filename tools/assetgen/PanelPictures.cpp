@@ -78,7 +78,8 @@ CoveredPicture ScoreBase(Lettering& letters) {
     c.Line(82, 23, 204, 23, 0.8f, kGold, 0.5f);
     c.Line(82, 39, 204, 39, 0.8f, kGold, 0.5f);
     // The score field.
-    Plate(c, layout::kScoreX - 3, layout::kScoreY - 1, 206, layout::kScoreY + layout::kDigitHeight + 1);
+    Plate(c, layout::kScoreX - 3, layout::kScoreY - 1, 206,
+          layout::kScoreY + layout::kDigitHeight + 1);
     return c.Resolve();
 }
 
@@ -264,7 +265,8 @@ CoveredPicture Lamp(int n) {
     if (n == 1) {
         // Sparks at the corners of the pressed button.
         SpriteCanvas sparks(layout::kButtonWidth, layout::kButtonHeight);
-        for (const auto& [x, y] : {std::pair{6.0f, 6.0f}, {w - 6, 6.0f}, {6.0f, h - 6}, {w - 6, h - 6}}) {
+        for (const auto& [x, y] :
+             {std::pair{6.0f, 6.0f}, {w - 6, 6.0f}, {6.0f, h - 6}, {w - 6, h - 6}}) {
             sparks.Star(x, y, 5, Colour{255, 255, 255});
         }
         const CoveredPicture s = sparks.Resolve();
@@ -298,7 +300,8 @@ CoveredPicture Bar(Lettering& letters, std::string_view label) {
     const Mask m = letters.Text(label, 11, kPGothic, 700);
     c.Stamp(m, layout::kBarTextX, 4, kLightGold);
     Plate(c, layout::kBarTextX - 3, layout::kBarTextY - 3,
-          layout::kArrowX0 + layout::kArrowStepX - 4, layout::kBarTextY + layout::kBarTextHeight + 4);
+          layout::kArrowX0 + layout::kArrowStepX - 4,
+          layout::kBarTextY + layout::kBarTextHeight + 4);
     for (int k = 0; k < 2; ++k) {
         Arrow(c, layout::kArrowX0 + layout::kArrowStepX * k, layout::kArrowY, k, false);
     }
@@ -330,7 +333,8 @@ CoveredPicture ThemeLamp() {
     c.Rect(9, 0, 15, 4, kInk);
     c.Ellipse(12, 18, 11, 13, Colour{226, 70, 50});
     c.Glow(12, 18, 11, Colour{255, 200, 120}, 0.8f);
-    for (int i = 0; i < 5; ++i) c.Line(2, 9 + i * 4.5f, 22, 9 + i * 4.5f, 0.6f, kDeepVermilion, 0.7f);
+    for (int i = 0; i < 5; ++i)
+        c.Line(2, 9 + i * 4.5f, 22, 9 + i * 4.5f, 0.6f, kDeepVermilion, 0.7f);
     c.Rect(8, 30, 16, 34, kInk);
     return c.Resolve();
 }

@@ -52,8 +52,9 @@ void MiniScene(SpriteCanvas& c, float ox, float z, float tilt, int burst) {
                 const float drop = t * t * 6;
                 const float x = cx + radius * std::cos(a);
                 const float y = cy + radius * std::sin(a) + drop;
-                c.Line(cx + radius * 0.7f * std::cos(a), cy + radius * 0.7f * std::sin(a) + drop * 0.6f,
-                       x, y, 0.9f, colour, fade * 0.7f);
+                c.Line(cx + radius * 0.7f * std::cos(a),
+                       cy + radius * 0.7f * std::sin(a) + drop * 0.6f, x, y, 0.9f, colour,
+                       fade * 0.7f);
                 c.Disc(x, y, 1.0f, colour, fade);
             }
         }
@@ -85,7 +86,8 @@ void MiniScene(SpriteCanvas& c, float ox, float z, float tilt, int burst) {
                {baseX + 30 * s, horizon + 2}},
               near);
     c.Rect(baseX + 8 * s, horizon - 19 * s, baseX + 12 * s, horizon - 8 * s, near);
-    c.Polygon({{baseX + 6 * s, horizon - 19 * s}, {baseX + 10 * s, horizon - 24 * s},
+    c.Polygon({{baseX + 6 * s, horizon - 19 * s},
+               {baseX + 10 * s, horizon - 24 * s},
                {baseX + 14 * s, horizon - 19 * s}},
               near);
     for (int i = 0; i < 5; ++i) {

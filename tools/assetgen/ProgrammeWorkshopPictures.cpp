@@ -26,7 +26,9 @@ constexpr int kIconSize = 90;
 constexpr int kBurnSize = 25;
 constexpr double kPi = 3.14159265358979;
 
-fs::path Folder(const fs::path& programFolder) { return programFolder / "data" / "BMP" / "Program"; }
+fs::path Folder(const fs::path& programFolder) {
+    return programFolder / "data" / "BMP" / "Program";
+}
 
 bool SavePainted(const fs::path& path, const Picture& picture) {
     art::Canvas canvas(picture.width, picture.height);
@@ -69,7 +71,8 @@ Picture PaintChart(int secondsShown, int majorSeconds, int minorSeconds) {
     // the middle rule show where 0 lies.
     for (int s = 0; s < secondsShown; s += majorSeconds) {
         const float y = static_cast<float>(s) * perSecond;
-        c.Polygon({{kChartWidth / 2.0f - 3, y + 1}, {kChartWidth / 2.0f + 3, y + 1},
+        c.Polygon({{kChartWidth / 2.0f - 3, y + 1},
+                   {kChartWidth / 2.0f + 3, y + 1},
                    {kChartWidth / 2.0f, y + 5}},
                   Rgb(200, 170, 90), 0.8f);
     }
@@ -187,16 +190,15 @@ Picture PaintIcon(Lettering& letters, const char* caption, int index) {
         c.Star(45, 36, 10, Rgb(220, 224, 255));
     } else {
         // A disc with a burst over it; each music its own colour.
-        static const std::array<Colour, 7> kHues = {Rgb(200, 200, 220), Rgb(232, 60, 60),
-                                                    Rgb(250, 210, 60),  Rgb(70, 200, 110),
-                                                    Rgb(80, 130, 240),  Rgb(190, 90, 230),
-                                                    Rgb(250, 150, 40)};
+        static const std::array<Colour, 7> kHues = {
+            Rgb(200, 200, 220), Rgb(232, 60, 60),  Rgb(250, 210, 60), Rgb(70, 200, 110),
+            Rgb(80, 130, 240),  Rgb(190, 90, 230), Rgb(250, 150, 40)};
         const Colour hue = kHues[static_cast<size_t>(index) % kHues.size()];
         c.Disc(45, 40, 26, Rgb(170, 176, 196));
         c.Disc(45, 40, 25, Rgb(120, 126, 150));
         for (int ring = 0; ring < 4; ++ring) {
-            c.Disc(45, 40, 23.0f - static_cast<float>(ring) * 4, Mix(Rgb(150, 156, 180), hue, 0.35f),
-                   0.35f);
+            c.Disc(45, 40, 23.0f - static_cast<float>(ring) * 4,
+                   Mix(Rgb(150, 156, 180), hue, 0.35f), 0.35f);
         }
         c.Disc(45, 40, 5, Rgb(30, 30, 40));
         for (int i = 0; i < 16; ++i) {
@@ -251,7 +253,7 @@ ASSETGEN_GENERATOR(programme_workshop_pictures) {
     }
     ok = ok && art::Save(folder / "sikake.bmp", SetPieceMarker());
     Lettering letters;
-    static constexpr std::array<const char*, 7> kIcons = {"no", "prog1", "prog2", "prog3",
+    static constexpr std::array<const char*, 7> kIcons = {"no",    "prog1", "prog2",   "prog3",
                                                           "prog4", "prog5", "original"};
     static constexpr std::array<const char*, 7> kCaptions = {
         "音楽無し", "Beams", "VJQ Dance", "光景", "Intellectual", "Exhibition", "オリジナル"};

@@ -32,7 +32,8 @@ CoveredPicture StartMain(Lettering& letters) {
     SpriteCanvas c(kWidth, kHeight);
     PaintNight(c, 131);
     PaintBurst(c, 385, 420, 36, Colour{140, 220, 255}, 18);
-    PaintWell(c, kPresetsX - 4, kPresetsY - 4, kPresetsX + kPresetsSize + 4, kPresetsY + kPresetsSize + 4);
+    PaintWell(c, kPresetsX - 4, kPresetsY - 4, kPresetsX + kPresetsSize + 4,
+              kPresetsY + kPresetsSize + 4);
     CentredText(c, letters, "花", 52, 120, 28, kGold, sa::kMincho);
     CentredText(c, letters, "火", 52, 152, 28, kGold, sa::kMincho);
     CentredText(c, letters, "組", 52, 184, 28, kGold, sa::kMincho);
@@ -76,6 +77,7 @@ ASSETGEN_GENERATOR(rhythm_pictures) {
     bool ok = SaveKeyPicture(programFolder, "rhythm\\startmain.bmp", StartMain(letters));
     ok = SavePlayPicture(programFolder, "rhythm\\shootpoint0.bmp", Marker(false)) && ok;
     ok = SavePlayPicture(programFolder, "rhythm\\shootpoint1.bmp", Marker(true)) && ok;
-    ok = SaveKeyPicture(programFolder, "rhythm\\replaybutton.bmp", ReplayButton(letters), true) && ok;
+    ok = SaveKeyPicture(programFolder, "rhythm\\replaybutton.bmp", ReplayButton(letters), true) &&
+         ok;
     return LetteringOk(letters, "rhythm_pictures") && ok;
 }

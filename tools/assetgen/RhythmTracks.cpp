@@ -41,12 +41,14 @@ std::string BonusShell(int n) {
 }
 
 std::string TimingFile(int position) {
-    const assetgen::disc::TrackPlan plan = assetgen::disc::PlanOfTrack(kRhythmTracks[static_cast<size_t>(position)]);
+    const assetgen::disc::TrackPlan plan =
+        assetgen::disc::PlanOfTrack(kRhythmTracks[static_cast<size_t>(position)]);
     std::vector<std::string> windows;
     for (int b = 1; b < plan.bars; ++b) {
         const double at = b * plan.BarSeconds();
         const int start = static_cast<int>(std::lround(at * 1000)) - kSlackMs;
-        const int end = static_cast<int>(std::lround((at + 2 * plan.beatSeconds) * 1000)) + kSlackMs;
+        const int end =
+            static_cast<int>(std::lround((at + 2 * plan.beatSeconds) * 1000)) + kSlackMs;
         const int points = b % 4 == 0 ? 4 : 3;
         std::string window = std::to_string(start);
         for (const std::string& field :
@@ -57,8 +59,8 @@ std::string TimingFile(int position) {
         windows.push_back(std::move(window));
     }
     const auto count = static_cast<int>(windows.size());
-    std::string text = std::to_string(kTopScore) + "\r\n" + std::to_string(count + kSpareShells) + "\r\n" +
-                       std::to_string(count) + "\r\n";
+    std::string text = std::to_string(kTopScore) + "\r\n" + std::to_string(count + kSpareShells) +
+                       "\r\n" + std::to_string(count) + "\r\n";
     for (const std::string& w : windows) text += w + "\r\n";
     return text;
 }

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/media/Bmp.hpp"
-#include "tools/assetgen/AssetRegistry.hpp"
 #include "tools/assetgen/AssetFiles.hpp"
+#include "tools/assetgen/AssetRegistry.hpp"
 #include "tools/assetgen/EngineAssetNames.hpp"
 #include "tools/assetgen/EnginePalettes.hpp"
 #include "tools/assetgen/SetPieceNames.hpp"
@@ -145,9 +145,10 @@ Bitmap8 NiagaraSprite(int n) {
             if (y >= h) break;
             const double fall = static_cast<double>(y) / h;  // 0 at the top, 1 at the bottom
             const double along = static_cast<double>(k) / length;
-            const int shade = std::clamp(
-                static_cast<int>(std::lround((1.0 - along * 0.7) * (1.0 - fall * 0.6) * (kShades - 1))),
-                0, kShades - 1);
+            const int shade =
+                std::clamp(static_cast<int>(std::lround((1.0 - along * 0.7) * (1.0 - fall * 0.6) *
+                                                        (kShades - 1))),
+                           0, kShades - 1);
             uint8_t& p = b.pixels[static_cast<size_t>(y * w + x)];
             p = std::max<uint8_t>(p, static_cast<uint8_t>(kFirstShade + shade));
         }
@@ -192,25 +193,31 @@ Bitmap8 NiagaraPalette(Rgb hue) {
     return b;
 }
 
-
 }  // namespace
 
 ASSETGEN_GENERATOR(set_piece_spark_pictures) {
     bool ok = true;
     for (int size = 1; size <= kFuseSparkSizes; ++size) {
         const std::string k = std::to_string(size);
-        ok = assetgen::SaveBitmap8(PicturePath(programFolder, kFuseSpark, k), PlainSpark(size)) && ok;
-        ok = assetgen::SaveBitmap8(PicturePath(programFolder, kFuseSparkBright, k), BrightStrip(size)) && ok;
-        ok = assetgen::SaveBitmap8(PicturePath(programFolder, kFuseSparkDying, k), DyingStrip(size)) && ok;
+        ok = assetgen::SaveBitmap8(PicturePath(programFolder, kFuseSpark, k), PlainSpark(size)) &&
+             ok;
+        ok = assetgen::SaveBitmap8(PicturePath(programFolder, kFuseSparkBright, k),
+                                   BrightStrip(size)) &&
+             ok;
+        ok = assetgen::SaveBitmap8(PicturePath(programFolder, kFuseSparkDying, k),
+                                   DyingStrip(size)) &&
+             ok;
     }
     // The first sprite's colour table gives the display its entries 0-126 when a set piece
     // show starts: the display palette's own.
     for (int n = 0; n < kNiagaraSprites; ++n) {
-        ok = assetgen::SaveBitmap8(PicturePath(programFolder, kNiagara, std::to_string(n)), NiagaraSprite(n)) && ok;
+        ok = assetgen::SaveBitmap8(PicturePath(programFolder, kNiagara, std::to_string(n)),
+                                   NiagaraSprite(n)) &&
+             ok;
     }
     for (size_t k = 0; k < kNiagaraColours.size(); ++k) {
         ok = assetgen::SaveBitmap8(PicturePath(programFolder, kNiagaraPalette, kNiagaraColours[k]),
-                  NiagaraPalette(kNiagaraHues[k])) &&
+                                   NiagaraPalette(kNiagaraHues[k])) &&
              ok;
     }
     return ok;

@@ -21,8 +21,7 @@ constexpr int S = hub::Canvas::kSamples;
 
 }  // namespace
 
-SpriteCanvas::SpriteCanvas(int width, int height)
-    : colour_(width, height), cover_(width, height) {}
+SpriteCanvas::SpriteCanvas(int width, int height) : colour_(width, height), cover_(width, height) {}
 
 void SpriteCanvas::Rect(float x0, float y0, float x1, float y1, Colour c, float alpha) {
     colour_.Rect(x0, y0, x1, y1, c, alpha);
@@ -147,8 +146,10 @@ void Measure(Box& box, const std::vector<Sample>& samples) {
     Sample lo{255, 255, 255}, hi{0, 0, 0};
     for (size_t i = box.begin; i < box.end; ++i) {
         for (int c = 0; c < 3; ++c) {
-            lo[static_cast<size_t>(c)] = std::min(lo[static_cast<size_t>(c)], samples[i][static_cast<size_t>(c)]);
-            hi[static_cast<size_t>(c)] = std::max(hi[static_cast<size_t>(c)], samples[i][static_cast<size_t>(c)]);
+            lo[static_cast<size_t>(c)] =
+                std::min(lo[static_cast<size_t>(c)], samples[i][static_cast<size_t>(c)]);
+            hi[static_cast<size_t>(c)] =
+                std::max(hi[static_cast<size_t>(c)], samples[i][static_cast<size_t>(c)]);
         }
     }
     box.range = -1;
@@ -194,7 +195,8 @@ std::vector<platform::display::Rgb> BuildColours(const std::vector<const Covered
         size_t pick = boxes.size();
         float best = 0;
         for (size_t i = 0; i < boxes.size(); ++i) {
-            const float score = boxes[i].range * std::sqrt(static_cast<float>(boxes[i].end - boxes[i].begin));
+            const float score =
+                boxes[i].range * std::sqrt(static_cast<float>(boxes[i].end - boxes[i].begin));
             if (boxes[i].end - boxes[i].begin >= 2 && boxes[i].range > 0 && score > best) {
                 best = score;
                 pick = i;
@@ -238,7 +240,8 @@ std::vector<platform::display::Rgb> BuildColours(const std::vector<const Covered
                     nearest = i;
                 }
             }
-            for (int c = 0; c < 3; ++c) sums[nearest][static_cast<size_t>(c)] += s[static_cast<size_t>(c)];
+            for (int c = 0; c < 3; ++c)
+                sums[nearest][static_cast<size_t>(c)] += s[static_cast<size_t>(c)];
             sums[nearest][3] += 1;
         }
         for (size_t i = 0; i < colours.size(); ++i) {

@@ -51,7 +51,8 @@ class SpriteCanvas {
     void Star(float cx, float cy, float r, Colour c, float alpha = 1);
     void Stamp(const Mask& mask, float x, float y, Colour c, float alpha = 1);
     // Lettering with a one-pixel dark rim around it, for text over busy pictures.
-    void OutlinedStamp(const Mask& mask, float x, float y, Colour fill, Colour rim, float rimWidth = 1);
+    void OutlinedStamp(const Mask& mask, float x, float y, Colour fill, Colour rim,
+                       float rimWidth = 1);
     void Clip(float x0, float y0, float x1, float y1);
     void Unclip();
 

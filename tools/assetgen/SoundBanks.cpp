@@ -182,7 +182,6 @@ void Finish(std::vector<std::vector<double>>& channels, int rate, double level) 
     }
 }
 
-
 std::vector<uint8_t> Wave(const SoundSet& set, const std::string& name) {
     std::vector<std::vector<double>> channels{Make(name, set.rate, 0x5EED1u)};
     if (set.channels == 2) {

@@ -45,8 +45,8 @@ Canvas EllipseLayer(int w, int h, int colour, uint32_t seed) {
 // 掛星 and 先割, figure 240 x 240: layer 1 is the whole ball with its cut face; layers 2-5 are the
 // ellipses of the cut face, each inside the one before.
 Canvas KakeLayer(int n, int colour) {
-    static constexpr int kSizes[6][2] = {{0, 0}, {240, 240}, {185, 119}, {140, 89}, {103, 65},
-                                          {61, 39}};
+    static constexpr int kSizes[6][2] = {{0, 0},    {240, 240}, {185, 119},
+                                         {140, 89}, {103, 65},  {61, 39}};
     const uint32_t seed = static_cast<uint32_t>(n * 37 + colour);
     if (n >= 2) return EllipseLayer(kSizes[n][0], kSizes[n][1], colour, seed);
     Canvas c(240, 240);
@@ -99,8 +99,7 @@ Canvas BunpoLayer(int n, int colour) {
     if (n == 3) return EllipseLayer(91, 50, colour, seed);
     Canvas c(300, 177);
     c.RoundRect(0, 0, 300, 177, 70, FillOf(colour), RimOf(colour));
-    c.RoundRect(10, 10, 290, 167, 60, colour == kNone ? kLight : Shade(colour, 1.3),
-                RimOf(colour));
+    c.RoundRect(10, 10, 290, 167, 60, colour == kNone ? kLight : Shade(colour, 1.3), RimOf(colour));
     return c;
 }
 

@@ -68,9 +68,17 @@ void Town(SpriteCanvas& c, const Camera& cam, float level) {
 
 void Mountain(SpriteCanvas& c, const Camera& cam) {
     const Colour rock{54, 52, 88}, snow{214, 220, 240};
-    c.Polygon(cam.Path({{-60, 170}, {60, 150}, {130, 86}, {190, 86}, {260, 150}, {380, 170}}), rock);
-    c.Polygon(cam.Path({{130, 86}, {190, 86}, {205, 100}, {188, 96}, {174, 104}, {160, 95},
-                        {146, 104}, {132, 96}, {116, 100}}),
+    c.Polygon(cam.Path({{-60, 170}, {60, 150}, {130, 86}, {190, 86}, {260, 150}, {380, 170}}),
+              rock);
+    c.Polygon(cam.Path({{130, 86},
+                        {190, 86},
+                        {205, 100},
+                        {188, 96},
+                        {174, 104},
+                        {160, 95},
+                        {146, 104},
+                        {132, 96},
+                        {116, 100}}),
               snow);
     c.Polygon(cam.Path({{-60, 170}, {380, 170}, {380, 182}, {-60, 182}}), Colour{18, 20, 40});
     Town(c, cam, 176);
@@ -84,18 +92,19 @@ void Volcano(SpriteCanvas& c, const Camera& cam) {
     }
     const Point vent = cam.At(170, 92);
     c.Glow(vent.x, vent.y, 20 * cam.Scale(), Colour{255, 120, 60}, 0.6f);
-    c.Polygon(cam.Path({{-40, 172}, {70, 130}, {140, 96}, {150, 92}, {194, 94}, {230, 120},
-                        {360, 172}}),
-              rock);
+    c.Polygon(
+        cam.Path({{-40, 172}, {70, 130}, {140, 96}, {150, 92}, {194, 94}, {230, 120}, {360, 172}}),
+        rock);
     c.Polygon(cam.Path({{-40, 172}, {360, 172}, {360, 184}, {-40, 184}}), Colour{18, 16, 30});
     Town(c, cam, 178);
 }
 
 void ArchBridge(SpriteCanvas& c, const Camera& cam) {
     const Colour wood{90, 60, 44}, dark{30, 22, 26};
-    c.Polygon(cam.Path({{-60, 150}, {40, 128}, {120, 140}, {220, 122}, {380, 146}, {380, 160},
-                        {-60, 160}}),
-              Colour{30, 36, 54});
+    c.Polygon(
+        cam.Path(
+            {{-60, 150}, {40, 128}, {120, 140}, {220, 122}, {380, 146}, {380, 160}, {-60, 160}}),
+        Colour{30, 36, 54});
     for (int arch = 0; arch < 5; ++arch) {
         const float x0 = 20 + arch * 58.0f;
         std::vector<Point> top, bottom;
@@ -110,8 +119,8 @@ void ArchBridge(SpriteCanvas& c, const Camera& cam) {
         band.insert(band.end(), bottom.rbegin(), bottom.rend());
         c.Polygon(band, wood);
         const Point pier = cam.At(x0, 172);
-        c.Rect(pier.x - 3 * cam.Scale(), pier.y, pier.x + 3 * cam.Scale(), pier.y + 16 * cam.Scale(),
-               dark);
+        c.Rect(pier.x - 3 * cam.Scale(), pier.y, pier.x + 3 * cam.Scale(),
+               pier.y + 16 * cam.Scale(), dark);
     }
     Town(c, cam, 150);
 }
@@ -215,8 +224,8 @@ ASSETGEN_GENERATOR(stream_films) {
     for (const platform::display::Rgb& c : palette) {
         bin.insert(bin.end(), {c.r, c.g, c.b, 0});
     }
-    ok = platform::fs::WriteFileAtomic(programFolder / "data" / "sorbelt" / "color12" / "stream.bin",
-                                       bin) &&
+    ok = platform::fs::WriteFileAtomic(
+             programFolder / "data" / "sorbelt" / "color12" / "stream.bin", bin) &&
          ok;
     if (!ok) std::fprintf(stderr, "assetgen: the transition films could not be written\n");
     return ok;
