@@ -23,6 +23,12 @@ int TabControl::TightWidth(int index) const {
     return fontMetrics().horizontalAdvance(tabText(index)) + kTightPadding;
 }
 
+int TabControl::NaturalHeight() const {
+    int height = 0;
+    for (int i = 0; i < count(); ++i) height = std::max(height, QTabBar::tabSizeHint(i).height());
+    return height;
+}
+
 QSize TabControl::tabSizeHint(int index) const {
     QSize hint = QTabBar::tabSizeHint(index);
     const bool horizontal = shape() == RoundedNorth || shape() == RoundedSouth ||

@@ -20,6 +20,8 @@ class TabControl : public QTabBar {
 
     void SetTabIndex(int index);
     [[nodiscard]] int TabIndex() const { return currentIndex(); }
+    // The height the tabs want for their captions: a bar this high shows them whole.
+    [[nodiscard]] int NaturalHeight() const;
 
   protected:
     [[nodiscard]] QSize tabSizeHint(int index) const override;

@@ -141,9 +141,11 @@ void TFormA10::Arrange() {
     const int clientWidth = palette ? 210 : 300;
     SetClientSize(clientWidth, kClientHeight);
     Pagecontrol->setGeometry(left, 0, kPageWidth, kClientHeight);
-    // The tabs share what the window shows of the page control.
-    PageTabs->setGeometry(0, 0, std::min(kPageWidth, clientWidth - left), kTabBarHeight);
-    Pages->setGeometry(0, kTabBarHeight, kPageWidth, kClientHeight - kTabBarHeight);
+    // The tabs share what the window shows of the page control, in a bar high enough for their
+    // captions.
+    const int barHeight = std::max(kTabBarHeight, PageTabs->NaturalHeight());
+    PageTabs->setGeometry(0, 0, std::min(kPageWidth, clientWidth - left), barHeight);
+    Pages->setGeometry(0, barHeight, kPageWidth, kClientHeight - barHeight);
 }
 
 const QImage& TFormA10::SlotImage(int tab, int slot) const {

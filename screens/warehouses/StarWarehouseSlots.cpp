@@ -142,8 +142,10 @@ void TFreeA5::Arrange() {
     const int clientWidth = palette ? kPalettePageWidth : kModalPageLeft + kModalPageWidth + 8;
     SetClientSize(clientWidth, kClientHeight);
     SokoPageControl->setGeometry(left, 4, width, kClientHeight - 8);
-    SokoTabs->setGeometry(0, 0, width, kTabBarHeight);
-    SokoPages->setGeometry(0, kTabBarHeight, width, SokoPageControl->height() - kTabBarHeight);
+    // A bar high enough for the captions.
+    const int barHeight = std::max(kTabBarHeight, SokoTabs->NaturalHeight());
+    SokoTabs->setGeometry(0, 0, width, barHeight);
+    SokoPages->setGeometry(0, barHeight, width, SokoPageControl->height() - barHeight);
     const int top = palette ? 30 : 12;
     const int groupWidth = kPanelWidth + 6 + kScrollBarWidth;
     const int slotLeft = palette ? 4 : (width - groupWidth) / 2;

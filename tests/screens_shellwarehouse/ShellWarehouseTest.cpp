@@ -194,6 +194,7 @@ TEST_F(ShellWarehouseTest, EveryTabIsInViewAndTheSetPieceTabIsChosenWithAClick) 
         TFormA10* form = OpenWarehouse(mode);
         QTabBar* tabs = form->PageTabs;
         ASSERT_EQ(tabs->count(), 5);
+        EXPECT_GE(tabs->height(), form->PageTabs->NaturalHeight()) << "captions shown whole";
         const QRect shownPart = tabs->visibleRegion().boundingRect();
         for (int tab = 0; tab < tabs->count(); ++tab) {
             ASSERT_TRUE(tabs->isTabVisible(tab)) << tab;
