@@ -20,6 +20,15 @@ void SetTextColour(QWidget* widget, QRgb colour) {
     widget->setPalette(palette);
 }
 
+QWidget* MakePageControl(QWidget* form, const char* name) {
+    QFont small = form->font();
+    small.setPixelSize(12);
+    form->setFont(small);
+    auto* pageControl = new ClickTarget<QWidget>(form);
+    pageControl->setObjectName(QString::fromLatin1(name));
+    return pageControl;
+}
+
 platform::forms::TabControl* MakeTabControl(QWidget* pageControl, const char* name) {
     auto* tabs = new platform::forms::TabControl(pageControl);
     tabs->setObjectName(QString::fromLatin1(name));

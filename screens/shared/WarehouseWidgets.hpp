@@ -30,6 +30,10 @@ class ClickTarget : public Base {
 void SetBackground(QWidget* widget, QRgb colour);
 void SetTextColour(QWidget* widget, QRgb colour);
 
+// A warehouse form's page control: the form's text set to 12 pixels, then a click-taking page
+// control named `name` on it.
+QWidget* MakePageControl(QWidget* form, const char* name);
+
 // The tab bar of a warehouse's page control: flat, tabs as wide as their captions, 11-pixel text.
 platform::forms::TabControl* MakeTabControl(QWidget* pageControl, const char* name);
 

@@ -38,11 +38,7 @@ constexpr std::array<QPoint, 4> kCorners = {
 }  // namespace
 
 void TFormA10::BuildPageControl() {
-    QFont small = font();
-    small.setPixelSize(12);
-    setFont(small);
-    Pagecontrol = new ClickTarget<QWidget>(this);
-    Pagecontrol->setObjectName(QStringLiteral("Pagecontrol"));
+    Pagecontrol = warehouse::MakePageControl(this, "Pagecontrol");
     PageTabs = warehouse::MakeTabControl(Pagecontrol, "PageTabs");
     Pages = new QStackedWidget(Pagecontrol);
     for (int tab = 1; tab <= kTabs; ++tab) {

@@ -49,12 +49,7 @@ void FillCorners(QImage& image, QRgb colour) {
 
 // The page control with its three tabs, and the modal window's buttons.
 void TFreeA5::BuildPageControl() {
-    QFont small = font();
-    small.setPixelSize(12);
-    setFont(small);
-
-    SokoPageControl = new ClickTarget<QWidget>(this);
-    SokoPageControl->setObjectName(QStringLiteral("SokoPageControl"));
+    SokoPageControl = warehouse::MakePageControl(this, "SokoPageControl");
     // Narrow tabs: the palette is only 138 pixels wide.
     SokoTabs = warehouse::MakeTabControl(SokoPageControl, "SokoTabs");
     SokoPages = new QStackedWidget(SokoPageControl);
