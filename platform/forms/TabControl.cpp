@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionTab>
+#include <QStylePainter>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -27,6 +29,14 @@ int TabControl::NaturalHeight() const {
     int height = 0;
     for (int i = 0; i < count(); ++i) height = std::max(height, QTabBar::tabSizeHint(i).height());
     return height;
+}
+
+bool TabControl::Squeezed() const {
+    int natural = 0;
+    for (int i = 0; i < count(); ++i) {
+        if (isTabVisible(i)) natural += QTabBar::tabSizeHint(i).width();
+    }
+    return natural > width();
 }
 
 QSize TabControl::tabSizeHint(int index) const {
@@ -97,6 +107,30 @@ void TabControl::keyPressEvent(QKeyEvent* event) {
         }
     }
     event->accept();
+}
+
+void TabControl::paintEvent(QPaintEvent* event) {
+    if (!Squeezed()) {
+        QTabBar::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    const int shift = style()->pixelMetric(QStyle::PM_TabBarTabShiftVertical, nullptr, this);
+    // The current tab last, so that it stands over its neighbours.
+    auto draw = [&](int index) {
+        QStyleOptionTab option;
+        initStyleOption(&option, index);
+        painter.drawControl(QStyle::CE_TabBarTabShape, option);
+        QRect caption = option.rect;
+        if (index != currentIndex()) caption.translate(0, shift);
+        painter.drawItemText(caption, Qt::AlignCenter, option.palette,
+                             (option.state & QStyle::State_Enabled) != 0, option.text,
+                             QPalette::WindowText);
+    };
+    for (int i = 0; i < count(); ++i) {
+        if (i != currentIndex() && isTabVisible(i)) draw(i);
+    }
+    if (currentIndex() >= 0) draw(currentIndex());
 }
 
 void TabControl::wheelEvent(QWheelEvent* event) { event->ignore(); }

@@ -28,6 +28,9 @@ class TabControl : public QTabBar {
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    // Squeezed tabs draw their captions over the whole tab, not inside the style's padding, which
+    // would cut both ends of a caption off.
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     // Asks OnChanging about a move to `index`; true when it may happen.
@@ -35,6 +38,8 @@ class TabControl : public QTabBar {
     void Changed(int index);
     // The width of a tab with its caption and the least padding, pixels.
     [[nodiscard]] int TightWidth(int index) const;
+    // Whether the tabs' natural widths overflow the bar.
+    [[nodiscard]] bool Squeezed() const;
 
     int lastIndex_ = -1;
 };
