@@ -1,6 +1,8 @@
 // Stars fading out in the scenes that clear with their own sky (entry 127: night blue in the
 // key-launch screens and in the story), through the real engine library: a fading star's lamp
-// colours go towards that sky, so no star pixel turns black over it.
+// colours go towards that sky, so no star pixel turns black over it, and the purple, blue and
+// silver the star sprites draw in keep their colours under the scene's own palette.
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,17 @@ Counted CountFrame(const std::filesystem::path& file, uint8_t lastLamp, int skyB
     return c;
 }
 
+// The star sprites' inks in entries 124-126.
+constexpr platform::display::Rgb kStarInks[] = {{184, 96, 255}, {80, 128, 255}, {224, 224, 232}};
+
+void ExpectStarInks(const std::filesystem::path& file) {
+    const auto picture = platform::gdi::LoadBmp8(file);
+    ASSERT_TRUE(picture.ok()) << file;
+    for (size_t k = 0; k < std::size(kStarInks); ++k) {
+        EXPECT_EQ(picture.value.palette[124 + k], kStarInks[k]) << file << " entry " << 124 + k;
+    }
+}
+
 struct Scene {
     const char* name;
     int32_t runMode;
@@ -55,7 +68,7 @@ struct Scene {
 
 using FadingStarsTest = LibraryRunFixture;
 
-TEST_F(FadingStarsTest, StarsFadeIntoTheScenesOwnSkyNotToBlack) {
+TEST_F(FadingStarsTest, StarsFadeIntoTheScenesOwnSkyAndKeepTheirInks) {
     // Free composing: key menu, single-shell games, free composing, its start button, then three
     // shells of three key stars each.
     std::string compose = ClickAt(20, 120, 374) + ClickAt(45, 350, 244) + ClickAt(80, 530, 374);
@@ -83,9 +96,10 @@ TEST_F(FadingStarsTest, StarsFadeIntoTheScenesOwnSkyNotToBlack) {
         }
         Counted all;
         for (const int f : s.frames) {
-            const Counted c = CountFrame(
-                platform::display::CaptureFilePath(scratch / "frames", static_cast<uint64_t>(f)),
-                s.lastLamp, s.skyBottom);
+            const auto file =
+                platform::display::CaptureFilePath(scratch / "frames", static_cast<uint64_t>(f));
+            const Counted c = CountFrame(file, s.lastLamp, s.skyBottom);
+            ExpectStarInks(file);
             all.lampPixels += c.lampPixels;
             all.blackPixels += c.blackPixels;
         }

@@ -10,6 +10,7 @@
 
 #include "tools/assetgen/AssetRegistry.hpp"
 #include "tools/assetgen/ShowScreenNames.hpp"
+#include "tools/assetgen/StarSpriteArt.hpp"
 
 namespace {
 
@@ -253,13 +254,17 @@ ASSETGEN_GENERATOR(event_scene_pictures) {
     for (int n = 0; n < 4; ++n) {
         story.push_back({"StoryMessage" + std::to_string(n), StoryPanel(letters, n), false});
     }
-    ok = SaveGroup(programFolder, story, InterfacePalette(), 112, 15) && ok;
+    // The scenes copy their pictures' colours into the display while shells burst, so their own
+    // colours stop short of 124-126, the star sprites' purple, blue and silver.
+    Palette withInks = InterfacePalette();
+    for (const auto& ink : assetgen::star_art::kClaimedInks) withInks[ink.index] = ink.rgb;
+    ok = SaveGroup(programFolder, story, withInks, 112, 12) && ok;
 
     ok = SaveGroup(programFolder, PaintEnding(letters), InterfacePalette(), 10, 246) && ok;
 
     // The demo's palette picture carries the colours its pictures use.
     std::vector<Painted> demo = PaintDemo(letters);
-    ok = SaveGroup(programFolder, demo, InterfacePalette(), 80, 47) && ok;
+    ok = SaveGroup(programFolder, demo, withInks, 80, 44) && ok;
 
     Palette roll = InterfacePalette();
     for (size_t i = 0; i < kRollColours.size(); ++i) roll[118 + i] = kRollColours[i];

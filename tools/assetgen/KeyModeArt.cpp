@@ -7,6 +7,7 @@
 
 #include "tools/assetgen/EnginePalettes.hpp"
 #include "tools/assetgen/KeyModeNames.hpp"
+#include "tools/assetgen/StarSpriteArt.hpp"
 
 namespace assetgen::key_modes {
 
@@ -137,6 +138,8 @@ bool SaveShowScenePicture(const std::filesystem::path& programFolder, std::strin
     constexpr int kClearEntry = 127;
     platform::display::Palette palette = KeyModePalette();
     palette[kClearEntry] = engine_assets::EngineDisplayPalette()[kClearEntry];
+    // The star sprites' own purple, blue and silver stay theirs while this is the palette.
+    for (const auto& ink : star_art::kClaimedInks) palette[ink.index] = ink.rgb;
     const std::vector<uint8_t> pixels =
         show_screens::ToEntries(picture, palette, kClearEntry + 1, 255 - kClearEntry, false);
     return show_screens::SavePicture(KeyPicturePath(programFolder, file), picture.width,

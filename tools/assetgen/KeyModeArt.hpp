@@ -29,8 +29,9 @@ void PaintBurst(SpriteCanvas& c, float cx, float cy, float radius, Colour colour
 void PaintButton(SpriteCanvas& c, float x, float y, float w, float h, std::string_view label,
                  bool lit, Lettering& letters, int textHeight = 22);
 // Writes a picture drawn over the show scene, whose colour table may become the display palette
-// there: the master palette with the show's clear colour in entry 127 (so the sky stays night),
-// the picture in entries 128-255 only.
+// there: the master palette with the star sprites' inks in 124-126 and the show's clear colour in
+// entry 127 (so stars keep their colours and the sky stays night), the picture in entries 128-255
+// only.
 [[nodiscard]] bool SaveShowScenePicture(const std::filesystem::path& programFolder,
                                         std::string_view file, const CoveredPicture& picture);
 // The rhythm play's palette, carried by its first hit marker: the master palette with the
