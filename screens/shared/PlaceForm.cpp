@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace screens {
 
@@ -44,14 +46,37 @@ void PlacePaletteColumn(QPoint top, std::initializer_list<PaletteSlot> column) {
     // Title bar and borders a window manager adds to a tool window; the real frame counts once
     // the window system has told it.
     constexpr int kFrameAllowance = 32;
+    std::vector<std::pair<QWidget*, QPoint>> columnSlots;
     QPoint at = top;
     for (const PaletteSlot& slot : column) {
         int height = slot.clientHeight + kFrameAllowance;
         if (slot.palette != nullptr) {
             PlacePaletteOnce(slot.palette, at);
             height = std::max(height, slot.palette->frameGeometry().height());
+            columnSlots.emplace_back(slot.palette, at);
         }
         at.ry() += height + 1;
+    }
+    // A palette that keeps the place another screen gave it goes to its slot here when it covers
+    // another palette of this column; the slots cover none of each other.
+    // Each palette moves once at most.
+    std::vector<bool> inSlot(columnSlots.size(), false);
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (size_t i = 0; i < columnSlots.size(); ++i) {
+            QWidget* palette = columnSlots[i].first;
+            if (inSlot[i] || palette->pos() == columnSlots[i].second) continue;
+            const QRect here = palette->frameGeometry();
+            const bool covers =
+                std::any_of(columnSlots.begin(), columnSlots.end(), [&](const auto& other) {
+                    return other.first != palette && here.intersects(other.first->frameGeometry());
+                });
+            if (!covers) continue;
+            palette->setProperty("lumivarPlaced", false);
+            PlacePaletteOnce(palette, columnSlots[i].second);
+            inSlot[i] = true;
+            moved = true;
+        }
     }
 }
 

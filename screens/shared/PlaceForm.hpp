@@ -29,7 +29,8 @@ struct PaletteSlot {
 
 // Places each palette once (as PlacePaletteOnce) in a column from `top` down, every slot as high
 // as its palette with the window's frame. A palette that is not open yet keeps its slot free, so
-// one opened later never covers another one's rows.
+// one opened later never covers another one's rows; a palette that keeps a place from another
+// screen goes to its slot when it covers another palette of the column.
 void PlacePaletteColumn(QPoint top, std::initializer_list<PaletteSlot> column);
 
 }  // namespace screens

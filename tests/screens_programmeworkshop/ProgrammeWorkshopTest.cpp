@@ -16,6 +16,8 @@
 #include "screens/palettes/ProgramInfoPalette.hpp"
 #include "screens/palettes/ShellInfoPalette.hpp"
 #include "screens/programmeworkshop/MusicChooser.hpp"
+#include "screens/shared/SizeDialog.hpp"
+#include "screens/shellworkshops/RoundShellWorkshop.hpp"
 #include "tests/screens_programmeworkshop/ProgrammeFixture.hpp"
 
 namespace {
@@ -55,6 +57,33 @@ TEST_F(ProgrammeWorkshopTest, AnInfoPaletteOpenedLaterCoversNoOtherPalettesRows)
     EXPECT_FALSE(info.intersects(shell));
     // Room for a title bar the window manager adds above each palette.
     EXPECT_GE(shell.top() - info.top(), screens::TFormB5::kClientHeight + 20);
+}
+
+TEST_F(ProgrammeWorkshopTest, AShellInfoPalettePlacedByAShellWorkshopMakesWayForTheProgrammes) {
+    model::Asset->userRecord.programInfoPaletteShown = 1;
+    model::Asset->userRecord.shellInfoPaletteShown = 1;
+    // The round-shell workshop first (its size dialog answered OK), then back to the hub: the
+    // shell-info palette stays where that workshop put it.
+    QTimer::singleShot(0, [] {
+        if (auto* size = dynamic_cast<screens::TForm9*>(QApplication::activeModalWidget())) {
+            size->btnOK->click();
+        }
+    });
+    hub->FormMouseMove({80, 90});
+    hub->FormClick({80, 90});
+    QApplication::processEvents();
+    ASSERT_NE(screens::Form1, nullptr);
+    ASSERT_NE(screens::FormB3, nullptr);
+    hub->itemExitClick();  // フリーモードメニューに戻る
+    Settle();
+    ASSERT_EQ(screens::Form1, nullptr);
+    ASSERT_NE(screens::FormB3, nullptr);
+
+    ASSERT_NE(OpenWorkshop(), nullptr);
+    ASSERT_NE(screens::FormB5, nullptr);
+    EXPECT_TRUE(screens::FormB5->isVisible());
+    EXPECT_TRUE(screens::FormB3->isVisible());
+    EXPECT_FALSE(screens::FormB5->frameGeometry().intersects(screens::FormB3->frameGeometry()));
 }
 
 TEST_F(ProgrammeWorkshopTest, TheHubOpensTheEditorAndLaunchesArePlacedPickedAndMoved) {
