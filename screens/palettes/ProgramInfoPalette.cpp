@@ -74,6 +74,7 @@ TFormB5::TFormB5(QWidget* owner)
     lblDate->setObjectName(QStringLiteral("lblDate"));
     lblDate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblDate->setGeometry(6, 199, kClientWidth - 12, 14);
+    FrameGroupsThroughCaptions(this);
     FormCreate();
 }
 

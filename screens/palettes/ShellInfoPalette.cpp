@@ -68,6 +68,7 @@ TFormB3::TFormB3(QWidget* owner)
     TimeDate = new QLabel(this);
     TimeDate->setObjectName(QStringLiteral("TimeDate"));
     TimeDate->setGeometry(60, 188, 94, 14);
+    FrameGroupsThroughCaptions(this);
     for (QWidget* w : findChildren<QWidget*>()) {
         w->setMouseTracking(true);
         w->installEventFilter(this);

@@ -71,6 +71,7 @@ TForm6::TForm6(QWidget* owner)
             lbl[static_cast<size_t>(row)][static_cast<size_t>(column)] = label;
         }
     }
+    FrameGroupsThroughCaptions(this);
     setMouseTracking(true);
     FormCreate();
 }

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QTimer>
+#include <initializer_list>
 
 #include "model/programmes/Program.hpp"
 #include "model/shells/SorbelTama.hpp"
@@ -193,6 +195,28 @@ TEST_F(ShellInfoPaletteTest, ShowsAShellAndClearsForNone) {
     EXPECT_EQ(palette.lstHoshiNum->item(1)->text(), QStringLiteral("    未選択"));
     EXPECT_TRUE(palette.Stars().empty());
     EXPECT_EQ(palette.memoTotal->text(), QString());
+}
+
+// ---- layout
+
+class PaletteLayoutTest : public PaletteTest {};
+
+TEST_F(PaletteLayoutTest, WhatAGroupBoxHoldsLiesInsideItsFrame) {
+    screens::TForm6 star;
+    screens::TFormB3 shell;
+    screens::TFormB5 programme;
+    for (QWidget* palette : std::initializer_list<QWidget*>{&star, &shell, &programme}) {
+        palette->show();
+        const auto groups = palette->findChildren<QGroupBox*>();
+        EXPECT_FALSE(groups.empty()) << palette->windowTitle().toStdString();
+        for (const QGroupBox* group : groups) {
+            for (const QWidget* held : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                EXPECT_TRUE(group->contentsRect().contains(held->geometry()))
+                    << palette->windowTitle().toStdString() << " " << group->title().toStdString()
+                    << " " << held->objectName().toStdString();
+            }
+        }
+    }
 }
 
 // ---- programme info and dates
