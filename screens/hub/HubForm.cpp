@@ -1,6 +1,7 @@
 #include "screens/hub/HubForm.hpp"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
@@ -276,13 +277,28 @@ void TFormFree::ChooseStarKind() {
     }
 }
 
-// Moves a palette to the hub's bottom-right corner when it would cover `window`.
+// Moves a palette to the hub's bottom-right corner when it would cover `window`; where the
+// window still reaches into that corner, the palette stands beside the window instead (on its
+// right, or on its left where the screen ends first), so the window hides none of it.
 void TFormFree::PlacePaletteBeside(QWidget* palette, const QWidget* window) {
-    if (palette->frameGeometry().intersects(window->frameGeometry())) {
-        const QRect hub = frameGeometry();
-        palette->move(hub.left() + hub.width() - palette->frameGeometry().width(),
-                      hub.top() + hub.height() - palette->frameGeometry().height());
+    // A window not shown yet has no frame in its geometry: the window system adds its borders.
+    constexpr int kBorderAllowance = 8;
+    QRect covered = window->frameGeometry();
+    if (!window->isVisible()) {
+        covered.adjust(-kBorderAllowance, 0, kBorderAllowance, kBorderAllowance);
     }
+    if (!palette->frameGeometry().intersects(covered)) return;
+    const QRect hub = frameGeometry();
+    const QSize size = palette->frameGeometry().size();
+    QPoint at(hub.left() + hub.width() - size.width(), hub.top() + hub.height() - size.height());
+    if (QRect(at, size).intersects(covered)) {
+        at.setX(covered.right() + 1);
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (screen != nullptr && at.x() + size.width() > screen->availableGeometry().right() + 1) {
+            at.setX(covered.left() - size.width());
+        }
+    }
+    palette->move(at);
 }
 
 void TFormFree::ShowStarWarehouse() {

@@ -3,7 +3,11 @@
 
 #include <QTest>
 
+#include "model/assets/Asset.hpp"
 #include "screens/hub/Hotspots.hpp"
+#include "screens/palettes/ProgramInfoPalette.hpp"
+#include "screens/palettes/ShellInfoPalette.hpp"
+#include "screens/palettes/StarInfoPalette.hpp"
 #include "screens/shared/SizeDialog.hpp"
 #include "screens/shellworkshops/PokamonoWorkshop.hpp"
 #include "screens/shellworkshops/RoundShellWorkshop.hpp"
@@ -87,6 +91,38 @@ TEST_F(HubTest, EachShellHotspotOpensItsWorkshopAndClosingItRestoresTheHub) {
         EXPECT_EQ(hub_->menuBar(), hub_->MainMenu1);
         EXPECT_TRUE(hub_->ClientArea()->isVisible());
         EXPECT_EQ(model::WorkTama, nullptr);
+    }
+}
+
+TEST_F(HubTest, TheWarehousesHideNoneOfTheirInfoPalettes) {
+    // 花火倉庫, 星倉庫 and プログラム倉庫, each opened with a click on its storehouse; the
+    // palette it shows beside it is looked at while the warehouse is open.
+    struct Case {
+        QPoint at;
+        QWidget* (*palette)();
+    };
+    const Case cases[] = {
+        {{340, 250}, [] { return static_cast<QWidget*>(screens::FormB3.data()); }},
+        {{450, 250}, [] { return static_cast<QWidget*>(screens::Form6.data()); }},
+        {{560, 250}, [] { return static_cast<QWidget*>(screens::FormB5.data()); }},
+    };
+    model::Asset->userRecord.programInfoPaletteShown = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at.x());
+        QRect warehouse, palette;
+        bool shown = false;
+        WhenModal([&](QWidget* modal) {
+            warehouse = modal->frameGeometry();
+            if (QWidget* p = c.palette()) {
+                palette = p->frameGeometry();
+                shown = p->isVisible();
+            }
+            modal->close();
+        });
+        ClickHub(c.at);
+        QApplication::processEvents();
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(palette.intersects(warehouse)) << palette.x() << " " << warehouse.right();
     }
 }
 
