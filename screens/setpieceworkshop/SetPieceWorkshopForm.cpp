@@ -213,8 +213,9 @@ void TFormShikake::BuildFireBox() {
     FireEdit->setValue(0);
     connect(FireEdit, &QSpinBox::valueChanged, this,
             [this](int value) { workshop_.FireEditChange(value); });
-    Caption(FireBox, "点火", 51, 56);
-    Caption(FireBox, "秒後に", 8, 76);
+    // Read as "<n> 秒後に点火": the delay, then the words under it.
+    const QLabel* after = Caption(FireBox, "秒後に", 8, 76);
+    Caption(FireBox, "点火", after->geometry().right() + 1, 76);
 }
 
 // The form and most of its controls route their mouse moves to the form.
