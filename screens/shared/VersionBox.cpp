@@ -26,8 +26,10 @@ TFormVersion::TFormVersion(QWidget* parent) : ModalForm(parent) {
     Label2 = new QLabel(QStringLiteral("花火工房 バージョン 1.0"), this);
     Label2->setGeometry(88, 44, 185, 20);
     Label3 = new QLabel(QStringLiteral("星を作り、玉を込め、夜空に咲かせよう。"), this);
-    Label3->setGeometry(88, 68, 185, 20);
+    // Two lines: the sentence is wider than the label.
+    Label3->setGeometry(88, 66, 185, 38);
     Label3->setWordWrap(true);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setGeometry(100, 106, 80, 26);
     connect(Button1, &QPushButton::clicked, this, [this] {
