@@ -1,5 +1,6 @@
 // The hub's side of the workshops: opening them, serving as their menu, saving their work.
 #include <QFileInfo>
+#include <QTimer>
 
 #include "model/assets/Asset.hpp"
 #include "model/assets/CurrentNames.hpp"
@@ -83,9 +84,17 @@ void TFormFree::OpenShellWorkshop(TShellWorkshop* workshop, bool round) {
     FreeA5->show();
     // The info palettes the workshop shows go under the image window the first time, so they
     // cover neither the shell nor the star warehouse.
-    const QRect image = Form7->frameGeometry();
-    PlacePaletteColumn(QPoint(image.left(), image.bottom() + 1),
-                       {{FormB3, TFormB3::kClientHeight}, {Form6, TForm6::kClientHeight}});
+    const auto placeUnderImage = [] {
+        if (!Form7) return;
+        const QRect image = FrameOnScreen(Form7);
+        PlacePaletteColumn(QPoint(image.left(), image.bottom() + 1),
+                           {{FormB3, TFormB3::kClientHeight}, {Form6, TForm6::kClientHeight}},
+                           image);
+    };
+    placeUnderImage();
+    // Once the window system has framed the windows just shown, a palette that their frames
+    // brought over the image window goes under it.
+    QTimer::singleShot(kFramesSettleMs, workshop, placeUnderImage);
     CollapseToMenu();
 }
 

@@ -27,9 +27,9 @@ void PlaceInfoPalettes() {
     const QWidget* beside = FormA10 ? static_cast<const QWidget*>(FormA10.data())
                                     : static_cast<const QWidget*>(FormB1.data());
     if (beside == nullptr) return;
-    const QRect next = beside->frameGeometry();
+    const QRect next = FrameOnScreen(beside);
     PlacePaletteColumn(QPoint(next.right() + 1, next.top()),
-                       {{FormB5, TFormB5::kClientHeight}, {FormB3, TFormB3::kClientHeight}});
+                       {{FormB5, TFormB5::kClientHeight}, {FormB3, TFormB3::kClientHeight}}, next);
 }
 
 void FreeShellPalette() {

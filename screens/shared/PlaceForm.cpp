@@ -42,10 +42,14 @@ void PlacePaletteOnce(QWidget* palette, QPoint at) {
     palette->setProperty("lumivarPlaced", true);
 }
 
-void PlacePaletteColumn(QPoint top, std::initializer_list<PaletteSlot> column) {
-    // Title bar and borders a window manager adds to a tool window; the real frame counts once
-    // the window system has told it.
-    constexpr int kFrameAllowance = 32;
+QRect FrameOnScreen(const QWidget* window) {
+    QRect frame = window->frameGeometry();
+    // No frame told yet (not shown, or shown only just): the window system puts one around it.
+    if (frame == window->geometry()) frame.setHeight(frame.height() + kFrameAllowance);
+    return frame;
+}
+
+void PlacePaletteColumn(QPoint top, std::initializer_list<PaletteSlot> column, QRect clear) {
     std::vector<std::pair<QWidget*, QPoint>> columnSlots;
     QPoint at = top;
     for (const PaletteSlot& slot : column) {
@@ -58,18 +62,19 @@ void PlacePaletteColumn(QPoint top, std::initializer_list<PaletteSlot> column) {
         at.ry() += height + 1;
     }
     // A palette that keeps the place another screen gave it goes to its slot here when it covers
-    // another palette of this column; the slots cover none of each other.
-    // Each palette moves once at most.
+    // the window the column stands by or another palette of the column; the slots cover none of
+    // them. Each palette moves once at most.
     std::vector<bool> inSlot(columnSlots.size(), false);
     for (bool moved = true; moved;) {
         moved = false;
         for (size_t i = 0; i < columnSlots.size(); ++i) {
             QWidget* palette = columnSlots[i].first;
             if (inSlot[i] || palette->pos() == columnSlots[i].second) continue;
-            const QRect here = palette->frameGeometry();
+            const QRect here = FrameOnScreen(palette);
             const bool covers =
+                here.intersects(clear) ||
                 std::any_of(columnSlots.begin(), columnSlots.end(), [&](const auto& other) {
-                    return other.first != palette && here.intersects(other.first->frameGeometry());
+                    return other.first != palette && here.intersects(FrameOnScreen(other.first));
                 });
             if (!covers) continue;
             palette->setProperty("lumivarPlaced", false);

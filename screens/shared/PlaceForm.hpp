@@ -2,9 +2,10 @@
 // placing a palette out of a workshop's way the first time a workshop shows it.
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <initializer_list>
 
-class QPoint;
 class QWidget;
 
 namespace screens {
@@ -21,6 +22,17 @@ void PlaceForm(const QWidget* control, QWidget* form, int flags);
 // placed it before: where the player moved it since stays.
 void PlacePaletteOnce(QWidget* palette, QPoint at);
 
+// Title bar and borders a window manager adds to a tool window, allowed for until the window
+// system tells the real frame.
+inline constexpr int kFrameAllowance = 32;
+
+// How long the window system takes to frame windows just shown, for a second look at them.
+inline constexpr int kFramesSettleMs = 300;
+
+// The window's frame on the screen; for a window whose frame the window system has not told yet,
+// its geometry with room for the frame to come.
+[[nodiscard]] QRect FrameOnScreen(const QWidget* window);
+
 // One palette of a column; `palette` may be null (not opened yet).
 struct PaletteSlot {
     QWidget* palette;
@@ -29,8 +41,10 @@ struct PaletteSlot {
 
 // Places each palette once (as PlacePaletteOnce) in a column from `top` down, every slot as high
 // as its palette with the window's frame. A palette that is not open yet keeps its slot free, so
-// one opened later never covers another one's rows; a palette that keeps a place from another
-// screen goes to its slot when it covers another palette of the column.
-void PlacePaletteColumn(QPoint top, std::initializer_list<PaletteSlot> column);
+// one opened later never covers another one's rows. A palette that keeps a place from another
+// screen goes to its slot when it covers `clear` (the window the column stands by) or another
+// palette of the column.
+void PlacePaletteColumn(QPoint top, std::initializer_list<PaletteSlot> column,
+                        QRect clear = QRect());
 
 }  // namespace screens

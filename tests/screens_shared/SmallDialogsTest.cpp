@@ -161,4 +161,25 @@ TEST(PlaceFormTest, CentresOverTheControlOrSitsAtItsClientOrigin) {
     EXPECT_EQ(wait.Label1->text().toStdString(), "着火時刻の再計算を行っています。");
 }
 
+TEST(PlacePaletteColumnTest, APaletteLeftOverTheWindowOfTheColumnMovesUnderItsFrame) {
+    TestApplication();
+    // The image window of a workshop, not shown yet: its frame is still to come.
+    QWidget image(nullptr, Qt::Tool);
+    image.setGeometry(600, 100, 121, 165);
+    // A palette that an earlier screen put just under the window's bare client.
+    QWidget palette(nullptr, Qt::Tool);
+    palette.resize(158, 206);
+    screens::PlacePaletteOnce(&palette, QPoint(600, 266));
+
+    const QRect frame = screens::FrameOnScreen(&image);
+    EXPECT_EQ(frame.bottom(), 100 + 165 - 1 + screens::kFrameAllowance);
+    screens::PlacePaletteColumn(QPoint(frame.left(), frame.bottom() + 1), {{&palette, 206}}, frame);
+    EXPECT_EQ(palette.pos(), QPoint(600, frame.bottom() + 1));
+
+    // Where the player put it away from the window, it stays.
+    palette.move(200, 400);
+    screens::PlacePaletteColumn(QPoint(frame.left(), frame.bottom() + 1), {{&palette, 206}}, frame);
+    EXPECT_EQ(palette.pos(), QPoint(200, 400));
+}
+
 }  // namespace
