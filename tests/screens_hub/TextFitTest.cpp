@@ -76,7 +76,27 @@ std::string Join(const std::vector<std::string>& lines) {
     return all;
 }
 
-TEST_F(HubTest, EveryCaptionOfTheHubsScreensShowsWhole) {
+class TextFitTest : public HubTest {
+  protected:
+    // What is cut in the modal box that the menu item opens, looked at while it is open.
+    std::string BoxFromMenu(const char* caption) {
+        QAction* found = nullptr;
+        for (QAction* item : hub_->menuBar()->findChildren<QAction*>()) {
+            if (item->text() == QString::fromUtf8(caption) && item->isVisible()) found = item;
+        }
+        if (found == nullptr) return std::string("no menu item ") + caption;
+        std::string cut = "not opened";
+        WhenModal([&](QWidget* modal) {
+            cut = Join(CutTexts());
+            modal->close();
+        });
+        found->trigger();
+        QApplication::processEvents();
+        return cut;
+    }
+};
+
+TEST_F(TextFitTest, EveryCaptionOfTheHubsScreensShowsWhole) {
     EXPECT_EQ(Join(CutTexts()), "") << "the hub";
     // Each workshop through its hotspot (a shell workshop answers the size dialog first, which
     // is looked at too), then back to the hub.
@@ -100,23 +120,14 @@ TEST_F(HubTest, EveryCaptionOfTheHubsScreensShowsWhole) {
         QApplication::processEvents();
         EXPECT_EQ(dialog, "");
         EXPECT_EQ(Join(CutTexts()), "");
+        if (spot.code == 1) {
+            EXPECT_EQ(BoxFromMenu("設定"), "") << "環境 > 設定";
+        }
         hub_->itemExitClick();
         QApplication::processEvents();
     }
     // ヘルプ > バージョン情報.
-    QAction* version = nullptr;
-    for (QAction* item : hub_->menuBar()->findChildren<QAction*>()) {
-        if (item->text() == QStringLiteral("バージョン情報")) version = item;
-    }
-    ASSERT_NE(version, nullptr);
-    std::string box;
-    WhenModal([&](QWidget* modal) {
-        box = Join(CutTexts());
-        modal->close();
-    });
-    version->trigger();
-    QApplication::processEvents();
-    EXPECT_EQ(box, "");
+    EXPECT_EQ(BoxFromMenu("バージョン情報"), "");
     // The warehouses, looked at while they are open.
     for (const screens::Hotspot& spot : screens::kHotspots) {
         if (spot.code < 7 || spot.code > 9) continue;
