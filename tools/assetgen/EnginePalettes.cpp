@@ -71,7 +71,7 @@ Palette SkyOnly() {
     }
     // 124-126 keep their colours through a show: the star sprites draw purple, blue and silver
     // in them.
-    for (const auto& ink : star_art::kClaimedInks) p[ink.index] = ink.rgb;
+    star_art::KeepClaimedInks(p);
     const Rgb zenith{4, 6, 22};
     const Rgb middle{14, 22, 64};
     const Rgb horizon{58, 40, 88};

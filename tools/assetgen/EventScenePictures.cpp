@@ -257,7 +257,7 @@ ASSETGEN_GENERATOR(event_scene_pictures) {
     // The scenes copy their pictures' colours into the display while shells burst, so their own
     // colours stop short of 124-126, the star sprites' purple, blue and silver.
     Palette withInks = InterfacePalette();
-    for (const auto& ink : assetgen::star_art::kClaimedInks) withInks[ink.index] = ink.rgb;
+    assetgen::star_art::KeepClaimedInks(withInks);
     ok = SaveGroup(programFolder, story, withInks, 112, 12) && ok;
 
     ok = SaveGroup(programFolder, PaintEnding(letters), InterfacePalette(), 10, 246) && ok;

@@ -125,56 +125,56 @@ void PlainText(SpriteCanvas& c, Lettering& letters, std::string_view utf8, float
     c.Stamp(letters.Text(utf8, height, face, 700), x, y, fill);
 }
 
-bool SaveKeyPicture(const std::filesystem::path& programFolder, std::string_view file,
-                    const CoveredPicture& picture, bool flat) {
-    const platform::display::Palette palette = KeyModePalette();
-    const std::vector<uint8_t> pixels = show_screens::ToEntries(picture, palette, 1, 255, !flat);
+namespace {
+
+// The master palette as a show scene has it on the display: the show's clear colour in 127 (so
+// the sky stays night) and the star sprites' own purple, blue and silver in 124-126.
+platform::display::Palette ShowScenePalette() {
+    platform::display::Palette palette = KeyModePalette();
+    palette[127] = engine_assets::EngineDisplayPalette()[127];
+    star_art::KeepClaimedInks(palette);
+    return palette;
+}
+
+bool SaveInEntries(const std::filesystem::path& programFolder, std::string_view file,
+                   const CoveredPicture& picture, const platform::display::Palette& palette,
+                   int first, int count, bool dither) {
+    const std::vector<uint8_t> pixels =
+        show_screens::ToEntries(picture, palette, first, count, dither);
     return show_screens::SavePicture(KeyPicturePath(programFolder, file), picture.width,
                                      picture.height, pixels, palette);
+}
+
+constexpr int kPlayFirst = 94;
+constexpr int kPlayCount = 33;  // entries 94-126
+
+}  // namespace
+
+bool SaveKeyPicture(const std::filesystem::path& programFolder, std::string_view file,
+                    const CoveredPicture& picture, bool flat) {
+    return SaveInEntries(programFolder, file, picture, KeyModePalette(), 1, 255, !flat);
 }
 
 bool SaveShowScenePicture(const std::filesystem::path& programFolder, std::string_view file,
                           const CoveredPicture& picture) {
-    constexpr int kClearEntry = 127;
-    platform::display::Palette palette = KeyModePalette();
-    palette[kClearEntry] = engine_assets::EngineDisplayPalette()[kClearEntry];
-    // The star sprites' own purple, blue and silver stay theirs while this is the palette.
-    for (const auto& ink : star_art::kClaimedInks) palette[ink.index] = ink.rgb;
-    const std::vector<uint8_t> pixels =
-        show_screens::ToEntries(picture, palette, kClearEntry + 1, 255 - kClearEntry, false);
-    return show_screens::SavePicture(KeyPicturePath(programFolder, file), picture.width,
-                                     picture.height, pixels, palette);
+    return SaveInEntries(programFolder, file, picture, ShowScenePalette(), 128, 128, false);
 }
 
-namespace {
-constexpr int kPlayFirst = 94;
-constexpr int kPlayCount = 33;  // entries 94-126
-}  // namespace
-
 platform::display::Palette PlayPalette() {
-    const platform::display::Palette display = engine_assets::EngineDisplayPalette();
-    platform::display::Palette p = KeyModePalette();
-    p[127] = display[127];
-    // Two ramps of 15 (the panel's blues, the gold of rims and lit markers); 124-126 stay the
-    // display's, the purple, blue and silver the star sprites draw with.
+    platform::display::Palette p = ShowScenePalette();
+    // Two ramps of 15 (the panel's blues, the gold of rims and lit markers) before the inks.
     for (int i = 0; i < kRampLength; ++i) {
         p[static_cast<size_t>(kPlayFirst + i)] = Ramp(Rgb{4, 6, 22}, Rgb{70, 86, 160}, i);
         p[static_cast<size_t>(kPlayFirst + kRampLength + i)] =
             Ramp(Rgb{80, 36, 8}, Rgb{255, 236, 160}, i);
-    }
-    for (int e = kPlayFirst + 2 * kRampLength; e < kPlayFirst + kPlayCount; ++e) {
-        p[static_cast<size_t>(e)] = display[static_cast<size_t>(e)];
     }
     return p;
 }
 
 bool SavePlayPicture(const std::filesystem::path& programFolder, std::string_view file,
                      const CoveredPicture& picture) {
-    const platform::display::Palette palette = PlayPalette();
-    const std::vector<uint8_t> pixels =
-        show_screens::ToEntries(picture, palette, kPlayFirst, kPlayCount, false);
-    return show_screens::SavePicture(KeyPicturePath(programFolder, file), picture.width,
-                                     picture.height, pixels, palette);
+    return SaveInEntries(programFolder, file, picture, PlayPalette(), kPlayFirst, kPlayCount,
+                         false);
 }
 
 void PaintWell(SpriteCanvas& c, float x0, float y0, float x1, float y1) {

@@ -58,9 +58,7 @@ const Ink& SparkInk(int colour) { return kSparkInks[static_cast<size_t>(((colour
 const Ink& BurstInk() { return kBurstInk; }
 
 platform::display::Palette SpritePalette() {
-    platform::display::Palette palette = EngineDisplayPalette();
-    for (const InkColour& ink : kClaimedInks) palette[ink.index] = ink.rgb;
-    return palette;
+    return EngineDisplayPalette();  // which keeps the claimed inks
 }
 
 uint8_t Shade(const Ink& ink, double level, const Cell& cell, int x, int y, Halo halo) {

@@ -27,6 +27,12 @@ inline constexpr std::array<InkColour, 3> kClaimedInks{{
     {kInkSilver, {224, 224, 232}},
 }};
 
+// Puts the claimed inks into `palette`: any palette that is on the display while stars burn keeps
+// them.
+inline void KeepClaimedInks(platform::display::Palette& palette) {
+    for (const InkColour& ink : kClaimedInks) palette[ink.index] = ink.rgb;
+}
+
 // Four brightness bands of one star colour, hottest first; `bodyAlt` (when not 0) alternates
 // with `body` in a checkerboard, which mixes two entries into a third colour (red and gold into
 // orange).
