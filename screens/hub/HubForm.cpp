@@ -19,6 +19,7 @@
 #include "screens/palettes/ProgramInfoPalette.hpp"
 #include "screens/palettes/ShellInfoPalette.hpp"
 #include "screens/palettes/StarInfoPalette.hpp"
+#include "screens/shared/PlaceForm.hpp"
 #include "screens/shared/SettingsDialog.hpp"
 #include "screens/shared/SizeDialog.hpp"
 #include "screens/shared/StarImageWindow.hpp"
@@ -281,15 +282,10 @@ void TFormFree::ChooseStarKind() {
 // window still reaches into that corner, the palette stands beside the window instead (on its
 // right, or on its left where the screen ends first), so the window hides none of it.
 void TFormFree::PlacePaletteBeside(QWidget* palette, const QWidget* window) {
-    // A window not shown yet has no frame in its geometry: the window system adds its borders.
-    constexpr int kBorderAllowance = 8;
-    QRect covered = window->frameGeometry();
-    if (!window->isVisible()) {
-        covered.adjust(-kBorderAllowance, 0, kBorderAllowance, kBorderAllowance);
-    }
+    const QRect covered = FrameOnScreen(window);
     if (!palette->frameGeometry().intersects(covered)) return;
     const QRect hub = frameGeometry();
-    const QSize size = palette->frameGeometry().size();
+    const QSize size = FrameOnScreen(palette).size();
     QPoint at(hub.left() + hub.width() - size.width(), hub.top() + hub.height() - size.height());
     if (QRect(at, size).intersects(covered)) {
         at.setX(covered.right() + 1);

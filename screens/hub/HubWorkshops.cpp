@@ -205,9 +205,10 @@ void TFormFree::OpenShikake() {
         FormB3->show();
     }
     // The info palettes go beside the star warehouse the first time, off the grid's tools.
-    const QRect warehouse = FreeA5->frameGeometry();
+    const QRect warehouse = FrameOnScreen(FreeA5);
     PlacePaletteColumn(QPoint(warehouse.right() + 1, warehouse.top()),
-                       {{FormB3, TFormB3::kClientHeight}, {Form6, TForm6::kClientHeight}});
+                       {{FormB3, TFormB3::kClientHeight}, {Form6, TForm6::kClientHeight}},
+                       warehouse);
     if (model::WorkTama != nullptr) {
         // A set piece chosen in the shell warehouse: the workshop edits it from its file, and
         // the warehouse's copy goes.

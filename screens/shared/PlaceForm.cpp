@@ -45,7 +45,9 @@ void PlacePaletteOnce(QWidget* palette, QPoint at) {
 QRect FrameOnScreen(const QWidget* window) {
     QRect frame = window->frameGeometry();
     // No frame told yet (not shown, or shown only just): the window system puts one around it.
-    if (frame == window->geometry()) frame.setHeight(frame.height() + kFrameAllowance);
+    if (frame == window->geometry()) {
+        frame.adjust(0, 0, kBorderAllowance, kFrameAllowance);
+    }
     return frame;
 }
 

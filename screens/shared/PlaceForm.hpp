@@ -22,15 +22,17 @@ void PlaceForm(const QWidget* control, QWidget* form, int flags);
 // placed it before: where the player moved it since stays.
 void PlacePaletteOnce(QWidget* palette, QPoint at);
 
-// Title bar and borders a window manager adds to a tool window, allowed for until the window
-// system tells the real frame.
+// Title bar and borders a window manager adds to a tool window, in height and in width, allowed
+// for until the window system tells the real frame.
 inline constexpr int kFrameAllowance = 32;
+inline constexpr int kBorderAllowance = 8;
 
 // How long the window system takes to frame windows just shown, for a second look at them.
 inline constexpr int kFramesSettleMs = 300;
 
 // The window's frame on the screen; for a window whose frame the window system has not told yet,
-// its geometry with room for the frame to come.
+// its geometry with room for the frame to come. The frame keeps the window's top-left corner and
+// grows to the right and down.
 [[nodiscard]] QRect FrameOnScreen(const QWidget* window);
 
 // One palette of a column; `palette` may be null (not opened yet).
