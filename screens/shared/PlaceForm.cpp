@@ -28,8 +28,12 @@ void PlaceForm(const QWidget* control, QWidget* form, int flags) {
     form->move(at);
 }
 
-void PlacePaletteOnce(QWidget* palette, QPoint at) {
-    if (palette == nullptr || palette->property("lumivarPlaced").toBool()) return;
+namespace {
+
+constexpr char kPlacedProperty[] = "lumivarPlaced";
+
+// `at` moved as far as needed for the palette's frame to lie on the screen.
+QPoint OnScreen(const QWidget* palette, QPoint at) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         const QSize size = palette->frameGeometry().size();
@@ -38,8 +42,19 @@ void PlacePaletteOnce(QWidget* palette, QPoint at) {
         at.setY(std::clamp(at.y(), area.top(),
                            std::max(area.top(), area.bottom() + 1 - size.height())));
     }
-    palette->move(at);
-    palette->setProperty("lumivarPlaced", true);
+    return at;
+}
+
+void PlaceAt(QWidget* palette, QPoint onScreen) {
+    palette->move(onScreen);
+    palette->setProperty(kPlacedProperty, true);
+}
+
+}  // namespace
+
+void PlacePaletteOnce(QWidget* palette, QPoint at) {
+    if (palette == nullptr || palette->property(kPlacedProperty).toBool()) return;
+    PlaceAt(palette, OnScreen(palette, at));
 }
 
 QRect FrameOnScreen(const QWidget* window) {
@@ -59,7 +74,7 @@ void PlacePaletteColumn(QPoint top, std::initializer_list<PaletteSlot> column, Q
         if (slot.palette != nullptr) {
             PlacePaletteOnce(slot.palette, at);
             height = std::max(height, slot.palette->frameGeometry().height());
-            columnSlots.emplace_back(slot.palette, at);
+            columnSlots.emplace_back(slot.palette, OnScreen(slot.palette, at));
         }
         at.ry() += height + 1;
     }
@@ -79,8 +94,7 @@ void PlacePaletteColumn(QPoint top, std::initializer_list<PaletteSlot> column, Q
                     return other.first != palette && here.intersects(FrameOnScreen(other.first));
                 });
             if (!covers) continue;
-            palette->setProperty("lumivarPlaced", false);
-            PlacePaletteOnce(palette, columnSlots[i].second);
+            PlaceAt(palette, columnSlots[i].second);
             inSlot[i] = true;
             moved = true;
         }
