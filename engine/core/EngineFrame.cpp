@@ -130,7 +130,7 @@ void DrawShow(Engine& e, Surface& back) {
         }
         const EngineValues& v = Values();
         e.MarkStep(FrameStepId::ApplyLamps);
-        fx.ApplyLamps(shown, SkyColour(e, shown), v.PaletteAnimationEnabled != 0);
+        fx.ApplyLamps(shown, SkyColour(e), v.PaletteAnimationEnabled != 0);
         if (sim != nullptr) {
             e.MarkStep(FrameStepId::SkyFlashApplyPalette);
             sim->ApplySkyFlashPalette(shown, v.PaletteAnimationEnabled != 0, v.BackgroundIndex);

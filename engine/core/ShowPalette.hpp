@@ -21,18 +21,12 @@ void EditShownPalette(Engine& e, Edit&& edit) {
 }
 
 // The colour the sky shows, which the palette lamps rise from and fade back to: the sky flash's
-// while it lights the sky, otherwise entry 127 of `shown`, the scene's own sky (the key-launch
+// while it lights the sky, otherwise entry 127 on the display, the scene's own sky (the key-launch
 // screens and the story clear with it), so that fading stars never turn darker than the sky
-// around them.
-[[nodiscard]] inline platform::display::Rgb SkyColour(const Engine& e,
-                                                      const platform::display::Palette& shown) {
-    if (e.simulation != nullptr && e.simulation->SkyFlashLit()) return e.simulation->SkyColour();
-    return shown[kClearIndex];
-}
-
-// The same, read from the palette on the display (black without a display).
+// around them. Black without a display.
 [[nodiscard]] inline platform::display::Rgb SkyColour(const Engine& e) {
-    return SkyColour(e, e.display ? e.display->palette() : platform::display::Palette{});
+    if (e.simulation != nullptr && e.simulation->SkyFlashLit()) return e.simulation->SkyColour();
+    return e.display ? e.display->palette()[kClearIndex] : platform::display::Rgb{};
 }
 
 }  // namespace engine

@@ -60,7 +60,7 @@ class PaletteEffects {
                            int32_t whiteStart, int32_t delay);
 
     // Per frame: counts delays down and computes the colours of the running slots.
-    // `skyColour` is the sky flash's current colour.
+    // `skyColour` is the colour the sky shows (see SkyColour): lamps rise from it and fade to it.
     void Update(const StarPaletteSet& starPalettes, platform::display::Rgb skyColour);
     // The drawing pass draws the lamp images when a lamp ran in this frame's update.
     void LatchLampFlag() { drawLampImages_ = anyLampRan_; }
