@@ -31,29 +31,32 @@ int TabControl::NaturalHeight() const {
     return height;
 }
 
-bool TabControl::Squeezed() const {
+bool TabControl::Horizontal() const {
+    return shape() == RoundedNorth || shape() == RoundedSouth || shape() == TriangularNorth ||
+           shape() == TriangularSouth;
+}
+
+int TabControl::NaturalWidth() const {
     int natural = 0;
     for (int i = 0; i < count(); ++i) {
         if (isTabVisible(i)) natural += QTabBar::tabSizeHint(i).width();
     }
-    return natural > width();
+    return natural;
 }
+
+bool TabControl::Squeezed() const { return Horizontal() && NaturalWidth() > width(); }
 
 QSize TabControl::tabSizeHint(int index) const {
     QSize hint = QTabBar::tabSizeHint(index);
-    const bool horizontal = shape() == RoundedNorth || shape() == RoundedSouth ||
-                            shape() == TriangularNorth || shape() == TriangularSouth;
-    if (!horizontal || width() <= 0 || !isTabVisible(index)) return hint;
+    if (!Horizontal() || width() <= 0 || !isTabVisible(index)) return hint;
     // No taller than the bar, or the captions lose their tops.
     if (height() > 0) hint.setHeight(std::min(hint.height(), height()));
-    int natural = 0;
+    const int natural = NaturalWidth();
+    if (natural <= width()) return hint;
     int tight = 0;
     for (int i = 0; i < count(); ++i) {
-        if (!isTabVisible(i)) continue;
-        natural += QTabBar::tabSizeHint(i).width();
-        tight += std::min(TightWidth(i), QTabBar::tabSizeHint(i).width());
+        if (isTabVisible(i)) tight += std::min(TightWidth(i), QTabBar::tabSizeHint(i).width());
     }
-    if (natural <= width()) return hint;
     // Every tab keeps its caption and gives up the same share of its padding.
     const int own = std::min(TightWidth(index), hint.width());
     const int spare = std::max(0, width() - tight);

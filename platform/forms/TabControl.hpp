@@ -38,6 +38,10 @@ class TabControl : public QTabBar {
     void Changed(int index);
     // The width of a tab with its caption and the least padding, pixels.
     [[nodiscard]] int TightWidth(int index) const;
+    // Whether the tabs run along the top or the bottom of the bar.
+    [[nodiscard]] bool Horizontal() const;
+    // The visible tabs' widths with the style's padding, added up, pixels.
+    [[nodiscard]] int NaturalWidth() const;
     // Whether the tabs' natural widths overflow the bar.
     [[nodiscard]] bool Squeezed() const;
 
