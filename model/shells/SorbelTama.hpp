@@ -168,6 +168,9 @@ class TSorbelTama {
     virtual const QImage& GetThumbnail();
     void SetThumbnail(const QImage& bitmap);
     void FreeThumbnail() { thumbnail.reset(); }
+    // Draws the thumbnail anew from the layers, after removing any picture file of the shell's
+    // name in its folder: an older picture of that name must not stand in for it.
+    void RedrawThumbnail();
 
     // Why the last load failed (empty after a good load).
     [[nodiscard]] const std::string& LoadError() const { return loadError_; }

@@ -316,6 +316,13 @@ void TSorbelTama::MakeThumbnail() {
     SetWorkTama(previous);
 }
 
+void TSorbelTama::RedrawThumbnail() {
+    std::error_code ec;
+    stdfs::remove(ThumbnailFile(FilesFolder(), name), ec);
+    FreeThumbnail();
+    (void)GetThumbnail();
+}
+
 const QImage& TSorbelTama::GetThumbnail() {
     if (!thumbnail || thumbnail->isNull()) MakeThumbnail();
     return *thumbnail;

@@ -76,8 +76,6 @@ class TFormFree : public QMainWindow {
     void EnableWorkshopMenu(bool on);
     // Every open tool window at the top of the z-order (true) or not topmost (false).
     void SetToolWindowsZOrder(bool top);
-    // The thumbnail of WorkTama, cut from the open workshop's shell picture.
-    void SaveShellThumbnail();
 
     void SetSoundFlag(uint8_t value);
     void SetStarInfoFlag(uint8_t value);

@@ -347,13 +347,6 @@ void TFormFree::itemReadHoshiSokoClick() {
     if (FreeA5) FreeA5->btnReadSokoClick();
 }
 
-void TFormFree::SaveShellThumbnail() {
-    TShellWorkshop* workshop = FirstShellWorkshop();
-    if (model::WorkTama == nullptr || workshop == nullptr) return;
-    screens::SaveShellThumbnail(*model::WorkTama, workshop->imgSorbelTama->Picture(),
-                                model::FreeWarehouseFolder);
-}
-
 bool TFormFree::SaveShellWork() {
     model::TSorbelTama* shell = model::WorkTama;
     TShellWorkshop* workshop = FirstShellWorkshop();
@@ -407,12 +400,8 @@ bool TFormFree::SaveShellWork() {
         entry->SetThumbnail(picture);
     }
     if (entry->SaveToFolder(folder) != model::WriteResult::Written) return false;
-    if (picture.isNull()) {
-        // The shell model draws the thumbnail of a shell shown in section; an older picture of
-        // that name must not stand in for it.
-        std::filesystem::remove(model::PathIn(folder, name + ".bmp"), ec);
-        (void)entry->GetThumbnail();
-    }
+    // The shell model draws the thumbnail of a shell shown in section.
+    if (picture.isNull()) entry->RedrawThumbnail();
     model::FreeWarehouseFolder = folder;
     if (warehouse.Replace(std::move(entry)) == nullptr) return false;
     const std::unique_ptr<model::TSorbelTama> stored(shell);  // the warehouse holds its copy

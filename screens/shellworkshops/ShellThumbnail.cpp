@@ -25,8 +25,7 @@ void SaveShellThumbnail(model::TSorbelTama& shell, const QImage& workshopPicture
                         const std::filesystem::path& folder) {
     const QImage part = ShellThumbnailPicture(shell, workshopPicture);
     if (part.isNull()) {
-        shell.FreeThumbnail();
-        (void)shell.GetThumbnail();
+        shell.RedrawThumbnail();
         return;
     }
     const auto file = model::PathIn(folder, shell.name + ".bmp");
