@@ -49,8 +49,9 @@ struct FileStamp {
                                    std::span<const uint8_t> bytes);
 
 // Removes from `folder` (not below it) the temporary files that WriteFileAtomic leaves when its
-// process is killed half-way; a temporary of a process still running stays. Nothing else is
-// touched. Returns how many were removed.
+// process is killed half-way; a temporary of another process still running stays. Nothing else
+// is touched. This process's own temporaries go too, so call it at start-up, before it writes.
+// Returns how many were removed.
 int RemoveUnfinishedWrites(const std::filesystem::path& folder);
 
 // True when the file exists and may not be written: no owner-write permission bit (checked on

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <string>
 #include <string_view>
@@ -61,9 +62,12 @@ bool WriteAll(int fd, std::span<const uint8_t> bytes) {
 constexpr std::string_view kTempMark = ".~";
 constexpr std::string_view kTempEnd = ".part";
 
-bool AllDigits(std::string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+// Reads the whole of `text` as a number.
+template <typename Number>
+bool ReadNumber(std::string_view text, Number& value) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return !text.empty() && error == std::errc() && stop == end;
 }
 
 // The process id in a temporary's name, or 0 when the name is not one of ours.
@@ -74,11 +78,13 @@ pid_t TempWriterOf(std::string_view fileName) {
     if (mark == std::string_view::npos || mark == 0) return 0;
     const std::string_view stamp = fileName.substr(mark + kTempMark.size());
     const size_t dash = stamp.find('-');
-    if (dash == std::string_view::npos || !AllDigits(stamp.substr(0, dash)) ||
-        !AllDigits(stamp.substr(dash + 1)) || dash > 9) {
+    pid_t writer = 0;
+    unsigned counter = 0;
+    if (dash == std::string_view::npos || !ReadNumber(stamp.substr(0, dash), writer) ||
+        !ReadNumber(stamp.substr(dash + 1), counter) || writer <= 0) {
         return 0;
     }
-    return static_cast<pid_t>(std::stol(std::string(stamp.substr(0, dash))));
+    return writer;
 }
 
 bool ProcessRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
@@ -174,7 +180,8 @@ int RemoveUnfinishedWrites(const stdfs::path& folder) {
     if (folder.empty()) return 0;
     for (stdfs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const pid_t writer = TempWriterOf(it->path().filename().string());
-        if (writer <= 0 || !it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+        std::error_code typeError;
+        if (writer <= 0 || !stdfs::is_regular_file(it->symlink_status(typeError))) continue;
         if (writer != ::getpid() && ProcessRuns(writer)) continue;
         std::error_code removeError;
         if (stdfs::remove(it->path(), removeError)) ++removed;
