@@ -1,11 +1,9 @@
 #include "platform/forms/VclClicks.hpp"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QObject>
 #include <QPointer>
-#include <QStyleHints>
 #include <utility>
 
 namespace platform::forms {
@@ -73,7 +71,5 @@ void ConnectClicks(QWidget* widget, std::function<void()> onClick,
     if (widget == nullptr) return;
     widget->installEventFilter(new ClickFilter(widget, std::move(onClick), std::move(onDblClick)));
 }
-
-int DoubleClickInterval() { return QGuiApplication::styleHints()->mouseDoubleClickInterval(); }
 
 }  // namespace platform::forms

@@ -14,8 +14,4 @@ namespace platform::forms {
 void ConnectClicks(QWidget* widget, std::function<void()> onClick,
                    std::function<void()> onDblClick = {});
 
-// The desktop's double-click interval, milliseconds: two presses closer than this make a double
-// click. A timer that waits for a possible double click must wait at least this long.
-[[nodiscard]] int DoubleClickInterval();
-
 }  // namespace platform::forms

@@ -1,5 +1,6 @@
 #include "screens/starworkshop/StarWorkshop.hpp"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <algorithm>
@@ -148,7 +149,7 @@ void TFormC11::imgSagyojyoClick() {
     if (model::IsCapMouseOnImage(ImageOnScreen())) {
         // The second press of a double click comes within the desktop's interval of the first
         // press, so never after this timer: the single click waits until the system has decided.
-        Timer1->start(std::max(kClickDelay, platform::forms::DoubleClickInterval()));
+        Timer1->start(std::max(kClickDelay, QApplication::doubleClickInterval()));
         return;
     }
     if (TPowderBox* box = CurrentPowderBox()) box->Drop();
