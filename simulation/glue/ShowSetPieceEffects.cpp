@@ -24,7 +24,6 @@ constexpr int32_t kWaterfallMedium = 5;
 constexpr int32_t kWaterfallLarge = 9;
 constexpr int32_t kWaterfallSpread = 4;
 constexpr int32_t kFuseSparkSizeClasses = 4;  // the fuse-spark pictures 1-4
-constexpr int32_t kLanceStageMode = 2;        // stages 0-2
 
 }  // namespace
 

@@ -11,6 +11,10 @@
 
 namespace simulation {
 
+// A set piece's lance runs through its colour stages 0-2: stage mode 2, three stages.
+inline constexpr int32_t kLanceStageMode = 2;
+inline constexpr int32_t kLanceStages = 3;
+
 // Bits of StarParticle::flags.
 namespace star_flag {
 inline constexpr uint16_t kVisible = 1;        // drawn in this frame

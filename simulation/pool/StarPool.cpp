@@ -16,10 +16,6 @@ bool FirstStageIs(const StarParticle& r, int32_t syurui) {
     return r.stages != nullptr && r.stages[0].syurui == syurui;
 }
 
-// A set piece's lance runs through its colour stages 0-2 (stage mode 2).
-constexpr int16_t kLanceStageMode = 2;
-constexpr int32_t kLanceStages = 3;
-
 // A lance's layers are the flame stages it begins with: lances take flame powder only, and the
 // stages after its last layer are the star's padding, no powder of its own.
 int32_t LanceLayers(const Kayaku* stages) {
@@ -202,7 +198,8 @@ void StarPool::EnterStage(int32_t index, int32_t stage) {
     int32_t total = 0;
     if (r.stageMode == kLanceStageMode) {
         // The lance's life is shared out among its own layers only.
-        for (int32_t i = 0; i < LanceLayers(r.stages); ++i) {
+        const int32_t layers = LanceLayers(r.stages);
+        for (int32_t i = 0; i < layers; ++i) {
             total += SetPieceStageBurnFrames(r.sizeClass, r.stages[i].jumyou, runMode);
         }
     } else {
@@ -219,15 +216,17 @@ void StarPool::UpdateStages(StarParticle& r, int32_t index) {
     if (r.stages == nullptr) return;
     // With a time step of 0 time stands still and the stage never runs out.
     const bool due = r.dt != 0 && int32_t{r.stageLength} * 100 / r.dt <= r.stageFrames;
+    if (r.stageMode == kLanceStageMode && r.stage + (due ? 1 : 0) >= LanceLayers(r.stages)) {
+        // Past its last layer the lance has burnt out: it goes out at once, without entering the
+        // padding stage after it.
+        r.lifeLeft = 0;
+        r.displayLeft = 0;
+        return;
+    }
     if (due && r.stage < 6 - 2 * r.stageMode) {
         EnterStage(index, r.stage + 1);
     } else {
         ++r.stageFrames;
-    }
-    if (r.stageMode == kLanceStageMode && r.stage >= LanceLayers(r.stages)) {
-        // Past its last layer the lance has burnt out: it goes out at once.
-        r.lifeLeft = 0;
-        r.displayLeft = 0;
     }
 }
 
