@@ -31,16 +31,13 @@ void TFormFree::WMNCLButtonDown(bool moveStarted) {
 }
 
 bool TFormFree::event(QEvent* event) {
-    const auto press = platform::forms::CaptionPressOf(*this, *event, model::IsDragActive());
+    const bool carrying = model::IsDragActive();
+    const auto press = platform::forms::CaptionPressOf(*this, *event, carrying);
     if (press != platform::forms::CaptionPress::None) {
-        const bool carrying = model::IsDragActive();
+        WMNCLButtonDown(press == platform::forms::CaptionPress::Started);
         // The press itself is refused while something is carried: the hub neither moves nor
         // opens its menu then.
-        if (press == platform::forms::CaptionPress::Pressed && carrying) {
-            WMNCLButtonDown(false);
-            return true;
-        }
-        WMNCLButtonDown(press == platform::forms::CaptionPress::Started);
+        if (press == platform::forms::CaptionPress::Pressed && carrying) return true;
     }
     return QMainWindow::event(event);
 }
