@@ -68,16 +68,9 @@ void TFreeA5::BuildPageControl() {
     TabSheetOther->setObjectName(QStringLiteral("TabSheetOther"));
     TabSheetLance->setObjectName(QStringLiteral("TabSheetLance"));
 
-    btnReadSoko = new QPushButton(QStringLiteral("倉庫読込"), this);
-    btnReadSoko->setObjectName(QStringLiteral("btnReadSoko"));
-    btnReadSoko->setGeometry(8, 40, 74, 25);
-    btnDelete = new QPushButton(QStringLiteral("削除"), this);
-    btnDelete->setObjectName(QStringLiteral("btnDelete"));
-    btnDelete->setGeometry(8, 76, 74, 25);
-    btnCancel = new QPushButton(QStringLiteral("戻る"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setGeometry(8, kClientHeight - 37, 74, 25);
-    for (QPushButton* b : {btnReadSoko, btnDelete, btnCancel}) b->setAutoDefault(false);
+    btnReadSoko = warehouse::MakeButton(this, "倉庫読込", "btnReadSoko", {8, 40, 74, 25});
+    btnDelete = warehouse::MakeButton(this, "削除", "btnDelete", {8, 76, 74, 25});
+    btnCancel = warehouse::MakeButton(this, "戻る", "btnCancel", {8, kClientHeight - 37, 74, 25});
 }
 
 void TFreeA5::BuildTab(int tab, QWidget* sheet) {
