@@ -6,6 +6,7 @@
 
 #include "model/bridge/ShowTree.hpp"
 #include "model/common/CommonUtilities.hpp"
+#include "model/common/DeleteFilesByExt.hpp"
 #include "model/common/ModelFileWriter.hpp"
 #include "model/records/RecordCodes.hpp"
 #include "model/shells/SorbelTama.hpp"
@@ -105,6 +106,11 @@ bool ConvertSetPieceFile(const std::filesystem::path& source,
         return false;
     }
     return g_converter(source, destination);
+}
+
+void DeleteShowScratch(bool workingCopies) {
+    (void)DeleteFilesByExt(ProgramFilePath("data"), ".tmp");
+    if (workingCopies) (void)DeleteFilesByExt(GetTempDir(), ".sk~");
 }
 
 std::filesystem::path EngineGraphFilePath(int32_t n) {

@@ -55,6 +55,10 @@ bool ConvertSetPieceFile(const std::filesystem::path& source,
 // The engine's graph file of the set piece numbered n: "data\shikake" n ".tmp" in the program
 // folder, where the engine reads it.
 [[nodiscard]] std::filesystem::path EngineGraphFilePath(int32_t n);
+// Deletes what showing set pieces leaves behind: the engine's graph files ("*.tmp" in the
+// program's data folder) and, with `workingCopies`, the set pieces' working copies ("*.sk~" in
+// the temporary folder).
+void DeleteShowScratch(bool workingCopies = true);
 
 // Called after the show and before the engine is unloaded (tests look at the engine's state).
 using AfterShowHook =

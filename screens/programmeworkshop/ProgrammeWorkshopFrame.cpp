@@ -1,6 +1,7 @@
 #include "screens/programmeworkshop/ProgrammeWorkshopFrame.hpp"
 
 #include "model/assets/Asset.hpp"
+#include "model/bridge/EngineBridge.hpp"
 #include "model/common/CommonUtilities.hpp"
 #include "model/common/DeleteFilesByExt.hpp"
 #include "model/programmes/ProgramSoko.hpp"
@@ -20,11 +21,10 @@ namespace screens {
 QPointer<TFormB0> FormB0;
 
 void DeleteProgrammeWorkFiles() {
-    model::DeleteFilesByExt(model::GetTempDir(), ".sk~");
+    model::bridge::DeleteShowScratch();
     if (!model::FreeProgramFolder.empty()) {
         model::DeleteFilesByExt(model::FreeProgramFolder, ".sk~");
     }
-    model::DeleteFilesByExt(model::ProgramFilePath("data"), ".tmp");
 }
 
 TFormB0::TFormB0(QWidget* mainWindow) : QWidget(nullptr), mainWindow_(mainWindow) {

@@ -4,6 +4,7 @@
 
 #include "model/assets/Asset.hpp"
 #include "model/assets/CurrentNames.hpp"
+#include "model/bridge/EngineBridge.hpp"
 #include "model/common/CommonUtilities.hpp"
 #include "model/common/DeleteFilesByExt.hpp"
 #include "model/common/FileNames.hpp"
@@ -100,10 +101,7 @@ int TShikakeWorkshop::ConfirmUnlitStars() {
 model::bridge::ShowOutcome TShikakeWorkshop::FireShikake(model::TShikakeSorbelWork& piece) {
     // Working copies and engine files go however the launch ends.
     struct CleanUp {
-        ~CleanUp() {
-            (void)model::DeleteFilesByExt(model::GetTempDir(), ".sk~");
-            (void)model::DeleteFilesByExt(model::ProgramFilePath("data"), ".tmp");
-        }
+        ~CleanUp() { model::bridge::DeleteShowScratch(); }
     } cleanUp;
     const TestNameScope testName(piece);
     if (!model::IsUsableName(piece.name) ||
@@ -232,8 +230,7 @@ void TShikakeWorkshop::FormDestroy() {
     if (!model::FreeWarehouseFolder.empty()) {
         (void)model::DeleteFilesByExt(model::FreeWarehouseFolder, ".sk~");
     }
-    (void)model::DeleteFilesByExt(model::GetTempDir(), ".sk~");
-    (void)model::DeleteFilesByExt(model::ProgramFilePath("data"), ".tmp");
+    model::bridge::DeleteShowScratch();
     work_.reset();
 }
 

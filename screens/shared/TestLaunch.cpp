@@ -2,9 +2,7 @@
 
 #include <QPointer>
 
-#include "model/common/CommonUtilities.hpp"
-#include "model/common/DeleteFilesByExt.hpp"
-#include "model/user/UserFolders.hpp"
+#include "model/bridge/EngineBridge.hpp"
 #include "platform/forms/Application.hpp"
 
 namespace screens {
@@ -21,8 +19,7 @@ model::bridge::ShowOutcome RunTestLaunch(const std::vector<QWidget*>& windows,
     platform::forms::ProcessMessages();
     const model::bridge::ShowOutcome outcome =
         launch ? launch() : model::bridge::ShowOutcome::NothingToShow;
-    model::DeleteFilesByExt(model::ProgramFilePath("data"), ".tmp");
-    if (workingCopies) model::DeleteFilesByExt(model::GetTempDir(), ".sk~");
+    model::bridge::DeleteShowScratch(workingCopies);
     for (const auto& window : hidden) {
         if (window) window->show();
     }

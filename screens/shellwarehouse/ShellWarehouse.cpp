@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "model/assets/Asset.hpp"
+#include "model/bridge/EngineBridge.hpp"
 #include "model/common/CommonUtilities.hpp"
-#include "model/common/DeleteFilesByExt.hpp"
 #include "model/common/SoundEffects.hpp"
 #include "model/pictures/DragSprite.hpp"
 #include "model/shells/ShellWorkshopState.hpp"
@@ -66,8 +66,7 @@ TFormA10::~TFormA10() {
     // FormDestroy: the engine's set-piece files and the set-piece working copies go; both live
     // only in folders of our own.
     DropHeldShell();
-    model::DeleteFilesByExt(model::GetTempDir(), ".sk~");
-    model::DeleteFilesByExt(model::ProgramFilePath("data"), ".tmp");
+    model::bridge::DeleteShowScratch();
     if (FormA10 == this) FormA10 = nullptr;
 }
 
