@@ -21,13 +21,7 @@ TForm2::TForm2(QWidget* owner)
     Form2 = this;
     AddVolumeGroup(AddPage(QStringLiteral("内")), 2);
     AddKyokudoGroup(AddPage(QStringLiteral("外")), 2);
-    QWidget* charges = AddPage(QStringLiteral("量"));
-    int top = 2;
-    for (const auto charge : {TChargeBox::Charge::Wariyaku, TChargeBox::Charge::Tamakawa,
-                              TChargeBox::Charge::Lead, TChargeBox::Charge::Ageyaku}) {
-        AddCharge(charges, charge, top);
-        top += TChargeBox::kHeight + 4;
-    }
+    AddChargePage();
     (void)CreateShell();
     FinishFlatCreate();
 }

@@ -68,7 +68,7 @@ TForm1::TForm1(QWidget* owner)
     Form1 = this;
     BuildInnerPage(AddPage(QStringLiteral("内")));
     BuildOuterPage(AddPage(QStringLiteral("外")));
-    BuildChargePage(AddPage(QStringLiteral("量")));
+    AddChargePage();
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
 
     // The mentor's controls on the shell picture; they act only outside free mode.
@@ -185,16 +185,6 @@ void TForm1::BuildOuterPage(QWidget* page) {
     connect(sbHoko1, &platform::forms::SpeedButton::Click, this, [this] { sbHoko1Click(); });
     connect(sbHoko2, &platform::forms::SpeedButton::Click, this, [this] { sbHoko2Click(); });
     connect(sbChangeHoko, &QPushButton::clicked, this, [this] { sbChangeHokoClick(); });
-}
-
-void TForm1::BuildChargePage(QWidget* page) {
-    using Charge = TChargeBox::Charge;
-    int top = 2;
-    for (const Charge charge :
-         {Charge::Wariyaku, Charge::Tamakawa, Charge::Lead, Charge::Ageyaku}) {
-        AddCharge(page, charge, top);
-        top += TChargeBox::kHeight + 4;
-    }
 }
 
 platform::forms::SpeedButton* TForm1::SheafButton(int n) const {

@@ -100,7 +100,6 @@ class TForm1 : public TShellWorkshop {
   private:
     void BuildInnerPage(QWidget* page);
     void BuildOuterPage(QWidget* page);
-    void BuildChargePage(QWidget* page);
     // Layer buttons, hemisphere and ring controls are refused while the tail-star editor is open
     // or a star is carried.
     [[nodiscard]] bool ViewRefused() const;

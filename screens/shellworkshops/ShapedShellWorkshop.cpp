@@ -20,13 +20,7 @@ TForm3::TForm3(QWidget* owner)
                          kClientWidth3) {
     Form3 = this;
     AddKyokudoGroup(AddPage(QStringLiteral("外")), 2);
-    QWidget* charges = AddPage(QStringLiteral("量"));
-    int top = 2;
-    for (const auto charge : {TChargeBox::Charge::Wariyaku, TChargeBox::Charge::Tamakawa,
-                              TChargeBox::Charge::Lead, TChargeBox::Charge::Ageyaku}) {
-        AddCharge(charges, charge, top);
-        top += TChargeBox::kHeight + 4;
-    }
+    AddChargePage();
     (void)CreateShell();
     FinishFlatCreate();
 }

@@ -186,6 +186,17 @@ QWidget* TShellWorkshop::AddPage(const QString& caption) {
     return page;
 }
 
+void TShellWorkshop::AddChargePage() {
+    using Charge = TChargeBox::Charge;
+    QWidget* page = AddPage(QStringLiteral("量"));
+    int top = 2;
+    for (const Charge charge :
+         {Charge::Wariyaku, Charge::Tamakawa, Charge::Lead, Charge::Ageyaku}) {
+        AddCharge(page, charge, top);
+        top += TChargeBox::kHeight + 4;
+    }
+}
+
 TChargeBox* TShellWorkshop::AddCharge(QWidget* page, TChargeBox::Charge charge, int top) {
     auto* box = new TChargeBox(page, charge);
     box->move(2, top);

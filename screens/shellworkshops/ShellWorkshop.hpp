@@ -116,6 +116,8 @@ class TShellWorkshop : public QDialog {
     // A page of the tab control.
     QWidget* AddPage(const QString& caption);
     TChargeBox* AddCharge(QWidget* page, TChargeBox::Charge charge, int top);
+    // The page "量" with the four charges of a shell that bursts.
+    void AddChargePage();
     void AddKyokudoGroup(QWidget* page, int top);
     // The end of FormCreate: the first page active, btnTest enabled with stars, nothing held.
     void FinishCreate();
