@@ -1,5 +1,6 @@
 #include "model/pictures/Raster.hpp"
 
+#include <QPoint>
 #include <vector>
 
 namespace model {
@@ -137,6 +138,15 @@ void FloodFill(QImage& image, int x, int y, uint32_t value) {
 void FloodFillIfSeed(QImage& image, int x, int y, QRgb seedColour, uint32_t value) {
     if (PixelRgb(image, x, y) != (seedColour & kRgbMask)) return;
     FloodFill(image, x, y, value);
+}
+
+void FloodCornersIfSeed(QImage& image, QRgb seedColour, uint32_t value) {
+    const int right = image.width() - 1;
+    const int bottom = image.height() - 1;
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
+        FloodFillIfSeed(image, corner.x(), corner.y(), seedColour, value);
+    }
 }
 
 }  // namespace model

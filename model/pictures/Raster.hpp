@@ -25,6 +25,9 @@ void RasterBlit(QImage& dst, QPoint at, const QImage& src, Rop op, QRect from = 
 // `onlyIfSeedIs` set, nothing happens unless the seed pixel has that colour.
 void FloodFill(QImage& image, int x, int y, uint32_t value);
 void FloodFillIfSeed(QImage& image, int x, int y, QRgb seedColour, uint32_t value);
+// FloodFillIfSeed from each of the picture's four corners: the background of that colour around
+// a picture becomes `value`.
+void FloodCornersIfSeed(QImage& image, QRgb seedColour, uint32_t value);
 
 // An RGB32 copy of any picture.
 [[nodiscard]] QImage To24Bit(const QImage& picture);

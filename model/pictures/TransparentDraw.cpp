@@ -55,10 +55,7 @@ void BlitTransparentCentred(QImage& target, QPoint centre, const QImage& picture
 void ShowBitmapCentered(QImage& image, const std::filesystem::path& path, QRgb buttonFace) {
     QImage picture = To24Bit(LoadBmp(path));
     if (picture.isNull() || image.isNull()) return;
-    const QRgb background = PixelRgb(picture, 0, 0);
-    for (const QPoint corner : Corners(picture)) {
-        FloodFillIfSeed(picture, corner.x(), corner.y(), background, buttonFace);
-    }
+    FloodCornersIfSeed(picture, PixelRgb(picture, 0, 0), buttonFace);
     if (image.format() == QImage::Format_Indexed8)
         image = image.convertToFormat(QImage::Format_RGB32);
     image.fill(QColor::fromRgb(buttonFace));

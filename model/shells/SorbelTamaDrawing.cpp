@@ -22,13 +22,7 @@ void TSorbelTama::LoadPartsBitmap() {
     QImage casing =
         To24Bit(BuhinPicture((type == TTamaType::Uchidashi ? "tutu" : "tama") + number + ".bmp"));
     if (casing.isNull()) return;
-    const QRgb corner = PixelRgb(casing, 0, 0);
-    const int right = casing.width() - 1;
-    const int bottom = casing.height() - 1;
-    for (const QPoint at :
-         {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
-        FloodFillIfSeed(casing, at.x(), at.y(), corner, kButtonFace);
-    }
+    FloodCornersIfSeed(casing, PixelRgb(casing, 0, 0), kButtonFace);
     std::string overlay;
     if (type == TTamaType::Warimono && !sectionView) overlay = "wari";
     if (type == TTamaType::Pokamono) overlay = "poka";

@@ -62,15 +62,11 @@ QImage KeyCorners(const QImage& picture) {
     const QImage original = model::To24Bit(picture);
     QImage filled = original;
     const QRgb key = model::PixelRgb(original, 0, 0);
-    const int r = original.width() - 1;
-    const int b = original.height() - 1;
-    for (const QPoint corner : {QPoint(0, 0), QPoint(r, 0), QPoint(0, b), QPoint(r, b)}) {
-        model::FloodFillIfSeed(filled, corner.x(), corner.y(), key, ~key & 0xFFFFFF);
-    }
+    model::FloodCornersIfSeed(filled, key, ~key & 0xFFFFFF);
     // What the fills changed is what turns transparent.
     QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y <= b; ++y) {
-        for (int x = 0; x <= r; ++x) {
+    for (int y = 0; y < original.height(); ++y) {
+        for (int x = 0; x < original.width(); ++x) {
             if (filled.pixel(x, y) != original.pixel(x, y)) keyed.setPixel(x, y, qRgba(0, 0, 0, 0));
         }
     }

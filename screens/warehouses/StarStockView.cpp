@@ -177,12 +177,7 @@ void DrawStarStock(QWidget* form, const StarStockSelection& selection) {
             if (image != nullptr) {
                 QImage picture = SlotPicture(*entry->star, image->size());
                 // The white around the star takes the panel's colour.
-                const int right = picture.width() - 1;
-                const int bottom = picture.height() - 1;
-                for (const QPoint corner :
-                     {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
-                    model::FloodFillIfSeed(picture, corner.x(), corner.y(), 0xFFFFFF, panelColour);
-                }
+                model::FloodCornersIfSeed(picture, 0xFFFFFF, panelColour);
                 image->setPixmap(QPixmap::fromImage(picture));
             }
             SetLabel(form, "lblSize0", group, slot, QString::number(entry->star->size), true);
