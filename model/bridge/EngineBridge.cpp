@@ -40,7 +40,7 @@ AfterShowHook g_afterShow;
     const std::filesystem::path working = GetTempDir() / (piece.name + ".sk~");
     std::error_code error;
     if (std::filesystem::exists(working, error)) return working;
-    return piece.FilesFolder() / (piece.name + ".sks");
+    return PathIn(piece.FilesFolder(), piece.name + ".sks");
 }
 
 // A set piece whose name can be no file name has no file to burn: the launch says so, as for
