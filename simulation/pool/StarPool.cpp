@@ -16,11 +16,17 @@ bool FirstStageIs(const StarParticle& r, int32_t syurui) {
     return r.stages != nullptr && r.stages[0].syurui == syurui;
 }
 
-// A lance's layers are the flame stages it begins with: lances take flame powder only, and the
-// stages after its last layer are the star's padding, no powder of its own.
+// An all-zero stage: the padding of a star after its own layers, no powder of the star's. A
+// layer the player left empty holds the blank powder instead (no stage, with its own burn).
+bool IsPadding(const Kayaku& s) {
+    return s.color == 0 && s.syurui == 0 && s.jumyou == 0 && s.tenmetu == 0 && s.akarusa == 0;
+}
+
+// A lance's own layers: its stages up to the padding. Lances take flame powder and the blank
+// powder only, so an all-zero stage (an orange spark stage by its fields) is never one of them.
 int32_t LanceLayers(const Kayaku* stages) {
     int32_t n = 0;
-    while (n < kLanceStages && stages[n].syurui == kStageFlame) ++n;
+    while (n < kLanceStages && !IsPadding(stages[n])) ++n;
     return n;
 }
 
@@ -192,7 +198,9 @@ void StarPool::EnterStage(int32_t index, int32_t stage) {
 
     r.frameBase = static_cast<int16_t>(PickFrameBase(index, r.sizeClass, -2));
 
-    const int32_t stageBurn = r.kind == 1041
+    // A lance's dark stage burns by the lance's own measure too, so that the shares of its
+    // layers add up to its life.
+    const int32_t stageBurn = r.kind == 1041 || r.stageMode == kLanceStageMode
                                   ? SetPieceStageBurnFrames(r.sizeClass, s.jumyou, runMode)
                                   : StageBurnFrames(r.sizeClass, s.jumyou, runMode);
     int32_t total = 0;
@@ -218,7 +226,8 @@ void StarPool::UpdateStages(StarParticle& r, int32_t index) {
     const bool due = r.dt != 0 && int32_t{r.stageLength} * 100 / r.dt <= r.stageFrames;
     if (r.stageMode == kLanceStageMode && r.stage + (due ? 1 : 0) >= LanceLayers(r.stages)) {
         // Past its last layer the lance has burnt out: it goes out at once, without entering the
-        // padding stage after it.
+        // padding stage after it (which would read as a waterfall streak). A dark layer is one
+        // of its own: it stays dark for its share and the next layer lights.
         r.lifeLeft = 0;
         r.displayLeft = 0;
         return;

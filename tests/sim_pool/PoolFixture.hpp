@@ -51,6 +51,25 @@ class PoolTest : public ::testing::Test {
         return pool->SpawnSpark(s);
     }
 
+    // A set piece's lance as the set-piece effects spawn it: stage mode 2, the stars' time step
+    // 100, size class 7 (burn code 5 gives 64 / 2 = 32 frames a stage, code 2 gives 218 / 2 = 109),
+    // far enough ahead to be visible. The first draw clears its spawn flag.
+    int32_t SpawnLance(Kayaku* stages, int32_t life) {
+        simulation::StarSpawn s;
+        s.life = life;
+        s.kind = 1041;
+        s.stageMode = simulation::kLanceStageMode;
+        s.dt = 100;
+        s.sizeClass = 7;
+        s.stages = stages;
+        s.explicitDrag = true;
+        s.pos = {0, 0, 300000};
+        pool->ResetProbeBudget();
+        const int32_t i = pool->SpawnStar(s);
+        pool->Draw();
+        return i;
+    }
+
     // One frame: budget, update, draw.
     void Frame() {
         pool->ResetProbeBudget();

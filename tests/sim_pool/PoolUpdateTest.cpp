@@ -275,19 +275,7 @@ TEST_F(PoolTest, SetPieceLanceBurnsItsLayersForItsWholeLifeAndThenGoesOut) {
         std::array<Kayaku, 5> stages{};
         for (int k = 0; k < c.layers; ++k)
             stages[static_cast<size_t>(k)] = {k, 1, k == 1 ? 2 : 5, 0, 5};
-        StarSpawn s;
-        s.life = c.life;
-        s.kind = 1041;
-        s.stageMode = 2;
-        s.dt = 100;
-        s.sizeClass = 7;
-        s.stages = stages.data();
-        s.explicitDrag = true;
-        s.pos = {0, 0, 300000};
-        pool->ResetProbeBudget();
-        const int32_t i = pool->SpawnStar(s);
-        const StarParticle& r = pool->record(i);
-        pool->Draw();
+        const StarParticle& r = pool->record(SpawnLance(stages.data(), c.life));
         int32_t lastLit = -1;
         int32_t layersSeen = 0;
         for (int32_t frame = 1; frame <= c.life + 5; ++frame) {
@@ -301,6 +289,58 @@ TEST_F(PoolTest, SetPieceLanceBurnsItsLayersForItsWholeLifeAndThenGoesOut) {
         EXPECT_GE(lastLit, c.life - 3) << c.layers << " layers";
         EXPECT_LE(lastLit, c.life) << c.layers << " layers";
         EXPECT_EQ(layersSeen, c.layers);
+        EXPECT_EQ(r.lifeLeft, 0);
+    }
+}
+
+// A layer the player left empty holds the blank powder: a stage of no powder (999) with the
+// powder's own burn, dark for its share of the lance's life while the next flame layer lights
+// after it. Only the all-zero padding after a lance's own layers ends it early.
+TEST_F(PoolTest, LanceStaysDarkForAnEmptyLayerAndLightsItsFlameLayers) {
+    constexpr Kayaku kDark{999, 999, 5, 0, 5};  // the blank powder of an empty layer
+    constexpr Kayaku kFlame{2, 1, 5, 0, 5};
+    constexpr Kayaku kPad{};
+    constexpr int32_t kLife = 300;
+    struct Case {
+        const char* name;
+        std::array<Kayaku, 5> stages;
+        int32_t layers;           // its own layers, each 32 frames of burn
+        std::array<bool, 3> lit;  // per own layer: a flame
+    };
+    const Case cases[] = {
+        {"empty, flame, flame", {kDark, kFlame, kFlame, kPad, kPad}, 3, {false, true, true}},
+        {"flame, empty, flame", {kFlame, kDark, kFlame, kPad, kPad}, 3, {true, false, true}},
+        {"flame", {kFlame, kPad, kPad, kPad, kPad}, 1, {true, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::array<Kayaku, 5> stages = c.stages;
+        const StarParticle& r = pool->record(SpawnLance(stages.data(), kLife));
+        std::array<int32_t, 3> first{-1, -1, -1}, last{-1, -1, -1};
+        int32_t out = -1;
+        for (int32_t frame = 1; frame <= kLife + 5 && out < 0; ++frame) {
+            Frame();
+            if (r.lifeLeft == 0) {
+                out = frame;
+                break;
+            }
+            ASSERT_GE(r.stage, 0);
+            ASSERT_LT(r.stage, c.layers) << "frame " << frame << ": past its own layers";
+            const auto k = static_cast<size_t>(r.stage);
+            // Lit: a flame, drawn as one; dark: no kind that is drawn, no waterfall streak.
+            EXPECT_EQ(r.kind, c.lit[k] ? 1041 : 999) << "frame " << frame;
+            if (first[k] < 0) first[k] = frame;
+            last[k] = frame;
+        }
+        // Every own layer takes its share of the life in turn (equal burns: a third or all).
+        const int32_t share = kLife / c.layers;
+        for (int32_t k = 0; k < c.layers; ++k) {
+            const auto i = static_cast<size_t>(k);
+            EXPECT_NEAR(first[i], 1 + k * share, 3) << "layer " << k + 1 << " starts";
+            EXPECT_NEAR(last[i], (k + 1) * share, 3) << "layer " << k + 1 << " ends";
+        }
+        // Out at the end of its life, when its own layers are done.
+        EXPECT_NEAR(out, kLife, 3);
         EXPECT_EQ(r.lifeLeft, 0);
     }
 }
