@@ -257,7 +257,9 @@ struct DefaultStar {
     std::vector<DefaultLayer> layers;
 };
 
-// The stars every new player starts with: one of each kind.
+// The stars every new player starts with: one of each kind, each with as many layer lines as
+// the default star text reads for its kind (kinds 1 and 2 five, 4 two, 7 three, 3, 5, 6, 8 and
+// 11 one, 9, 10 and 12 none); a line more would end the reading there.
 const std::vector<DefaultStar>& DefaultStars() {
     static const std::vector<DefaultStar> stars = {
         {"紅の掛星",
@@ -276,7 +278,7 @@ const std::vector<DefaultStar>& DefaultStars() {
         {"緑の葉落", 8, 5, {{0, 3, 5, 3, 4}}},
         {"雷星", 9, 5, {}},
         {"笛星", 10, 5, {}},
-        {"黄のランス", 11, 3, {{0, 2, 6, 0, 5}, {0, 1, 6, 0, 5}, {0, 2, 6, 0, 5}}},
+        {"黄のランス", 11, 3, {{0, 2, 6, 0, 5}}},
         {"白の滝ランス", 12, 8, {}},
     };
     return stars;
@@ -338,8 +340,14 @@ ASSETGEN_GENERATOR(model_default_stars) {
         }
     }
     for (const DefaultStar& star : DefaultStars()) {
-        if (star.layers.size() < 2) continue;  // the program saves pictures of layered stars only
-        ok = Save(folder / "GameStar" / (std::string(star.name) + ".BMP"), Composite(star)) && ok;
+        const fs::path picture = folder / "GameStar" / (std::string(star.name) + ".BMP");
+        if (star.layers.size() < 2) {
+            // The program saves pictures of layered stars only and draws the others from their
+            // layer picture; a picture an older build left would stand in for that drawing.
+            fs::remove(picture, ec);
+            continue;
+        }
+        ok = Save(picture, Composite(star)) && ok;
     }
     return ok;
 }
