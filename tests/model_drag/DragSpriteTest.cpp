@@ -188,10 +188,10 @@ TEST_F(DragSpriteTest, MouseOnImageUsesTheClientRect) {
 TEST(DragSpritePictures, GeneratedCarriedPicturesLeaveTheScreenVisibleAroundThem) {
     const std::filesystem::path program = platform::fs::ProgramFolder();
     const char* const files[] = {
-        "Default/GameStar/紅の掛星.BMP",   "Default/GameStar/錦の小割.BMP",
-        "Default/GameStar/黄のランス.BMP", "data/BMP/Star/spo_r.bmp",
-        "data/BMP/Okuyuki/ora_r.bmp",      "data/BMP/Okuyuki/oka_k.bmp",
-        "data/BMP/Danmen/dka_1r.bmp",
+        "Default/GameStar/紅の掛星.BMP", "Default/GameStar/錦の小割.BMP",
+        "data/BMP/Danmen/dra_1y.bmp",  // the one-layer yellow lance is drawn from its layer
+        "data/BMP/Star/spo_r.bmp",       "data/BMP/Okuyuki/ora_r.bmp",
+        "data/BMP/Okuyuki/oka_k.bmp",    "data/BMP/Danmen/dka_1r.bmp",
     };
     for (const char* file : files) {
         const QImage picture = model::LoadBmp(program / std::filesystem::u8path(file));
