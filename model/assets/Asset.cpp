@@ -175,15 +175,19 @@ bool TAsset::LoadStarFile(const stdfs::path& path) {
     return true;
 }
 
-WriteResult TAsset::SaveStarFile(const stdfs::path& path) {
-    PurgeEmptyStars();
+WriteResult TAsset::SaveStarFile(const stdfs::path& path) { return WriteStarFile(path, nullptr); }
+
+WriteResult TAsset::WriteStarFile(const stdfs::path& path, const TEachStar* leftOut) {
+    PurgeEmptyStars(leftOut);
     if (platform::fs::IsReadOnly(path)) {
         platform::dialog::MessageBox(path.filename().string() + "は読取専用ファイルです。",
                                      "書き込みエラー", platform::dialog::Buttons::Ok,
                                      platform::dialog::Icon::Information);
         return WriteResult::ReadOnly;
     }
-    const auto bytes = EncodeStarStock(Entries(), UserName, path.filename().string());
+    std::vector<TEachStar*> entries = Entries();
+    std::erase(entries, leftOut);
+    const auto bytes = EncodeStarStock(entries, UserName, path.filename().string());
     const WriteResult result = WriteModelFile(path, bytes);
     if (result == WriteResult::Failed) ShowCannotOpen(path);
     return result;
@@ -293,15 +297,20 @@ std::unique_ptr<TStar> TAsset::TakeViewStar(int32_t group, int32_t n) {
     return taken;
 }
 
-void TAsset::DeleteViewStar(int32_t group, int32_t n) {
+bool TAsset::DeleteViewStar(int32_t group, int32_t n) {
     TEachStar* view = GetViewEntry(group, n);
-    if (!view || !view->star) return;
+    if (!view || !view->star) return false;
     TEachStar* entry = FindSame(*view->star);
-    if (!entry) return;
-    std::unique_ptr<TEachStar> removed = Remove(entry);
+    if (!entry) return false;
+    // The stock file goes without the star first: while the file still holds it, the star and
+    // its picture stay, or the star would come back without its picture at the next start.
+    if (WriteStarFile(GameMode == TGameMode::Game ? StarSokoPath : FreeStarPath, entry) !=
+        WriteResult::Written) {
+        return false;
+    }
+    const std::unique_ptr<TEachStar> removed = Remove(entry);
     DeleteStarPicture(*removed->star);
-    removed.reset();
-    (void)SaveStarFile(GameMode == TGameMode::Game ? StarSokoPath : FreeStarPath);
+    return true;
 }
 
 void TAsset::ForgetInViews(const TEachStar* entry) {
@@ -330,12 +339,12 @@ void TAsset::ClearStars() {
     }
 }
 
-void TAsset::PurgeEmptyStars() {
+void TAsset::PurgeEmptyStars(const TEachStar* spared) {
     for (auto& row : grid_) {
         for (TStarUnit& cell : row) {
             for (auto it = cell.begin(); it != cell.end();) {
                 (*it)->CommitCount();
-                if ((*it)->count != 0) {
+                if ((*it)->count != 0 || it->get() == spared) {
                     ++it;
                     continue;
                 }

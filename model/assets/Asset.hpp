@@ -88,10 +88,14 @@ class TAsset : public TShellAssetLink {
     // Group 1-4, entry n of StarViewLists; null outside.
     [[nodiscard]] TEachStar* GetViewEntry(int32_t group, int32_t n) const;
     [[nodiscard]] std::unique_ptr<TStar> TakeViewStar(int32_t group, int32_t n);
-    void DeleteViewStar(int32_t group, int32_t n);
+    // The entry's star leaves the stock: the mode's stock file is written without it first, and
+    // only then the entry and its picture go. False, with everything kept, when the file cannot
+    // be written (the player was told) or there is no such entry.
+    bool DeleteViewStar(int32_t group, int32_t n);
 
     void ClearStars();
-    void PurgeEmptyStars();
+    // Commits every count and drops the entries at 0 with their pictures, `spared` excepted.
+    void PurgeEmptyStars(const TEachStar* spared = nullptr);
     void RestoreStars();
     [[nodiscard]] bool HasStockFor(const TEachStar& entry, int32_t n) const;
 
@@ -110,6 +114,8 @@ class TAsset : public TShellAssetLink {
     [[nodiscard]] std::vector<TEachStar*> Entries() const;
 
   private:
+    // SaveStarFile with `leftOut` kept in the grid but not written.
+    WriteResult WriteStarFile(const std::filesystem::path& path, const TEachStar* leftOut);
     // Reads a stock file into the grid; `pictures` copies each star's default picture first.
     bool ReadStockInto(const std::filesystem::path& path, bool pictures);
     // The grid entry equal to the star (TStar::IsSame), and its cell.

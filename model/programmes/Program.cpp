@@ -112,8 +112,8 @@ void TProgram::LoadMusicPicture() {
     picture = LoadBmp(PathIn(ExeFolder, ProgramPictureFile(musicIndex)));
 }
 
-void DeleteFileAndFree(std::unique_ptr<TProgram> program) {
-    if (program) program->DeleteFile();
+bool DeleteFileAndFree(std::unique_ptr<TProgram> program) {
+    return !program || program->DeleteFile();
 }
 
 }  // namespace model

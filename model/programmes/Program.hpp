@@ -68,10 +68,11 @@ class TProgram {
     WriteResult Save();
     // Loads the programme again from the first of its candidate files that exists.
     void Reload();
-    // Deletes the programme's file: the stored path (the file it was read from) when that file
-    // exists, else the first of the mode's programme folder + name + ".prg" and the mode's
-    // programme folder + the stored path's file name.
-    void DeleteFile() const;
+    // Deletes the programme's file: the stored path (the file it was read from) when anything
+    // is there, else the first file of the mode's programme folder + name + ".prg" and the mode's
+    // programme folder + the stored path's file name. False, after the player was told
+    // (RemoveModelFile), when that file stays; true when it is gone or none was found.
+    [[nodiscard]] bool DeleteFile() const;
 
     [[nodiscard]] const std::string& LoadError() const { return loadError_; }
 
@@ -79,7 +80,7 @@ class TProgram {
     std::string loadError_;
 };
 
-// DeleteFile, then the programme goes.
-void DeleteFileAndFree(std::unique_ptr<TProgram> program);
+// DeleteFile, then the programme goes; DeleteFile's result.
+bool DeleteFileAndFree(std::unique_ptr<TProgram> program);
 
 }  // namespace model

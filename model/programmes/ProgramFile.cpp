@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "model/common/FileNames.hpp"
+#include "model/common/ModelFileRemover.hpp"
 #include "model/common/OwnerHeader.hpp"
 #include "model/pictures/PictureLoading.hpp"
 #include "model/programmes/Program.hpp"
@@ -248,30 +249,26 @@ void TProgram::Reload() {
     }
 }
 
-void TProgram::DeleteFile() const {
-    // The file the programme was read from is the one to go, whatever its name.
-    if (IsFile(path)) {
-        std::error_code ec;
-        stdfs::remove(path, ec);
-        return;
+bool TProgram::DeleteFile() const {
+    // The file the programme was read from is the one to go, whatever its name; whatever now
+    // stands there is tried, so that a file that cannot go is never passed over in silence.
+    std::error_code ec;
+    if (!path.empty() && stdfs::exists(stdfs::symlink_status(path, ec))) {
+        return RemoveModelFile(path);
     }
     std::vector<stdfs::path> candidates;
     const stdfs::path& folder = ModeProgramFolder();
     if (IsUsableName(name) && !folder.empty()) candidates.push_back(PathIn(folder, name + ".prg"));
     if (!path.empty()) {
-        candidates.push_back(path);
         const std::string fileName = FileNameOf(path.string());
         if (IsUsableName(fileName) && !folder.empty()) {
             candidates.push_back(PathIn(folder, fileName));
         }
     }
     for (const stdfs::path& candidate : candidates) {
-        if (IsFile(candidate)) {
-            std::error_code ec;
-            stdfs::remove(candidate, ec);
-            return;
-        }
+        if (IsFile(candidate)) return RemoveModelFile(candidate);
     }
+    return true;
 }
 
 }  // namespace model

@@ -37,20 +37,19 @@ bool TProgramSoko::Add(std::unique_ptr<TProgram> program) {
     return true;
 }
 
-void TProgramSoko::Delete(int32_t n) {
-    if (n < 0 || n >= Count()) return;
-    std::unique_ptr<TProgram> program = std::move(list_[n]);
+bool TProgramSoko::Delete(int32_t n) {
+    if (n < 0 || n >= Count()) return false;
+    // The programme leaves the list only once its file is gone.
+    if (!list_[n]->DeleteFile()) return false;
     list_.erase(list_.begin() + n);
-    DeleteFileAndFree(std::move(program));
+    return true;
 }
 
-void TProgramSoko::DeleteByName(const std::string& name) {
+bool TProgramSoko::DeleteByName(const std::string& name) {
     for (int32_t n = 0; n < Count(); ++n) {
-        if (list_[n]->name == name) {
-            Delete(n);
-            return;
-        }
+        if (list_[n]->name == name) return Delete(n);
     }
+    return false;
 }
 
 void TProgramSoko::ReplacedBy(const std::string& name, const stdfs::path& written) {
@@ -61,7 +60,7 @@ void TProgramSoko::ReplacedBy(const std::string& name, const stdfs::path& writte
         std::error_code ec;
         if (!stdfs::is_regular_file(replaced->path, ec)) continue;  // no file of its own to go
         if (stdfs::equivalent(replaced->path, written, ec)) continue;
-        DeleteFileAndFree(std::move(replaced));
+        (void)DeleteFileAndFree(std::move(replaced));
     }
 }
 

@@ -24,10 +24,11 @@ class TProgramSoko {
     // Appended unless a programme of the same name (ignoring case) is there; then it is dropped
     // and false returns.
     bool Add(std::unique_ptr<TProgram> program);
-    // Programme n leaves the list, its file is deleted; nothing for n out of range.
-    void Delete(int32_t n);
+    // Programme n's file is deleted (TProgram::DeleteFile), then it leaves the list. False, with
+    // the programme still listed, when its file stays or n is out of range.
+    bool Delete(int32_t n);
     // The first programme whose name is exactly this one, the same way.
-    void DeleteByName(const std::string& name);
+    bool DeleteByName(const std::string& name);
     // After a programme of this name was written to `written`: every programme of that name
     // (ignoring case) leaves the list, and its file is deleted unless it is `written`.
     void ReplacedBy(const std::string& name, const std::filesystem::path& written);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "model/common/ModelFileRemover.hpp"
 #include "model/common/OwnerHeader.hpp"
 #include "model/user/UserFolders.hpp"
 #include "platform/core/Fs.hpp"
@@ -34,12 +35,17 @@ std::string ThreeDigits(int32_t n) {
     return text;
 }
 
-void RemoveIfFile(const stdfs::path& path, std::span<const stdfs::path> keep = {}) {
+bool IsKept(const stdfs::path& path, std::span<const stdfs::path> keep) {
     std::error_code ec;
-    if (!stdfs::is_regular_file(path, ec)) return;
     for (const stdfs::path& kept : keep) {
-        if (!kept.empty() && stdfs::equivalent(path, kept, ec)) return;
+        if (!kept.empty() && stdfs::equivalent(path, kept, ec)) return true;
     }
+    return false;
+}
+
+void RemoveIfFile(const stdfs::path& path, std::span<const stdfs::path> keep) {
+    std::error_code ec;
+    if (!stdfs::is_regular_file(path, ec) || IsKept(path, keep)) return;
     stdfs::remove(path, ec);
 }
 
@@ -145,16 +151,18 @@ std::unique_ptr<TSorbelTama> TSokoSorbel::CopyTama() const {
     return std::make_unique<TSorbelTama>(*this);
 }
 
-void TSokoSorbel::DeleteFiles(std::span<const stdfs::path> keep) const {
-    if (!sourceFile.empty()) {
-        RemoveIfFile(sourceFile, keep);
-        if (IsUsableName(name)) RemoveIfFile(PathIn(sourceFile.parent_path(), name + ".bmp"), keep);
-        return;
+bool TSokoSorbel::DeleteFiles(std::span<const stdfs::path> keep) const {
+    stdfs::path mainFile = sourceFile;
+    if (mainFile.empty()) {
+        const stdfs::path folder = FilesFolder();
+        if (folder.empty() || !IsUsableName(name)) return true;
+        mainFile = PathIn(folder, name + (type == TTamaType::Shikake ? ".sks" : ".srb"));
     }
-    const stdfs::path folder = FilesFolder();
-    if (folder.empty() || !IsUsableName(name)) return;
-    RemoveIfFile(PathIn(folder, name + (type == TTamaType::Shikake ? ".sks" : ".srb")), keep);
-    RemoveIfFile(PathIn(folder, name + ".bmp"), keep);
+    // The shell file goes first: while it stays the shell is read again at the next start, so
+    // its thumbnail stays with it.
+    if (!IsKept(mainFile, keep) && !RemoveModelFile(mainFile)) return false;
+    if (IsUsableName(name)) RemoveIfFile(PathIn(mainFile.parent_path(), name + ".bmp"), keep);
+    return true;
 }
 
 bool SameTamaName(const TSorbelTama& entry, const TSorbelTama& shell) {

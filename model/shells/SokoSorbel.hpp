@@ -43,8 +43,10 @@ class TSokoSorbel : public TSorbelTama {
     [[nodiscard]] std::unique_ptr<TSorbelTama> CopyTama() const;
     // Deletes the shell's files: the file it came from (sourceFile) and the ".bmp" of its name
     // beside it; an entry never stored, its ".sks" or ".srb" and ".bmp" in its own folder
-    // (FilesFolder). A file that is one of `keep` stays.
-    void DeleteFiles(std::span<const std::filesystem::path> keep = {}) const;
+    // (FilesFolder). A file that is one of `keep` stays. The shell file goes first; when it
+    // cannot be removed the player is told (RemoveModelFile), nothing else is touched and the
+    // result is false.
+    [[nodiscard]] bool DeleteFiles(std::span<const std::filesystem::path> keep = {}) const;
 };
 
 // The names are exactly equal.

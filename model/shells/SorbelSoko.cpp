@@ -82,7 +82,7 @@ void TSorbelSoko::CommitStock() {
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
             sold->stock = 1;
             (void)sold->SaveToFolder(FreeWarehouseFolder);
-            sold->DeleteFiles();
+            (void)sold->DeleteFiles();
         }
     }
 }
@@ -133,7 +133,7 @@ TSokoSorbel* TSorbelSoko::Replace(std::unique_ptr<TSokoSorbel> entry) {
             if (!platform::text::EqualsNoCaseUtf8(list[n]->name, entry->name)) continue;
             const std::unique_ptr<TSokoSorbel> replaced = std::move(list[n]);
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(n));
-            replaced->DeleteFiles(kept);
+            (void)replaced->DeleteFiles(kept);
         }
     }
     target->push_back(std::move(entry));
@@ -165,24 +165,25 @@ std::unique_ptr<TSorbelTama> TSorbelSoko::CopyItem(int32_t k, int32_t n) const {
     return shell ? shell->CopyTama() : nullptr;
 }
 
-void TSorbelSoko::Delete(int32_t k, int32_t n) {
+bool TSorbelSoko::Delete(int32_t k, int32_t n) {
     List* list = ListOf(k);
-    if (!list || n < 0 || static_cast<size_t>(n) >= list->size()) return;
-    std::unique_ptr<TSokoSorbel> shell = std::move((*list)[static_cast<size_t>(n)]);
+    if (!list || n < 0 || static_cast<size_t>(n) >= list->size()) return false;
+    // The entry leaves the list only once its shell file is gone.
+    if (!(*list)[static_cast<size_t>(n)]->DeleteFiles()) return false;
     list->erase(list->begin() + n);
-    shell->DeleteFiles();
+    return true;
 }
 
-void TSorbelSoko::DeleteByName(const std::string& name) {
+bool TSorbelSoko::DeleteByName(const std::string& name) {
     for (int32_t k = 1; k <= kListCount; ++k) {
         List& list = *ListOf(k);
         for (size_t n = 0; n < list.size(); ++n) {
             if (platform::text::EqualsNoCaseUtf8(list[n]->name, name)) {
-                Delete(k, static_cast<int32_t>(n));
-                return;
+                return Delete(k, static_cast<int32_t>(n));
             }
         }
     }
+    return false;
 }
 
 TSokoSorbel* TSorbelSoko::FindSame(const TSorbelTama& shell) const {

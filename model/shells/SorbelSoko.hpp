@@ -54,8 +54,11 @@ class TSorbelSoko {
     [[nodiscard]] TSokoSorbel* GetStocked(int32_t k, int32_t n) const;
     [[nodiscard]] std::unique_ptr<TSorbelTama> TakeStocked(int32_t k, int32_t n);
     [[nodiscard]] std::unique_ptr<TSorbelTama> CopyItem(int32_t k, int32_t n) const;
-    void Delete(int32_t k, int32_t n);
-    void DeleteByName(const std::string& name);
+    // The shell leaves list k with its files (TSokoSorbel::DeleteFiles). False, with the shell
+    // still listed, when its file stays or there is no such shell.
+    bool Delete(int32_t k, int32_t n);
+    // Delete of the first shell of that name (ignoring case) in any list.
+    bool DeleteByName(const std::string& name);
     [[nodiscard]] TSokoSorbel* FindSame(const TSorbelTama& shell) const;
     // The first shell of list k (1-5) whose name equals `name` ignoring case, or null.
     [[nodiscard]] TSokoSorbel* FindByName(int32_t k, const std::string& name) const;

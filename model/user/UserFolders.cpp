@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "model/common/ModelFileRemover.hpp"
 #include "platform/core/Dialog.hpp"
 #include "platform/core/Fs.hpp"
 #include "platform/core/Text.hpp"
@@ -187,7 +188,21 @@ bool DeleteUser(std::string_view name) {
     // Only a direct child of the users' folder, whatever the name spells.
     const stdfs::path users = GameUsersFolder.lexically_normal().parent_path();
     if (target.lexically_normal().parent_path() != users) return false;
-    return DeleteFolderTree(target);
+    std::error_code ec;
+    if (stdfs::symlink_status(target, ec).type() != stdfs::file_type::directory) return false;
+    // The user record goes first: while it stays the user is still there, so the rest of the
+    // folder stays with it.
+    if (!RemoveModelFile(PathIn(target, "UserData.dat"))) return false;
+    if (DeleteFolderTree(target)) return true;
+    ShowCannotRemove(target);
+    return false;
+}
+
+bool UserFolderExists(std::string_view name) {
+    if (!IsUsableName(name) || GameUsersFolder.empty()) return false;
+    std::error_code ec;
+    return stdfs::symlink_status(PathIn(GameUsersFolder, name), ec).type() ==
+           stdfs::file_type::directory;
 }
 
 }  // namespace model

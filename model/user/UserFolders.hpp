@@ -94,8 +94,13 @@ void SetGameMode(TGameMode mode);
 // Deletes a folder and everything in it; symbolic links are removed, never followed.
 bool DeleteFolderTree(const std::filesystem::path& folder);
 
-// Deletes the folder of the user `name`, which must be a direct child of GameUsersFolder.
-// The current directory is never changed. False when the name is unusable or nothing was deleted.
+// Deletes the folder of the user `name`, which must be a direct child of GameUsersFolder: the
+// user record "UserData.dat" first, and only once it is gone the rest of the folder. The current
+// directory is never changed. False when the name is unusable or nothing was deleted, and, after
+// the player was told (RemoveModelFile, ShowCannotRemove), when the record or the folder stays.
 bool DeleteUser(std::string_view name);
+
+// True when the users' folder holds a folder (not a link) of that name.
+[[nodiscard]] bool UserFolderExists(std::string_view name);
 
 }  // namespace model

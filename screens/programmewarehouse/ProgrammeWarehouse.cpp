@@ -227,9 +227,10 @@ void TFormB6::btnDeleteClick() {
     model::PlaySoundEffect(model::kSoundKnock);
     if (!HasSelection()) return;
     if (!warehouse::ConfirmDelete("プログラムを削除します。よろしいですか。")) return;
+    // A programme whose file stays (the player was told) stays listed and chosen.
+    if (!Soko()->Delete(selected_)) return;
     // The palette must not go on describing a programme that is gone.
     if (FormB5) FormB5->ShowProgram(nullptr);
-    Soko()->Delete(selected_);
     selected_ = -1;
     SelectedName.clear();
     SetScrollRange();

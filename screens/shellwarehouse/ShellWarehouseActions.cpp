@@ -54,9 +54,10 @@ void TFormA10::btnDeleteClick() {
     model::TSorbelSoko* soko = ShellSoko();
     if (soko == nullptr || !HasSelection()) return;
     if (!warehouse::ConfirmDelete("花火を削除します。よろしいですか。")) return;
+    // A shell whose file stays (the player was told) stays listed and chosen.
+    if (!soko->Delete(selectedTab_, selectedIndex_)) return;
     // The palette must not go on describing a shell that is gone.
     if (FormB3) FormB3->SetInfo(nullptr);
-    soko->Delete(selectedTab_, selectedIndex_);
     SetScrollRanges();
     ClearSelection();
     DrawSlots(0);

@@ -167,7 +167,8 @@ void TFormJ0::btnDeleteClick() {
         return;
     }
     model::PlaySoundEffect(model::kSoundKnock);
-    (void)model::DeleteUser(name);
+    // A user whose folder stays (the player was told) stays listed and chosen.
+    if (!model::DeleteUser(name) && model::UserFolderExists(name)) return;
     std::unique_ptr<QListWidgetItem>(lstUserName->takeItem(index)).reset();
     if (lstUserName->count() == 0) {
         edtUserName->clear();

@@ -354,10 +354,12 @@ void TFreeA5::btnDeleteClick() {
                                                      platform::dialog::Buttons::OkCancel,
                                                      platform::dialog::Icon::Warning);
     if (answer != platform::dialog::Result::Ok) return;
-    SelectedStar.reset();
-    if (model::Asset != nullptr) {
-        model::Asset->DeleteViewStar(lists_.selectedTab, lists_.selectedIndex);
+    // A star the stock file still holds (the player was told) stays listed and chosen.
+    if (model::Asset == nullptr ||
+        !model::Asset->DeleteViewStar(lists_.selectedTab, lists_.selectedIndex)) {
+        return;
     }
+    SelectedStar.reset();
     ResetLists();
     DrawSlots();
     btnDelete->setEnabled(false);

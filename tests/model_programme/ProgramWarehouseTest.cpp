@@ -58,9 +58,9 @@ TEST_F(ProgramTest, ReloadAndDeleteFindTheFileUnderItsNameOrPath) {
     TProgram copy(programme);
     EXPECT_TRUE(copy.path.empty());
     EXPECT_EQ(copy.entries.size(), 1u);
-    copy.DeleteFile();  // no file under its name, no stored path
+    EXPECT_TRUE(copy.DeleteFile());  // no file under its name, no stored path: nothing stays
     EXPECT_TRUE(fs::exists(folder / "saved-elsewhere.prg"));
-    programme.DeleteFile();
+    EXPECT_TRUE(programme.DeleteFile());
     EXPECT_FALSE(fs::exists(folder / "saved-elsewhere.prg"));
 }
 

@@ -4,6 +4,7 @@
 #include "screens/programmewarehouse/ProgrammeWarehouse.hpp"
 #include "screens/shared/WorkshopState.hpp"
 #include "tests/screens_shellwarehouse/WarehouseFixture.hpp"
+#include "tests/support/RemoveErrorBox.hpp"
 
 namespace {
 
@@ -138,6 +139,42 @@ TEST_F(ProgrammeWarehouseTest, DeletingAsksFirstAndRemovesTheFileTheEntryCameFro
     form->btnDeleteClick();
     EXPECT_EQ(sounds, std::vector<int>{9});
     EXPECT_EQ(model::ProgramSokoGlobal->Count(), 1);
+}
+
+TEST_F(ProgrammeWarehouseTest, AProgrammeWhoseFileCannotGoStaysListedAndThePlayerIsTold) {
+    SaveProgramme("Show", "x.prg");
+    SaveProgramme("Other", "y.prg");
+    TFormB6* form = OpenWarehouse();
+    QTest::mouseClick(form->Panel[1], Qt::LeftButton);
+    ASSERT_EQ(form->SelectedName, "Other");
+    // A folder with a file in it stands where the programme's file was.
+    const fs::path file = model::FreeProgramFolder / "y.prg";
+    fs::remove(file);
+    fs::create_directories(file);
+    std::ofstream(file / "keep") << "x";
+
+    platform::dialog::ClearRecordedForTest();
+    platform::dialog::QueueAnswersForTest({platform::dialog::Result::Ok});
+    QTest::mouseClick(form->btnDelete, Qt::LeftButton);
+    const auto boxes = platform::dialog::RecordedForTest();
+    ASSERT_EQ(boxes.size(), 2u);
+    ExpectRemoveErrorBox(boxes[1], file.string() + "は削除できません");
+    EXPECT_TRUE(fs::exists(file / "keep"));
+    EXPECT_EQ(model::ProgramSokoGlobal->Count(), 2);
+    EXPECT_EQ(form->Edit[1]->text(), QStringLiteral("Other"));
+    EXPECT_EQ(form->SelectedIndex(), 1);
+    EXPECT_TRUE(form->btnDelete->isEnabled());
+
+    // Once the file can go, the same press takes the programme.
+    fs::remove_all(file);
+    std::ofstream(file) << "x";
+    platform::dialog::QueueAnswersForTest({platform::dialog::Result::Ok});
+    QTest::mouseClick(form->btnDelete, Qt::LeftButton);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(model::ProgramSokoGlobal->Count(), 1);
+    EXPECT_EQ(form->SelectedIndex(), -1);
+    form->close();
+    QApplication::processEvents();
 }
 
 TEST_F(ProgrammeWarehouseTest, AnotherFolderIsReadThroughTheFolderDialog) {

@@ -15,6 +15,7 @@
 #include "screens/start/ProgramMain.hpp"
 #include "screens/start/UserNameForm.hpp"
 #include "tests/screens_start/StartFixture.hpp"
+#include "tests/support/RemoveErrorBox.hpp"
 
 namespace {
 
@@ -165,7 +166,21 @@ TEST(SkipOpeningMarker, NeedsItsLeadingSpace) {
     EXPECT_FALSE(screens::HasSkipOpeningMarker("by VIZODI"));
 }
 
-class NameFormDeleteTest : public StartTest {};
+class NameFormDeleteTest : public StartTest {
+  protected:
+    // Chooses the first user in the list and presses 削除, answering its question with OK; the
+    // message boxes the press showed.
+    static std::vector<platform::dialog::Request> DeleteFirstUser(screens::TFormJ0& form) {
+        platform::dialog::ClearRecordedForTest();
+        QListWidget* list = form.lstUserName;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(0)).center());
+        EXPECT_TRUE(form.btnDelete->isEnabled());
+        platform::dialog::QueueAnswersForTest({Result::Ok});
+        QTest::mouseClick(form.btnDelete, Qt::LeftButton);
+        return platform::dialog::RecordedForTest();
+    }
+};
 
 TEST_F(NameFormDeleteTest, DeleteRemovesOnlyThatUsersFolder) {
     ASSERT_TRUE(model::SetupDataFolders());
@@ -202,22 +217,44 @@ TEST_F(NameFormDeleteTest, DeleteRemovesOnlyThatUsersFolder) {
     EXPECT_FALSE(form.btnDelete->isEnabled());
 }
 
+TEST_F(NameFormDeleteTest, AUserWhoseRecordCannotGoStaysWithAllOfTheFolder) {
+    ASSERT_TRUE(model::SetupDataFolders());
+    model::UserName = "alice";
+    ASSERT_TRUE(model::SetupUserFolders());
+    const fs::path user = model::GameUsersFolder / "alice";
+    // A folder with a file in it stands where the user record is.
+    const fs::path record = user / "UserData.dat";
+    fs::create_directories(record);
+    std::ofstream(record / "keep") << "x";
+    std::ofstream(user / "Star" / "StarSoko.str") << "x";
+    screens::TFormJ0 form;
+    form.show();
+    const auto boxes = DeleteFirstUser(form);
+    ASSERT_EQ(boxes.size(), 2u);
+    ExpectRemoveErrorBox(boxes[1], record.string() + "は削除できません");
+    EXPECT_TRUE(fs::exists(record / "keep"));
+    EXPECT_TRUE(fs::exists(user / "Star" / "StarSoko.str")) << "the rest waits for the record";
+    ASSERT_EQ(form.lstUserName->count(), 1);
+    EXPECT_EQ(form.lstUserName->currentRow(), 0);
+    EXPECT_EQ(form.edtUserName->text(), QStringLiteral("alice"));
+    EXPECT_TRUE(form.btnDelete->isEnabled());
+
+    // Once the record can go, the same press takes the whole folder.
+    fs::remove_all(record);
+    (void)DeleteFirstUser(form);
+    EXPECT_FALSE(fs::exists(user));
+    EXPECT_EQ(form.lstUserName->count(), 0);
+}
+
 TEST_F(NameFormDeleteTest, TheQuestionSaysTheWarehousesStayAndTheyDo) {
     ASSERT_TRUE(model::SetupDataFolders());
     model::UserName = "alice";
     ASSERT_TRUE(model::SetupUserFolders());
     const fs::path shells = model::FreeWarehouseFolder;
     std::ofstream(shells / "Yozora.srb") << "x";
-    platform::dialog::ClearRecordedForTest();
     screens::TFormJ0 form;
     form.show();
-    QListWidget* list = form.lstUserName;
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(0)).center());
-    ASSERT_TRUE(form.btnDelete->isEnabled());
-    platform::dialog::QueueAnswersForTest({Result::Ok});
-    QTest::mouseClick(form.btnDelete, Qt::LeftButton);
-    const auto boxes = platform::dialog::RecordedForTest();
+    const auto boxes = DeleteFirstUser(form);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text,
               "ユーザー「alice」のユーザデータを削除しますか？\n"

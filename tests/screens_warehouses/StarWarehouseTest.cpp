@@ -5,6 +5,7 @@
 
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 
 #include "model/shells/ShellGeometry.hpp"
 #include "platform/forms/ToolWindows.hpp"
@@ -229,6 +230,45 @@ TEST_F(StarWarehouseTest, ModalSelectionShowsInTheStarInfoPaletteAndCanBeDeleted
     EXPECT_TRUE(std::filesystem::exists(model::FreeStarPath));
     EXPECT_EQ(platform::dialog::RecordedForTest()[0].text, "削除します。よろしいですか。");
     EXPECT_EQ(palette->lblStarName->text(), QString());
+}
+
+TEST_F(StarWarehouseTest, AStarTheStockFileStillHoldsStaysListedWithItsPicture) {
+    Stock(Star(1, TStarType::STAR_KAKEBOSHI, 5, "赤星"));
+    Stock(Star(2, TStarType::STAR_KAKEBOSHI, 5, "青星"));
+    ASSERT_EQ(asset_->SaveStarFile(model::FreeStarPath), model::WriteResult::Written);
+    const auto picture = model::FreeStarPictureFolder / "青星.bmp";
+    std::ofstream(picture) << "bmp";
+    auto form = Modal();
+    Click(form->lblName[0][1]);
+    ASSERT_TRUE(screens::SelectedStar);
+    // A folder with a file in it stands where the stock file was, so it cannot be written.
+    std::filesystem::remove(model::FreeStarPath);
+    std::filesystem::create_directories(model::FreeStarPath);
+    std::ofstream(model::FreeStarPath / "keep") << "x";
+
+    platform::dialog::ClearRecordedForTest();
+    platform::dialog::QueueAnswersForTest({Result::Ok});
+    Click(form->btnDelete);
+    const auto boxes = platform::dialog::RecordedForTest();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].text, model::FreeStarPath.string() + "は開けません");
+    EXPECT_EQ(boxes[1].icon, platform::dialog::Icon::Error);
+    EXPECT_EQ(asset_->Entries().size(), 2u);
+    EXPECT_TRUE(std::filesystem::exists(picture)) << "the picture stays with its star";
+    EXPECT_EQ(form->lblName[0][1]->text(), QStringLiteral("青星"));
+    ASSERT_TRUE(screens::SelectedStar);
+    EXPECT_EQ(screens::SelectedStar->name, "青星");
+    EXPECT_TRUE(form->btnDelete->isEnabled());
+
+    // Once the file can be written, the same press takes the star and its picture.
+    std::filesystem::remove_all(model::FreeStarPath);
+    platform::dialog::QueueAnswersForTest({Result::Ok});
+    Click(form->btnDelete);
+    ASSERT_EQ(asset_->Entries().size(), 1u);
+    EXPECT_EQ(asset_->Entries()[0]->star->name, "赤星");
+    EXPECT_FALSE(std::filesystem::exists(picture));
+    EXPECT_TRUE(std::filesystem::is_regular_file(model::FreeStarPath));
+    EXPECT_FALSE(form->btnDelete->isEnabled());
 }
 
 TEST_F(StarWarehouseTest, ClosingTheModalWarehouseClearsTheSelectionAndHidesThePalettes) {
