@@ -1,6 +1,7 @@
 #include "screens/shared/PlaceForm.hpp"
 
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
@@ -10,6 +11,25 @@
 
 namespace screens {
 
+namespace {
+
+// The top-left of the control's client area on the screen: a main window's client area begins
+// below its menu bar.
+QPoint ClientOrigin(const QWidget* control) {
+    QPoint origin(0, 0);
+    if (const auto* main = qobject_cast<const QMainWindow*>(control)) {
+        const QWidget* menu = main->menuWidget();
+        if (menu != nullptr && !menu->isHidden()) {
+            // Before the window is laid out the bar has no height yet; its hint is what it gets.
+            origin.setY(main->isVisible() ? menu->geometry().bottom() + 1
+                                          : menu->sizeHint().height());
+        }
+    }
+    return control->mapToGlobal(origin);
+}
+
+}  // namespace
+
 void PlaceForm(const QWidget* control, QWidget* form, int flags) {
     if (control == nullptr || form == nullptr) return;
     // The control's outer rectangle (with its frame when it is a window) and its client origin,
@@ -17,7 +37,7 @@ void PlaceForm(const QWidget* control, QWidget* form, int flags) {
     const QRect outer = control->isWindow()
                             ? control->frameGeometry()
                             : QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
-    const QPoint clientOrigin = control->mapToGlobal(QPoint(0, 0));
+    const QPoint clientOrigin = ClientOrigin(control);
     const QSize formSize = form->frameGeometry().size();
     QPoint at = form->pos();
     if (flags & kPlaceCentre) {

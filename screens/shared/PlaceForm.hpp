@@ -12,7 +12,8 @@ namespace screens {
 
 enum PlaceFormFlags : int {
     kPlaceCentre = 1,     // centred over the control
-    kPlaceClientTop = 2,  // top-left corner at the control's client origin (wins over centre)
+    kPlaceClientTop = 2,  // top-left corner at the control's client origin, below a main
+                          // window's menu bar (wins over centre)
 };
 
 // Screen positions: `control` is a window or a widget inside one; `form` a top-level window.

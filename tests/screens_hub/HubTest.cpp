@@ -1,6 +1,7 @@
 // The hub: hotspots, highlights, the workshops it opens and how it comes back.
 #include <gtest/gtest.h>
 
+#include <QMenuBar>
 #include <QTest>
 
 #include "model/assets/Asset.hpp"
@@ -94,9 +95,10 @@ TEST_F(HubTest, EachShellHotspotOpensItsWorkshopAndClosingItRestoresTheHub) {
     }
 }
 
-TEST_F(HubTest, TheWarehousesHideNoneOfTheirInfoPalettes) {
-    // 花火倉庫, 星倉庫 and プログラム倉庫, each opened with a click on its storehouse; the
-    // palette it shows beside it is looked at while the warehouse is open.
+TEST_F(HubTest, TheWarehousesHideNoneOfTheirInfoPalettesAndThePalettesLeaveTheMenuBarFree) {
+    // 花火倉庫, 星倉庫 and プログラム倉庫, each opened first after the start with a click on its
+    // storehouse; the palette it shows beside it, new and placed at the hub's client area (which
+    // begins below the menu bar), is looked at while the warehouse is open.
     struct Case {
         QPoint at;
         QWidget* (*palette)();
@@ -107,8 +109,12 @@ TEST_F(HubTest, TheWarehousesHideNoneOfTheirInfoPalettes) {
         {{560, 250}, [] { return static_cast<QWidget*>(screens::FormB5.data()); }},
     };
     model::Asset->userRecord.programInfoPaletteShown = 1;
+    const QMenuBar* bar = hub_->menuBar();
+    const QRect menu(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    ASSERT_GT(menu.height(), 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.at.x());
+        ASSERT_EQ(c.palette(), nullptr) << "not opened before";
         QRect warehouse, palette;
         bool shown = false;
         WhenModal([&](QWidget* modal) {
@@ -123,6 +129,8 @@ TEST_F(HubTest, TheWarehousesHideNoneOfTheirInfoPalettes) {
         QApplication::processEvents();
         EXPECT_TRUE(shown);
         EXPECT_FALSE(palette.intersects(warehouse)) << palette.x() << " " << warehouse.right();
+        EXPECT_FALSE(palette.intersects(menu))
+            << "palette top " << palette.top() << ", menu bar bottom " << menu.bottom();
     }
 }
 
