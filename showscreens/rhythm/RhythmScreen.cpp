@@ -258,7 +258,7 @@ void RhythmScreen::StartMenuDraw() {
             cell = 2;
         }
         const int32_t w = at.width();
-        DrawCellOpaque(p, {w * cell, 0, w * (cell + 1), at.height()}, at.left, at.top);
+        DrawCellKeyed(p, {w * cell, 0, w * (cell + 1), at.height()}, at.left, at.top);
     }
     presets_.Draw(layout::kPresetsX, layout::kPresetsY);
     if (Advisor* advisor = CurrentAdvisor()) advisor->Draw(layout::kAdvisorX, layout::kAdvisorY);

@@ -1,7 +1,7 @@
 // The rhythm screens opened from the series menu and driven by scripted clicks and keys, frame by
 // frame under the virtual clock: the hand-over from the menu and back, a scored round with its
-// timing windows, bonus shells, the shell limit, the name entry, the result and the replay, and
-// free launching with its night scene.
+// timing windows, bonus shells, the shell limit, the name entry, the result and the replay, the
+// start menu's arrows over the menu, and free launching with its night scene.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -301,6 +301,20 @@ TEST_F(RhythmScreenTest, AScreenWhosePicturesAreMissingLeavesItsMenuUsable) {
     EXPECT_EQ(manager()->state(), KeyMenu::Series);
     EXPECT_EQ(manager()->screensRefused(), 1);
     EXPECT_TRUE(manager()->picturesLoaded());
+}
+
+TEST_F(RhythmScreenTest, TheStartMenusArrowsAreDrawnWithTheirColourKey) {
+    OpenFromSeriesMenu(1);  // free launching: all eight buttons, the night-scene arrows too
+    Frame();
+    const auto back = e().backBuffer()->view();
+    for (const int32_t b :
+         {RhythmScreen::kPreviousSet, RhythmScreen::kNextSet, RhythmScreen::kPreviousTrack,
+          RhythmScreen::kNextTrack, RhythmScreen::kPreviousScene, RhythmScreen::kNextScene}) {
+        const platform::display::Rect r = rhythm()->StartButtonRect(b);
+        // The arrow's corner is clear in its cell: the menu shows through, not the key colour.
+        EXPECT_NE(back.at(r.left + 1, r.top + 1), 0) << "button " << b;
+        EXPECT_NE(back.at(r.right - 2, r.bottom - 2), 0) << "button " << b;
+    }
 }
 
 TEST_F(RhythmScreenTest, FreeLaunchingHasANightSceneAndEndsWithAClick) {
