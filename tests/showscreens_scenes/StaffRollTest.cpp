@@ -1,6 +1,7 @@
 // The staff roll with a request of five programmes: the caption of the second entry's author, the
 // programmes 4, 3, 2 and 1 in turn over night scenes 6-9, the strip at the right of the screen,
-// the logo phase, and a key that ends it once it has reached its last state.
+// the logo phase, the star sprites' inks kept, and a key that ends it once it has reached its
+// last state.
 #include "ShowProgrammes.hpp"
 #include "tests/showscreens_support/ScreensFixture.hpp"
 
@@ -15,8 +16,11 @@ TEST_F(StaffRollTest, FourProgrammesPlayInTurnAndAKeyEndsTheRoll) {
     specs[1].music = 4;  // its last 32 seconds start at 96 s
     ShowProgrammes request(8, specs);
     Start(0, request.request());
+    const platform::display::Palette before = e().paletteEntries;
     e().ChangeScene(engine::scene::kStaffRoll);
     EXPECT_TRUE(scenes().staffCaptioned());
+    // The roll's colours take entries 118-123; 124-126 stay the star sprites' inks.
+    for (size_t i = 124; i <= 126; ++i) EXPECT_EQ(e().paletteEntries[i], before[i]) << i;
     ASSERT_NE(scenes().StaffStrip(), nullptr);
 
     struct Turn {

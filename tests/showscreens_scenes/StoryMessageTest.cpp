@@ -1,7 +1,5 @@
 // The story message (scene 144, run mode 3): four panels on their tick timeline with their
 // colours faded in steps of level / 8, the white fade, and the engine closing by itself.
-#include <utility>
-
 #include "EngineLibrary.hpp"
 #include "tests/showscreens_support/ScreensFixture.hpp"
 
@@ -52,16 +50,17 @@ TEST_F(StoryMessageTest, PanelsFollowTheirTicksAndTheEngineClosesAtTick615) {
         }
         if (whiteTick < 0 && scenes().state() != 0) whiteTick = t;
         const int panel = ExpectedPanel(t);
-        // The middle of the screen shows a panel exactly while one is on. Five points 20 pixels
-        // apart, three of which must agree: a burning star (entries 124-126 are shared with the
-        // star sprites) may cover one or two of them.
+        // The middle of the screen shows a panel's lettering exactly while one is on: pixels in
+        // the story's own entries 112-123 (124-126 are shared with the star sprites) over the
+        // panel's 500 × 124 centred on the screen.
         int onPanel = 0;
-        for (const auto& [x, y] :
-             {std::pair{320, 240}, {300, 240}, {340, 240}, {320, 220}, {320, 260}}) {
-            const uint8_t entry = e().backBuffer()->view().at(x, y);
-            if (entry >= 112 && entry <= 126) ++onPanel;
+        for (int32_t y = 240 - 62; y < 240 + 62; ++y) {
+            for (int32_t x = 320 - 250; x < 320 + 250; ++x) {
+                const uint8_t entry = e().backBuffer()->view().at(x, y);
+                if (entry >= 112 && entry <= 123) ++onPanel;
+            }
         }
-        ASSERT_EQ(onPanel >= 3, panel >= 0) << "tick " << t << ", points on a panel " << onPanel;
+        ASSERT_EQ(onPanel >= 1000, panel >= 0) << "tick " << t << ", pixels on a panel " << onPanel;
         if (panel < 0) continue;
         ++seen[static_cast<size_t>(panel)];
         const int32_t level = ExpectedLevel(t);

@@ -18,9 +18,6 @@ using namespace assetgen::show_screens;
 using namespace assetgen::show_screens::event_art;
 using platform::display::Palette;
 
-constexpr Colour kNavy{18, 22, 58};
-constexpr Colour kDeepNavy{6, 8, 26};
-constexpr Colour kGold{236, 196, 100};
 constexpr Colour kCream{252, 246, 226};
 constexpr Colour kShadow{2, 2, 10};
 
@@ -32,29 +29,18 @@ constexpr std::array<std::array<std::string_view, 2>, 4> kStory{{
     {"めざすは、日本一の花火職人。", "さあ、工房の扉を開けよう。"},
 }};
 
+// A story panel is lettering only: the scene draws it with its colour key over the sky and the
+// fireworks, and fades its colours in and out.
 CoveredPicture StoryPanel(Lettering& letters, int n) {
     constexpr int kWidth = 500, kHeight = 124;
     SpriteCanvas c(kWidth, kHeight);
-    c.RoundRect(0, 0, kWidth, kHeight, 10, Colour{120, 90, 40});
-    c.RoundRect(2, 2, kWidth - 2.0f, kHeight - 2.0f, 9, kGold);
-    c.RoundRect(4, 4, kWidth - 4.0f, kHeight - 4.0f, 7, Colour{90, 66, 30});
-    c.Clip(5, 5, kWidth - 5.0f, kHeight - 5.0f);
-    c.Gradient(5, 5, kWidth - 5.0f, kHeight - 5.0f, kNavy, kDeepNavy);
-    c.Unclip();
-    // Small gold stars in the corners.
-    for (const auto& [x, y] : {std::pair{18.0f, 18.0f},
-                               {kWidth - 18.0f, 18.0f},
-                               {18.0f, kHeight - 18.0f},
-                               {kWidth - 18.0f, kHeight - 18.0f}}) {
-        c.Star(x, y, 5, kGold);
-    }
     const auto& lines = kStory[static_cast<size_t>(n)];
     for (size_t i = 0; i < lines.size(); ++i) {
         const Mask m = letters.Text(lines[i], 24, kPMincho, 400);
         const float x = (kWidth - Width(m)) / 2;
         const float y = 26 + static_cast<float>(i) * 40;
-        c.Stamp(m, x + 1.5f, y + 1.5f, kShadow);
-        c.Stamp(m, x, y, kCream);
+        c.Stamp(m, x + 2, y + 2, kShadow);
+        c.OutlinedStamp(m, x, y, kCream, kShadow, 1.5f);
     }
     return c.Resolve();
 }
@@ -139,20 +125,24 @@ CoveredPicture Staff(Lettering& letters) {
     return c.Resolve();
 }
 
+// The ground of the roll's wooden ends: as dark as the strip the names scroll on, and opaque, so
+// the names pass under the ends rather than showing around the rods.
+constexpr Colour kRollGround{6, 6, 10};
+
 // The wooden ends of the roll: 0 on top, 1 below.
 CoveredPicture RollEnd(int n) {
     const int height = n == 0 ? 40 : 58;
     SpriteCanvas c(kStaffWidth, height);
     const Colour wood{120, 70, 40};
-    const Colour dark{60, 34, 20};
+    const Colour gold{210, 160, 60};
+    c.Rect(0, 0, kStaffWidth, static_cast<float>(height), kRollGround);
     const float mid = n == 0 ? 16.0f : static_cast<float>(height) - 22;
-    c.RoundRect(0, mid - 10, kStaffWidth, mid + 10, 8, dark);
     c.RoundRect(2, mid - 8, kStaffWidth - 2.0f, mid + 8, 7, wood);
-    c.Line(8, mid - 3, kStaffWidth - 8.0f, mid - 3, 1.5f, Colour{210, 160, 60});
-    c.Line(8, mid + 4, kStaffWidth - 8.0f, mid + 4, 1, Colour{130, 90, 30});
+    c.Line(8, mid - 3, kStaffWidth - 8.0f, mid - 3, 1.5f, gold);
+    c.Line(8, mid + 4, kStaffWidth - 8.0f, mid + 4, 1, kRollGround);
     // Gold caps and a red tassel on the lower end.
-    c.Disc(6, mid, 7, Colour{210, 160, 60});
-    c.Disc(kStaffWidth - 6.0f, mid, 7, Colour{210, 160, 60});
+    c.Disc(6, mid, 7, gold);
+    c.Disc(kStaffWidth - 6.0f, mid, 7, gold);
     if (n == 1) {
         c.Line(kStaffWidth / 2.0f, mid + 8, kStaffWidth / 2.0f, height - 2.0f, 2,
                Colour{200, 40, 40});
@@ -166,29 +156,28 @@ CoveredPicture Highlight(Lettering& letters, int n) {
                                                                "第三幕　遊園地", "第四幕　夏祭り"};
     const Mask m = letters.Text(kCaptions[static_cast<size_t>(n)], 20, kPMincho, 700);
     SpriteCanvas c(static_cast<int>(Width(m)) + 8, static_cast<int>(Height(m)) + 8);
-    c.OutlinedStamp(m, 4, 4, Colour{250, 220, 130}, Colour{60, 34, 20}, 1.5f);
+    c.OutlinedStamp(m, 4, 4, Colour{250, 220, 130}, kRollGround, 1.5f);
     return c.Resolve();
 }
 
-// The roll's backing: its colour table gives the roll's nine colours.
+// The roll's backing: its colour table gives the roll's colours.
 CoveredPicture RollBack() {
     SpriteCanvas c(kStaffWidth, 480);
-    c.Gradient(0, 0, kStaffWidth, 480, Colour{60, 34, 20}, Colour{120, 70, 40});
+    c.Gradient(0, 0, kStaffWidth, 480, kRollGround, Colour{120, 70, 40});
     return c.Resolve();
 }
 
-// The nine colours of the roll, entries 118-126.
-constexpr std::array<platform::display::Rgb, 9> kRollColours{{
-    {250, 250, 245},
-    {200, 200, 196},
-    {250, 220, 130},
-    {210, 160, 60},
-    {130, 90, 30},
-    {200, 40, 40},
-    {120, 70, 40},
-    {60, 34, 20},
-    {110, 110, 120},
+// The roll's own colours, entries 118-123; 124-126 stay the star sprites' inks, since the roll
+// scrolls while the programmes burst.
+constexpr std::array<platform::display::Rgb, 6> kRollColours{{
+    {250, 250, 245},  // names and the caption
+    {250, 220, 130},  // headings and the acts' captions
+    {210, 160, 60},   // the rods' gold
+    {200, 40, 40},    // the tassel
+    {120, 70, 40},    // wood
+    {6, 6, 10},       // the ground behind the ends, the rods' rims and the captions' outline
 }};
+constexpr int kRollEntries = static_cast<int>(kRollColours.size());
 
 // The maker's end logo: a burst over the name.
 CoveredPicture EndLogo(Lettering& letters) {
@@ -266,7 +255,7 @@ ASSETGEN_GENERATOR(event_scene_pictures) {
     std::vector<Painted> demo = PaintDemo(letters);
     ok = SaveGroup(programFolder, demo, withInks, 80, 44) && ok;
 
-    Palette roll = InterfacePalette();
+    Palette roll = withInks;
     for (size_t i = 0; i < kRollColours.size(); ++i) roll[118 + i] = kRollColours[i];
     const std::vector<Painted> staff = {
         {"staff", Staff(letters)},
@@ -279,7 +268,7 @@ ASSETGEN_GENERATOR(event_scene_pictures) {
         {"highlight3", Highlight(letters, 3)},
     };
     for (const Painted& p : staff) {
-        ok = Save(programFolder, p.key, p.picture, roll, 118, 9, false) && ok;
+        ok = Save(programFolder, p.key, p.picture, roll, 118, kRollEntries, false) && ok;
     }
     ok = SaveGroup(programFolder, {{"velmend", EndLogo(letters), false}}, roll, 10, 102) && ok;
 

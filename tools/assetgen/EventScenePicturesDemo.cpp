@@ -63,21 +63,23 @@ CoveredPicture Mouths() {
     return c.Resolve();
 }
 
-// The balloon: dark, so the white words stand out, with a tail towards the master.
+// The balloon: dark, so the white words stand out, with a tail towards the master. The scene
+// draws it at (8, 324) and its words clipped to (14, 330)-(514, 430), so the body's inside holds
+// (6, 6)-(506, 106) of the picture with room to spare at the right; its corners are kept small
+// enough to leave that rectangle whole.
 CoveredPicture Balloon() {
-    constexpr float kW = 512, kH = 112;
+    constexpr float kW = 522, kH = 112, kR = 9;
     SpriteCanvas c(540, 112);
-    c.Polygon({{kW - 30, 18}, {538, 8}, {kW - 20, 46}}, Colour{230, 220, 180});
-    c.RoundRect(0, 0, kW, kH, 22, Colour{230, 220, 180});
-    c.Polygon({{kW - 28, 22}, {532, 12}, {kW - 22, 42}}, Colour{14, 16, 40});
-    c.RoundRect(3, 3, kW - 3, kH - 3, 19, Colour{14, 16, 40});
-    c.Clip(4, 4, kW - 4, kH * 0.45f);
-    c.RoundRect(4, 4, kW - 4, kH - 4, 18, Colour{40, 46, 90});
+    c.Polygon({{kW - 24, 18}, {538, 8}, {kW - 14, 46}}, Colour{230, 220, 180});
+    c.RoundRect(0, 0, kW, kH, kR, Colour{230, 220, 180});
+    c.Polygon({{kW - 22, 22}, {532, 12}, {kW - 16, 42}}, Colour{14, 16, 40});
+    c.RoundRect(3, 3, kW - 3, kH - 3, kR - 3, Colour{14, 16, 40});
+    c.Clip(3, 3, kW - 3, kH * 0.45f);
+    c.RoundRect(3, 3, kW - 3, kH - 3, kR - 3, Colour{40, 46, 90});
     c.Unclip();
-    c.Clip(4, kH * 0.45f - 6, kW - 4, kH - 4);
-    c.Gradient(4, kH * 0.45f - 6, kW - 4, kH * 0.45f + 10, Colour{40, 46, 90}, Colour{14, 16, 40});
+    c.Clip(3, kH * 0.45f - 6, kW - 3, kH - 3);
+    c.Gradient(3, kH * 0.45f - 6, kW - 3, kH * 0.45f + 10, Colour{40, 46, 90}, Colour{14, 16, 40});
     c.Unclip();
-    c.RoundRect(3, 3, kW - 3, kH - 3, 19, Colour{14, 16, 40}, 0.0f);
     return c.Resolve();
 }
 
