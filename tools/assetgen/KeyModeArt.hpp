@@ -20,6 +20,11 @@ using show_screens::SpriteCanvas;
 // exactly, so opaque advisor pictures join the sub-menus without a seam.
 [[nodiscard]] Colour PanelColour();
 
+// The dark inside of the high-score table's rows and of the name panel's name box: the opaque
+// letter strips take them as their cells' ground, so the letters join their boxes without a seam.
+inline constexpr Colour kScoreRowInside{14, 14, 40};
+inline constexpr Colour kNameBoxInside{8, 8, 24};
+
 // Night sky with a glow low on the horizon and a few fixed stars over the whole canvas.
 void PaintNight(SpriteCanvas& c, unsigned seed);
 // A firework burst of `rays` rays in colour `c`.

@@ -34,7 +34,7 @@ CoveredPicture TableMain(Lettering& letters) {
         const float y = 40.0f * static_cast<float>(r % 10) + 9;
         c.RoundRect(x, y, x + kRowWidth, y + kRowHeight, 6, Colour{150, 110, 40});
         c.RoundRect(x + 1.5f, y + 1.5f, x + kRowWidth - 1.5f, y + kRowHeight - 1.5f, 5,
-                    Colour{14, 14, 40});
+                    kScoreRowInside);
         const Colour medal = r == 0   ? Colour{255, 210, 60}
                              : r == 1 ? Colour{210, 210, 230}
                              : r == 2 ? Colour{210, 140, 70}
@@ -61,10 +61,11 @@ CoveredPicture NamePanel(Lettering& letters) {
     CentredText(c, letters, "なまえを入れてください", 146, 24, 20, kGoldText);
     CentredText(c, letters, "A～Zで入力　Enterで決定", 146, 50, 13, kPaleText);
     c.RoundRect(290, 26, 544, 68, 6, Colour{200, 150, 50});
-    c.RoundRect(292, 28, 542, 66, 5, Colour{8, 8, 24});
+    c.RoundRect(292, 28, 542, 66, 5, kNameBoxInside);
     CentredText(c, letters, "得点", 601, 18, 16, kGoldText);
-    c.RoundRect(564, 34, 638, 66, 5, Colour{200, 150, 50});
-    c.RoundRect(566, 36, 636, 64, 4, Colour{8, 8, 24});
+    // The score's digits at (573, 42) sit high in their cells: the box is centred on their ink.
+    c.RoundRect(564, 32, 638, 62, 5, Colour{200, 150, 50});
+    c.RoundRect(566, 34, 636, 60, 4, kNameBoxInside);
     return c.Resolve();
 }
 

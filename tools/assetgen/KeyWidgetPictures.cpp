@@ -11,6 +11,7 @@
 #include "tools/assetgen/AssetRegistry.hpp"
 #include "tools/assetgen/KeyModeArt.hpp"
 #include "tools/assetgen/KeyWidgetNames.hpp"
+#include "tools/assetgen/RhythmNames.hpp"
 
 namespace {
 
@@ -63,23 +64,29 @@ void Text(SpriteCanvas& c, Lettering& l, std::string_view s, float cx, float cy,
     km::CentredText(c, l, s, cx, cy, h, fill, kGothic);
 }
 
-// A strip of cells, each holding one character of `chars` on `background` (none: keyed).
+// A strip of cells, each holding one character of `chars` on `background` (none: keyed), its
+// middle `drop` pixels below the cell's.
 SpriteCanvas Cells(Lettering& l, std::string_view chars, int columns, int rows, int cw, int ch,
-                   Colour ink, const Colour* background) {
+                   Colour ink, const Colour* background, float drop = 0) {
     SpriteCanvas c(cw * columns, ch * rows);
     if (background != nullptr)
         c.Rect(0, 0, static_cast<float>(cw * columns), static_cast<float>(ch * rows), *background);
     for (size_t i = 0; i < chars.size(); ++i) {
         const int col = static_cast<int>(i) % columns;
         const int row = static_cast<int>(i) / columns;
-        Text(c, l, chars.substr(i, 1), col * cw + cw / 2.0f, row * ch + ch / 2.0f, ch * 4 / 5, ink);
+        // Each character stays in its own cell, whatever its descender or outline.
+        c.Clip(static_cast<float>(col * cw), static_cast<float>(row * ch),
+               static_cast<float>((col + 1) * cw), static_cast<float>((row + 1) * ch));
+        Text(c, l, chars.substr(i, 1), col * cw + cw / 2.0f, row * ch + ch / 2.0f + drop,
+             ch * 4 / 5, ink);
+        c.Unclip();
     }
     return c;
 }
 
 void CellStrip(Writer& w, Lettering& l, std::string_view file, std::string_view chars, int columns,
-               int rows, int cw, int ch, Colour ink, const Colour* background) {
-    w.Save(file, Cells(l, chars, columns, rows, cw, ch, ink, background), true);
+               int rows, int cw, int ch, Colour ink, const Colour* background, float drop = 0) {
+    w.Save(file, Cells(l, chars, columns, rows, cw, ch, ink, background, drop), true);
 }
 
 // A firework burst picture of a colour, with its label under it.
@@ -121,20 +128,23 @@ ASSETGEN_GENERATOR(key_widget_pictures) {
     Lettering l;
     const Colour black{0, 0, 0};
 
-    // Letter strips: a-z in 7 × 4 cells, opaque on the panel colour.
+    // Letter strips: a-z in 7 × 4 cells, opaque on the inside of the box they are drawn in: the
+    // name panel's name box for the large letters, a high-score row for the small ones, whose
+    // letters sit low in their cells, clear of the row's top rim 2 pixels above the cells.
     CellStrip(w, l, "keywidget\\alphabet.bmp", "abcdefghijklmnopqrstuvwxyz", 7, 4, 20, 24, kInk,
-              &kPanel);
+              &km::kNameBoxInside);
     CellStrip(w, l, "keywidget\\alphabetsmall.bmp", "abcdefghijklmnopqrstuvwxyz", 7, 4, 12, 14,
-              kInk, &kPanel);
+              kInk, &km::kScoreRowInside, 2);
     // Digit strips, keyed.
     CellStrip(w, l, "keywidget\\number.bmp", "0123456789", 10, 1, 24, 32, kInk, nullptr);
     CellStrip(w, l, "keywidget\\numbersmall.bmp", "0123456789", 10, 1, 12, 16, kInk, nullptr);
     CellStrip(w, l, "keywidget\\numberlimit.bmp", "0123456789", 10, 1, 24, 32, Colour{255, 120, 90},
               nullptr);
     // The high-score rows take three score digits in the 54 × 16 pixels between the name and
-    // the row's rounded rim, the name panel's 得点 box as many.
+    // the row's rounded rim, the name panel's 得点 box as many; they sit high in their cells,
+    // clear of the row's bottom rim right below the cells.
     CellStrip(w, l, "keywidget\\numberscore.bmp", "0123456789", 10, 1, kw::kScoreCellWidth,
-              kw::kScoreCellHeight, Colour{255, 215, 90}, nullptr);
+              kw::kScoreCellHeight, Colour{255, 215, 90}, nullptr, -2);
     // Drawn over the rhythm play.
     w.SaveOverPlay("keywidget\\numberremaining.bmp",
                    Cells(l, "0123456789", 10, 1, kw::kRemainingCellWidth, kw::kRemainingCellHeight,
@@ -234,12 +244,18 @@ ASSETGEN_GENERATOR(key_widget_pictures) {
         Text(c, l, kRankComments[static_cast<size_t>(i)], 160, 55, 22, kInk);
         w.Save(std::string(kw::kRankStem) + Hex(i) + ".bmp", c);
     }
-    // The night-scene chooser (the scene's name goes at (40, 29)).
+    // The night-scene chooser of free launching: the scene's name goes at (40, 29), the arrows at
+    // (9, 28) and (199, 28), as on the track chooser above it; below, the screen's own title over
+    // the start menu's.
     {
-        SpriteCanvas c(220, 64);
-        c.RoundRect(0, 0, 220, 64, 10, kPanel);
-        Text(c, l, "夜景", 110, 12, 14, kInk);
-        c.Rect(36, 26, 200, 54, Colour{8, 10, 30});
+        namespace rh = assetgen::rhythm;
+        SpriteCanvas c(240, 136);
+        c.RoundRect(0, 0, 240, 136, 10, kPanel);
+        Text(c, l, "夜景", 120, 12, 14, kInk);
+        c.Rect(39, 26, 197, 54, Colour{8, 10, 30});
+        km::CentredText(c, l, "フリーリズム", rh::kStartTitleX - rh::kSceneChooserX,
+                        rh::kStartTitleY - rh::kSceneChooserY, 30, Colour{255, 226, 140},
+                        assetgen::show_screens::kMincho);
         w.Save("keywidget\\scene.bmp", c, true);
     }
     return km::LetteringOk(l, "key_widget_pictures") && w.ok();

@@ -29,6 +29,11 @@ inline constexpr key_modes::KeyPictureName kRhythmPictures[] = {
     {"fn2_KeyRhythmScoreButton2", "compose\\resultbutton1.bmp"},
 };
 
+// The start menu's title is centred on (515, 215); free launching draws its night-scene chooser
+// at (394, 108) over it, and the chooser carries that screen's own title at the same place.
+inline constexpr float kStartTitleX = 515, kStartTitleY = 215;
+inline constexpr float kSceneChooserX = 394, kSceneChooserY = 108;
+
 [[nodiscard]] inline std::vector<std::string> RhythmKeyFileLines() {
     const std::string prefix(engine_assets::kPathSorbel);
     std::vector<std::string> lines;

@@ -1,6 +1,6 @@
 // Generates the rhythm screens' own pictures in the key modes' master palette: the start menu
-// (the firework set's well, the track chooser's place, the night-scene chooser of free launching
-// and the unlit start and back buttons), the two hit markers drawn over the sky (a ring while the
+// (the firework set's well, the track chooser's place, the rhythm game's title and the unlit
+// start and back buttons), the two hit markers drawn over the sky (a ring while the
 // music is in a timing window, a lit burst once a shell went up in it) and the result screen's
 // two-cell replay button.
 #include <string>
@@ -24,6 +24,7 @@ constexpr float kReplayX = 305, kReplayY = 345, kReplayWidth = 140;
 // The presets' 3 × 3 cells of 102 pixels at (88, 11).
 constexpr float kPresetsX = 88, kPresetsY = 11, kPresetsSize = 306;
 constexpr int kMarker = 24;
+constexpr float kTitleX = assetgen::rhythm::kStartTitleX, kTitleY = assetgen::rhythm::kStartTitleY;
 
 const Colour kGold{255, 226, 140};
 const Colour kPale{224, 224, 255};
@@ -37,10 +38,9 @@ CoveredPicture StartMain(Lettering& letters) {
     CentredText(c, letters, "花", 52, 120, 28, kGold, sa::kMincho);
     CentredText(c, letters, "火", 52, 152, 28, kGold, sa::kMincho);
     CentredText(c, letters, "組", 52, 184, 28, kGold, sa::kMincho);
-    // The night-scene chooser of free launching lies under the track chooser.
-    c.RoundRect(395, 100, 635, 178, 10, Colour{24, 28, 60}, 0.8f);
-    // Clear of the next-set arrow (388-444, 251-307).
-    CentredText(c, letters, "リズムモード", 515, 215, 30, kGold, sa::kMincho);
+    // The rhythm game's title, clear of the next-set arrow (388-444, 251-307). Free launching
+    // draws its night-scene chooser over it, which carries that screen's own title.
+    CentredText(c, letters, "リズムモード", kTitleX, kTitleY, 30, kGold, sa::kMincho);
     CentredText(c, letters, "花火の組と曲を選んで", 540, 258, 13, kPale);
     CentredText(c, letters, "1～9のキーで打ち上げ", 540, 284, 13, kPale);
     PaintAdvisorPanel(c, 0, kPanelTop - 4, 300, kHeight);
