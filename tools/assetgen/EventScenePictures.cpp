@@ -127,7 +127,7 @@ CoveredPicture Staff(Lettering& letters) {
 
 // The ground of the roll's wooden ends: as dark as the strip the names scroll on, and opaque, so
 // the names pass under the ends rather than showing around the rods.
-constexpr Colour kRollGround{6, 6, 10};
+constexpr Colour kRollGround{0, 0, 0};
 
 // The wooden ends of the roll: 0 on top, 1 below.
 CoveredPicture RollEnd(int n) {
@@ -175,7 +175,7 @@ constexpr std::array<platform::display::Rgb, 6> kRollColours{{
     {210, 160, 60},   // the rods' gold
     {200, 40, 40},    // the tassel
     {120, 70, 40},    // wood
-    {6, 6, 10},       // the ground behind the ends, the rods' rims and the captions' outline
+    {0, 0, 0},        // the ground behind the ends, the rods' rims and the captions' outline
 }};
 constexpr int kRollEntries = static_cast<int>(kRollColours.size());
 
