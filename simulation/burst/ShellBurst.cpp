@@ -8,6 +8,7 @@
 #include "engine/sound/BurstSoundSink.hpp"
 #include "simulation/pool/StarPool.hpp"
 #include "simulation/pool/StarProperties.hpp"
+#include "simulation/pool/StarSpawnBuilder.hpp"
 #include "simulation/skyflash/BurstGlow.hpp"
 #include "simulation/skyflash/SkyFlash.hpp"
 
@@ -378,28 +379,18 @@ void ShellBurst::Burst(StarPool& pool, int32_t index) {
             colour = (stageColour + variant) % ((k == 6 || k == 12) ? 4 : 6);
         }
 
-        StarSpawn s;
-        s.lampChoices = choices;
-        s.colour = colour;
-        s.projected = r.screenPos;
-        s.pos = r.pos;
-        s.vel = v;
-        s.acc = r.acc;
-        s.sizeClass = shell ? star.size : r.sizeClass;
-        s.life = life;
-        s.kind = star.syurui;
-        s.dt = samplingTime_;
-        s.box = &star;
-        s.stages = stages;
-        s.burstAtEnd = burstAtEnd;
-        s.stageMode = stageMode;
-        s.spawnKind = spawnKind;
-        s.glowFlag = glow;
-        s.parentGeneration = r.generation;
-        s.demoRow = r.demoRow;
-        s.parentIndex = index;
-        s.sourceBox = &star;
-        const int32_t got = pool.SpawnStar(s);
+        const int32_t got = pool.SpawnStar(StarSpawnBuilder()
+                                               .Lamps(choices)
+                                               .Look(colour, shell ? star.size : r.sizeClass)
+                                               .At(r.screenPos, r.pos)
+                                               .Moving(v, r.acc)
+                                               .Life(life, star.syurui, samplingTime_)
+                                               .Box(&star, stages, &star)
+                                               .BurstAtEnd(burstAtEnd)
+                                               .Stages(stageMode, spawnKind)
+                                               .Glow(glow)
+                                               .ChildOf(r, index)
+                                               .Build());
         if (got != StarPool::kNoRecord) pool.ClearFlags(got, star_flag::kVisible);
     }
 }

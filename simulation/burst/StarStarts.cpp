@@ -6,6 +6,7 @@
 #include "simulation/burst/ShellBurst.hpp"
 #include "simulation/pool/StarPool.hpp"
 #include "simulation/pool/StarProperties.hpp"
+#include "simulation/pool/StarSpawnBuilder.hpp"
 
 namespace simulation {
 
@@ -76,30 +77,19 @@ void ShellBurst::SpawnTailStars(StarPool& pool, const Hoshibako& tail,
         const int32_t kind = k == 12 ? 24 : star->syurui;
         const engine::Vec3i at = Scatter(pos, random);
 
-        StarSpawn s;
-        s.lampChoices = choices;
-        s.colour = colour;
-        s.projected = projected;
-        s.pos = at;
-        s.vel = vel;
-        s.acc = acc;
-        s.drag = drag;
-        s.sizeClass = star->size;
-        s.life = life;
-        s.kind = kind;
-        s.dt = samplingTime_;
-        s.box = star;
-        s.stages = stages;
-        s.burstAtEnd = burstAtEnd;
-        s.stageMode = k == 9 ? 1 : 0;
-        s.spawnKind = spawnKind;
-        s.glowFlag = thinner_.Keep(random);
-        s.parentGeneration = 1;
-        s.explicitDrag = true;
-        s.demoRow = demoRow;
-        s.parentIndex = -1;
-        s.sourceBox = star;
-        const int32_t got = pool.SpawnStar(s);
+        const int32_t got = pool.SpawnStar(StarSpawnBuilder()
+                                               .Lamps(choices)
+                                               .Look(colour, star->size)
+                                               .At(projected, at)
+                                               .Moving(vel, acc, drag)
+                                               .Life(life, kind, samplingTime_)
+                                               .Box(star, stages, star)
+                                               .BurstAtEnd(burstAtEnd)
+                                               .Stages(k == 9 ? 1 : 0, spawnKind)
+                                               .Glow(thinner_.Keep(random))
+                                               .ExplicitDrag()
+                                               .Generation(1, demoRow)
+                                               .Build());
         if (got != StarPool::kNoRecord) pool.ClearFlags(got, star_flag::kVisible);
     }
 }
@@ -142,29 +132,18 @@ void ShellBurst::SpawnSetPieceStar(StarPool& pool, Hoshibako& star, const engine
         OwnColours(runMode) ? stageColour : (stageColour + variant) % (k == 6 ? 4 : 6);
     const engine::Vec3i at = Scatter(pos, random);
 
-    StarSpawn s;
-    s.colour = colour;
-    s.projected = projected;
-    s.pos = at;
-    s.vel = vel;
-    s.acc = acc;
-    s.drag = 0;
-    s.sizeClass = star.size;
-    s.life = life;
-    s.kind = kind;
-    s.dt = samplingTime_;
-    s.box = &star;
-    s.stages = star.kayaku;
-    s.burstAtEnd = burstAtEnd;
-    s.stageMode = stageMode;
-    s.spawnKind = spawnKind;
-    s.glowFlag = glow;
-    s.parentGeneration = 1;
-    s.explicitDrag = true;
-    s.demoRow = demoRow;
-    s.parentIndex = -1;
-    s.sourceBox = &star;
-    const int32_t got = pool.SpawnStar(s);
+    const int32_t got = pool.SpawnStar(StarSpawnBuilder()
+                                           .Look(colour, star.size)
+                                           .At(projected, at)
+                                           .Moving(vel, acc)
+                                           .Life(life, kind, samplingTime_)
+                                           .Box(&star, star.kayaku, &star)
+                                           .BurstAtEnd(burstAtEnd)
+                                           .Stages(stageMode, spawnKind)
+                                           .Glow(glow)
+                                           .ExplicitDrag()
+                                           .Generation(1, demoRow)
+                                           .Build());
     if (got != StarPool::kNoRecord) pool.ClearFlags(got, star_flag::kVisible);
 }
 

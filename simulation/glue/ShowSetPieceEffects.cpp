@@ -5,6 +5,7 @@
 
 #include "engine/core/EngineGlobals.hpp"
 #include "simulation/glue/SimulationGlobals.hpp"
+#include "simulation/pool/StarSpawnBuilder.hpp"
 
 namespace simulation::glue {
 
@@ -84,23 +85,18 @@ void ShowSetPieceEffects::IgniteStar(Hoshibako& star, int32_t x, int32_t y) {
     }
     const Placed at = Place(x, y);
     if (kind == kLanceKind) {
-        StarSpawn s;
-        s.colour = colour;
-        s.projected = at.projected;
-        s.pos = at.pos;
-        s.sizeClass = star.size;
-        s.life = engine::Settings().Int("life_lance") + Rand() % kLanceRandomLife;
-        s.kind = kLanceKind;
+        const int32_t life = engine::Settings().Int("life_lance") + Rand() % kLanceRandomLife;
         // A lance runs through its three colour stages at the stars' time step.
-        s.stageMode = kLanceStageMode;
-        s.dt = engine::Settings().Int("sampling_time_kiku", 0);
-        s.box = &star;
-        s.stages = star.kayaku;
-        s.parentGeneration = 1;
-        s.explicitDrag = true;
-        s.demoRow = g_.launcher.demoRow();
-        s.sourceBox = &star;
-        (void)pool.SpawnStar(s);
+        (void)pool.SpawnStar(
+            StarSpawnBuilder()
+                .Look(colour, star.size)
+                .At(at.projected, at.pos)
+                .Life(life, kLanceKind, engine::Settings().Int("sampling_time_kiku", 0))
+                .Box(&star, star.kayaku, &star)
+                .Stages(kLanceStageMode, 0)
+                .ExplicitDrag()
+                .Generation(1, g_.launcher.demoRow())
+                .Build());
         return;
     }
     if (g_.hooks == nullptr) return;  // no burst code before the built-in fireworks exist

@@ -6,6 +6,7 @@
 #include "simulation/kinds/KindSteps.hpp"
 #include "simulation/pool/StarPool.hpp"
 #include "simulation/pool/StarProperties.hpp"
+#include "simulation/pool/StarSpawnBuilder.hpp"
 #include "simulation/tables/StarTables.hpp"
 
 namespace simulation::kinds {
@@ -41,23 +42,16 @@ void ShedTrailSpark(StarPool& pool, int32_t index, const KindWorld& world) {
     const int32_t age = r.Age();
     if (draw % rate != 0 || age <= r.lifeAtSpawn / 8) return;
 
-    StarSpawn s;
-    s.lampChoices = r.lampChoices;
-    s.colour = r.colour;
-    s.projected = r.screenPos;
-    s.pos = r.pos;
-    s.vel = r.vel;
-    s.acc = r.acc;
-    s.sizeClass = r.sizeClass;
-    s.life = pool.JitterDuration(r.lifeAtSpawn - age * kSparkAgeFactor[q] / 8);
-    s.kind = 18;
-    s.dt = 20;
-    s.box = world.emberBox;
-    s.stages = r.stages != nullptr ? r.stages + r.stage : nullptr;
-    s.parentGeneration = r.generation;
-    s.demoRow = r.demoRow;
-    s.parentIndex = index;
-    const int32_t got = pool.SpawnStar(s);
+    const int32_t got = pool.SpawnStar(
+        StarSpawnBuilder()
+            .Lamps(r.lampChoices)
+            .Look(r.colour, r.sizeClass)
+            .At(r.screenPos, r.pos)
+            .Moving(r.vel, r.acc)
+            .Life(pool.JitterDuration(r.lifeAtSpawn - age * kSparkAgeFactor[q] / 8), 18, 20)
+            .Box(world.emberBox, r.stages != nullptr ? r.stages + r.stage : nullptr)
+            .ChildOf(r, index)
+            .Build());
     if (got != StarPool::kNoRecord) pool.ClearFlags(got, star_flag::kVisible);
 }
 

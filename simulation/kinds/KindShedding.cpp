@@ -6,6 +6,7 @@
 #include "simulation/kinds/KindSteps.hpp"
 #include "simulation/pool/StarPool.hpp"
 #include "simulation/pool/StarProperties.hpp"
+#include "simulation/pool/StarSpawnBuilder.hpp"
 
 namespace simulation::kinds {
 
@@ -38,19 +39,17 @@ void EmitBeeTrail(StarPool& pool, int32_t index, const KindWorld& world) {
     const SceneValues& scene = pool.context().scene;
     const uint32_t turn = static_cast<uint32_t>(b.lifeLeft) + b.randomWord;
 
-    StarSpawn s;
-    s.colour = b.colour;
-    s.projected = b.screenPos;
-    s.acc = world.gravityBySkyLevel[static_cast<size_t>(std::clamp(scene.skyLevel, 0, 3))];
-    s.sizeClass = b.sizeClass;
-    s.life = kBeeTrailLife[QualityRow(scene.fireworksQuality)];
-    s.kind = 23;
-    s.dt = world.values.samplingTime;
-    s.box = world.beeTrailBox;
-    s.stages = world.beeTrailBox != nullptr ? world.beeTrailBox->kayaku : nullptr;
-    s.parentGeneration = b.generation;
-    s.demoRow = b.demoRow;
-    s.parentIndex = index;
+    StarSpawn s =
+        StarSpawnBuilder()
+            .Look(b.colour, b.sizeClass)
+            .At(b.screenPos, {})
+            .Moving({},
+                    world.gravityBySkyLevel[static_cast<size_t>(std::clamp(scene.skyLevel, 0, 3))])
+            .Life(kBeeTrailLife[QualityRow(scene.fireworksQuality)], 23, world.values.samplingTime)
+            .Box(world.beeTrailBox,
+                 world.beeTrailBox != nullptr ? world.beeTrailBox->kayaku : nullptr)
+            .ChildOf(b, index)
+            .Build();
 
     // Half a step ahead of the bee.
     const int64_t dt = b.dt;
@@ -101,22 +100,14 @@ void EmitEmbers(StarPool& pool, int32_t index, const KindWorld& world) {
         pos.z = offset(r.pos.z, r.vel.z);
         (void)Rand(pool);
 
-        StarSpawn s;
-        s.colour = r.colour;
-        s.projected = r.screenPos;
-        s.pos = pos;
-        s.vel = {r.vel.x / 3, r.vel.y / 3, r.vel.z / 3};
-        s.acc = r.acc;
-        s.sizeClass = r.sizeClass;
-        s.life = life;
-        s.kind = 8;
-        s.dt = world.values.samplingTime;
-        s.box = world.emberBox;
-        s.stages = r.stages;
-        s.parentGeneration = r.generation;
-        s.demoRow = r.demoRow;
-        s.parentIndex = index;
-        SpawnHidden(pool, s);
+        SpawnHidden(pool, StarSpawnBuilder()
+                              .Look(r.colour, r.sizeClass)
+                              .At(r.screenPos, pos)
+                              .Moving({r.vel.x / 3, r.vel.y / 3, r.vel.z / 3}, r.acc)
+                              .Life(life, 8, world.values.samplingTime)
+                              .Box(world.emberBox, r.stages)
+                              .ChildOf(r, index)
+                              .Build());
     }
 }
 
@@ -137,23 +128,15 @@ void EmitWaterfallEmbers(StarPool& pool, int32_t index, const KindWorld& world) 
     pos.z = scatter(r.pos.z);
     (void)Rand(pool);
 
-    StarSpawn s;
-    s.lampChoices = {0, 0, 0};
-    s.colour = r.colour;
-    s.projected = r.screenPos;
-    s.pos = pos;
-    s.vel = r.vel;
-    s.acc = {0, 4 * world.values.gravity, 0};
-    s.sizeClass = r.sizeClass;
-    s.life = life;
-    s.kind = 8;
-    s.dt = world.values.samplingTime;
-    s.box = world.emberBox;
-    s.stages = r.stages;
-    s.parentGeneration = r.generation;
-    s.demoRow = r.demoRow;
-    s.parentIndex = index;
-    SpawnHidden(pool, s);
+    SpawnHidden(pool, StarSpawnBuilder()
+                          .Lamps({0, 0, 0})
+                          .Look(r.colour, r.sizeClass)
+                          .At(r.screenPos, pos)
+                          .Moving(r.vel, {0, 4 * world.values.gravity, 0})
+                          .Life(life, 8, world.values.samplingTime)
+                          .Box(world.emberBox, r.stages)
+                          .ChildOf(r, index)
+                          .Build());
 }
 
 }  // namespace simulation::kinds

@@ -9,6 +9,7 @@
 #include "simulation/launch/LaunchTables.hpp"
 #include "simulation/launch/ShowLauncher.hpp"
 #include "simulation/pool/StarPool.hpp"
+#include "simulation/pool/StarSpawnBuilder.hpp"
 
 namespace simulation {
 
@@ -127,28 +128,17 @@ int32_t ShowLauncher::SpawnRisingShell(const tagSorbel& item, const engine::Vec3
     const engine::Vec3i a = context_.camera->RotateToCamera(acceleration);
     const engine::Vec3i screen = context_.projection->ProjectPerspective(p);
 
-    StarSpawn s;
-    s.colour = (Rand() & 1) + 2;
-    s.projected = screen;
-    s.pos = p;
-    s.vel = v;
-    s.acc = a;
-    s.sizeClass = body->size;
-    s.life = riseLife;
-    s.kind = body->syurui;
-    s.dt = dt;
-    s.box = body;
-    s.stages = body->kayaku;
-    s.burstAtEnd = true;
-    s.stageMode = 0;
-    s.spawnKind = body->syurui;
-    s.glowFlag = 1;
-    s.parentGeneration = kShellParentGeneration;
-    s.explicitDrag = false;
-    s.demoRow = size;
-    s.parentIndex = -1;
-    s.sourceBox = shell.pMainHoshi;
-    const int32_t index = context_.pool->SpawnStar(s);
+    const int32_t index = context_.pool->SpawnStar(StarSpawnBuilder()
+                                                       .Look((Rand() & 1) + 2, body->size)
+                                                       .At(screen, p)
+                                                       .Moving(v, a)
+                                                       .Life(riseLife, body->syurui, dt)
+                                                       .Box(body, body->kayaku, shell.pMainHoshi)
+                                                       .BurstAtEnd()
+                                                       .Stages(0, body->syurui)
+                                                       .Glow(1)
+                                                       .Generation(kShellParentGeneration, size)
+                                                       .Build());
 
     if (context_.sounds != nullptr) (void)context_.sounds->AddBurstSound(kLaunchSound, p);
     if (index != StarPool::kNoRecord && shell.pKyokudou != nullptr && context_.burster != nullptr) {
@@ -183,27 +173,17 @@ int32_t ShowLauncher::SpawnTubeShell(const tagSorbel& item, const engine::Vec3i&
 
 int32_t ShowLauncher::BurstShellAt(const Sorbeldama& shell, Hoshibako* body, const engine::Vec3i& p,
                                    const engine::Vec3i& v, const engine::Vec3i& a) {
-    StarSpawn s;
-    s.colour = 0;
-    s.projected = context_.projection->ProjectPerspective(p);
-    s.pos = p;
-    s.vel = v;
-    s.acc = a;
-    s.sizeClass = body->size;
-    s.life = 0;
-    s.kind = body->syurui;
-    s.dt = context_.settings->Int("sampling_time_kiku", 0);
-    s.box = body;
-    s.stages = body->kayaku;
-    s.burstAtEnd = false;
-    s.stageMode = 1;
-    s.spawnKind = 1;
-    s.glowFlag = 1;
-    s.parentGeneration = kShellParentGeneration;
-    s.demoRow = 0;
-    s.parentIndex = -1;
-    s.sourceBox = shell.pMainHoshi;
-    const int32_t index = context_.pool->SpawnStar(s);
+    const int32_t index = context_.pool->SpawnStar(
+        StarSpawnBuilder()
+            .Look(0, body->size)
+            .At(context_.projection->ProjectPerspective(p), p)
+            .Moving(v, a)
+            .Life(0, body->syurui, context_.settings->Int("sampling_time_kiku", 0))
+            .Box(body, body->kayaku, shell.pMainHoshi)
+            .Stages(1, 1)
+            .Glow(1)
+            .Generation(kShellParentGeneration)
+            .Build());
     // With life 0 the record is free again at once; only the stars of its burst remain.
     if (index != StarPool::kNoRecord && context_.burster != nullptr) {
         context_.burster->Burst(*context_.pool, index);

@@ -19,6 +19,7 @@
 #include "simulation/burst/RecordingBurstSounds.hpp"
 #include "simulation/kinds/StarKindHooks.hpp"
 #include "simulation/pool/StarPool.hpp"
+#include "simulation/pool/StarSpawnBuilder.hpp"
 #include "simulation/skyflash/BurstGlow.hpp"
 #include "simulation/skyflash/SkyFlash.hpp"
 
@@ -59,22 +60,17 @@ class BurstTest : public ::testing::Test {
 
     // A rising shell record of `body` at (0, 0, 100000) moving at `vel`, ready to burst.
     int32_t SpawnShell(Hoshibako& body, Hoshibako* mainStar, engine::Vec3i vel = {0, -100, 0}) {
-        simulation::StarSpawn s;
-        s.pos = {0, 0, 100000};
-        s.vel = vel;
-        s.acc = {0, 30, 0};
-        s.sizeClass = body.size;
-        s.life = 3;
-        s.kind = body.syurui;
-        s.dt = 100;
-        s.box = &body;
-        s.stages = body.kayaku;
-        s.burstAtEnd = true;
-        s.spawnKind = body.syurui;
-        s.glowFlag = 1;
-        s.parentGeneration = 0;  // generation 1: a shell
-        s.sourceBox = mainStar;
-        return pool->SpawnStar(s);
+        return pool->SpawnStar(simulation::StarSpawnBuilder()
+                                   .Look(0, body.size)
+                                   .At({}, {0, 0, 100000})
+                                   .Moving(vel, {0, 30, 0})
+                                   .Life(3, body.syurui, 100)
+                                   .Box(&body, body.kayaku, mainStar)
+                                   .BurstAtEnd()
+                                   .Stages(0, body.syurui)
+                                   .Glow(1)
+                                   .Generation(0)  // generation 1: a shell
+                                   .Build());
     }
 
     // Indices of live records other than `except`, in index order.

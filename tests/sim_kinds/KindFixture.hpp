@@ -2,22 +2,21 @@
 #pragma once
 
 #include "simulation/kinds/KindSteps.hpp"
+#include "simulation/pool/StarSpawnBuilder.hpp"
 #include "tests/sim_burst/BurstFixture.hpp"
 
 class KindTest : public BurstTest {
   protected:
     // A live record of `kind` (not spawned this frame), life `life`, at (0, 0, 100000).
     int32_t Star(int32_t kind, int32_t life, Kayaku* stages, engine::Vec3i vel = {}) {
-        simulation::StarSpawn s;
-        s.pos = {0, 0, 100000};
-        s.vel = vel;
-        s.life = life;
-        s.kind = kind;
-        s.dt = 100;
-        s.stages = stages;
-        s.sizeClass = 2;
-        s.parentGeneration = 1;
-        const int32_t i = pool->SpawnStar(s);
+        const int32_t i = pool->SpawnStar(simulation::StarSpawnBuilder()
+                                              .Look(0, 2)
+                                              .At({}, {0, 0, 100000})
+                                              .Moving(vel)
+                                              .Life(life, kind, 100)
+                                              .Box(nullptr, stages)
+                                              .Generation(1)
+                                              .Build());
         auto& r = pool->record(i);
         r.flags = simulation::star_flag::kVisible;  // as the update leaves it before the step
         r.kind = static_cast<int16_t>(kind);

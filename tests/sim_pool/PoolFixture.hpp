@@ -10,6 +10,7 @@
 
 #include "ScriptedRandom.hpp"
 #include "simulation/pool/StarPool.hpp"
+#include "simulation/pool/StarSpawnBuilder.hpp"
 
 struct RecordingHooks : simulation::StarPoolHooks {
     void Burst(simulation::StarPool& /*pool*/, int32_t index) override { bursts.push_back(index); }
@@ -55,17 +56,15 @@ class PoolTest : public ::testing::Test {
     // 100, size class 7 (burn code 5 gives 64 / 2 = 32 frames a stage, code 2 gives 218 / 2 = 109),
     // far enough ahead to be visible. The first draw clears its spawn flag.
     int32_t SpawnLance(Kayaku* stages, int32_t life) {
-        simulation::StarSpawn s;
-        s.life = life;
-        s.kind = 1041;
-        s.stageMode = simulation::kLanceStageMode;
-        s.dt = 100;
-        s.sizeClass = 7;
-        s.stages = stages;
-        s.explicitDrag = true;
-        s.pos = {0, 0, 300000};
         pool->ResetProbeBudget();
-        const int32_t i = pool->SpawnStar(s);
+        const int32_t i = pool->SpawnStar(simulation::StarSpawnBuilder()
+                                              .Look(0, 7)
+                                              .At({}, {0, 0, 300000})
+                                              .Life(life, 1041, 100)
+                                              .Box(nullptr, stages)
+                                              .Stages(simulation::kLanceStageMode, 0)
+                                              .ExplicitDrag()
+                                              .Build());
         pool->Draw();
         return i;
     }

@@ -9,18 +9,15 @@ namespace flag = simulation::star_flag;
 namespace {
 
 StarSpawn PlainSpawn(int32_t kind, Kayaku* stages, int32_t life = 40) {
-    StarSpawn s;
-    s.lampChoices = {3, 4, 5};
-    s.pos = {100, 200, 300000};
-    s.vel = {10, -20, 30};
-    s.acc = {0, 30, 0};
-    s.sizeClass = 2;
-    s.life = life;
-    s.kind = kind;
-    s.dt = 100;
-    s.stages = stages;
-    s.spawnKind = 1;
-    return s;
+    return simulation::StarSpawnBuilder()
+        .Lamps({3, 4, 5})
+        .Look(0, 2)
+        .At({}, {100, 200, 300000})
+        .Moving({10, -20, 30}, {0, 30, 0})
+        .Life(life, kind, 100)
+        .Box(nullptr, stages)
+        .Stages(0, 1)
+        .Build();
 }
 
 }  // namespace

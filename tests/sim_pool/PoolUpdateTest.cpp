@@ -5,7 +5,20 @@
 using simulation::StarParticle;
 using simulation::StarPool;
 using simulation::StarSpawn;
+using simulation::StarSpawnBuilder;
 namespace flag = simulation::star_flag;
+
+namespace {
+
+// A kind-9 star of `box` that runs through its colour stages (stage mode 1).
+StarSpawnBuilder StagedStar(Hoshibako& box, Kayaku* stages, int32_t life, int32_t dt,
+                            int32_t spawnKind) {
+    StarSpawnBuilder b;
+    b.Life(life, 9, dt).Box(&box, stages).Stages(1, spawnKind).ExplicitDrag();
+    return b;
+}
+
+}  // namespace
 
 TEST(StarPoolIntegrate, TruncatesTowardZero) {
     struct Case {
@@ -58,13 +71,12 @@ TEST_F(PoolTest, LifeCycleFrameByFrame) {
 }
 
 TEST_F(PoolTest, ABurstingRecordBurstsInTheUpdateWhereItsLifeIsOne) {
-    StarSpawn s;
-    s.pos = {0, 0, 200000};
-    s.life = 4;
-    s.kind = 34;
-    s.dt = 100;
-    s.burstAtEnd = true;
-    s.explicitDrag = true;
+    const StarSpawn s = StarSpawnBuilder()
+                            .At({}, {0, 0, 200000})
+                            .Life(4, 34, 100)
+                            .BurstAtEnd()
+                            .ExplicitDrag()
+                            .Build();
     pool->ResetProbeBudget();
     const int32_t i = pool->SpawnStar(s);
     pool->Update();
@@ -111,17 +123,8 @@ TEST_F(PoolTest, PlainStarWalksItsStagesAndPicksLampsBySparkColour) {
     Hoshibako box{};
     box.syurui = 9;
     box.kayaku = stages.data();
-    StarSpawn s;
-    s.lampChoices = {7, 8, 9};
-    s.pos = {0, 0, 300000};
-    s.life = 75;
-    s.kind = 9;
-    s.dt = 100;
-    s.box = &box;
-    s.stages = stages.data();
-    s.stageMode = 1;
-    s.spawnKind = 4;
-    s.explicitDrag = true;
+    const StarSpawn s =
+        StagedStar(box, stages.data(), 75, 100, 4).Lamps({7, 8, 9}).At({}, {0, 0, 300000}).Build();
     pool->ResetProbeBudget();
     const int32_t i = pool->SpawnStar(s);
     const StarParticle& r = pool->record(i);
@@ -151,16 +154,8 @@ TEST_F(PoolTest, StageAdvancesWhenItsLengthInStepsIsReached) {
     auto stages = Stages(1, 0, 0);  // slider 0 → column 9: 215 / 5 = 43 per stage
     Hoshibako box{};
     box.syurui = 9;
-    StarSpawn s;
-    s.life = 15;  // stage length 43 × 15 / 215 = 3
-    s.kind = 9;
-    s.dt = 50;
-    s.box = &box;
-    s.stages = stages.data();
-    s.stageMode = 1;
-    s.spawnKind = 1;
-    s.explicitDrag = true;
-    s.pos = {0, 0, 300000};
+    // Stage length 43 × 15 / 215 = 3.
+    const StarSpawn s = StagedStar(box, stages.data(), 15, 50, 1).At({}, {0, 0, 300000}).Build();
     pool->ResetProbeBudget();
     const int32_t i = pool->SpawnStar(s);
     pool->Draw();
@@ -175,16 +170,7 @@ TEST_F(PoolTest, ZeroTimeStepStandsStill) {
     auto stages = Stages(1, 0, 4);
     Hoshibako box{};
     box.syurui = 9;
-    StarSpawn s;
-    s.life = 30;
-    s.kind = 9;
-    s.dt = 0;
-    s.box = &box;
-    s.stages = stages.data();
-    s.stageMode = 1;
-    s.spawnKind = 1;
-    s.vel = {5, 5, 5};
-    s.explicitDrag = true;
+    const StarSpawn s = StagedStar(box, stages.data(), 30, 0, 1).Moving({5, 5, 5}).Build();
     pool->ResetProbeBudget();
     const int32_t i = pool->SpawnStar(s);
     pool->Draw();
@@ -201,14 +187,12 @@ TEST_F(PoolTest, BlinkHidesByDisplayLeftAndRandomWord) {
         pool->KillAll();
         pool->ResetProbeBudget();
         random.Script({0});
-        StarSpawn s;
-        s.life = 30;
-        s.kind = 1;
-        s.dt = 100;
-        s.stages = stages.data();
-        s.explicitDrag = true;
-        s.pos = {0, 0, 300000};
-        const int32_t i = pool->SpawnStar(s);
+        const int32_t i = pool->SpawnStar(StarSpawnBuilder()
+                                              .At({}, {0, 0, 300000})
+                                              .Life(30, 1, 100)
+                                              .Box(nullptr, stages.data())
+                                              .ExplicitDrag()
+                                              .Build());
         pool->Draw();
         for (int f = 0; f < 12; ++f) {
             const int32_t n = pool->record(i).displayLeft;  // randomWord is 0
@@ -228,17 +212,8 @@ TEST_F(PoolTest, RandomDrawsOfAStageChangeInTheUpdate) {
         {{1, 1, 4, 0, 0}, {1, 0, 4, 0, 0}, {1, 1, 4, 0, 0}, {1, 1, 4, 0, 0}, {1, 1, 4, 0, 0}}};
     Hoshibako box{};
     box.syurui = 9;
-    StarSpawn s;
-    s.life = 75;
-    s.kind = 9;
-    s.dt = 100;
-    s.box = &box;
-    s.stages = stages.data();
-    s.stageMode = 1;
-    s.spawnKind = 4;
-    s.explicitDrag = true;
-    s.sizeClass = 12;
-    s.pos = {0, 0, 300000};
+    const StarSpawn s =
+        StagedStar(box, stages.data(), 75, 100, 4).Look(0, 12).At({}, {0, 0, 300000}).Build();
     pool->ResetProbeBudget();
     const int32_t i = pool->SpawnStar(s);
     pool->Draw();
