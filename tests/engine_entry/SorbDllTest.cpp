@@ -18,11 +18,12 @@
 #include "platform/media/Capture.hpp"
 #include "platform/media/Messages.hpp"
 #include "platform/media/Window.hpp"
+#include "tests/support/EngineLibrary.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-using platform::library::Library;
+using lumivar_test::EngineLibrary;
 
 // Probe numbers of the library's test export.
 enum Probe : int32_t {
@@ -37,25 +38,6 @@ enum Probe : int32_t {
 };
 
 constexpr const char* kEngineClass = "Dudidar Ver 1.0";
-
-// The engine as the caller sees it: the three exports and the test probe of one load.
-struct EngineLibrary {
-    using SorbelMainFn = int32_t (*)(int32_t);
-    using SetConfigurationFn = int32_t (*)(int32_t, int32_t, int32_t);
-    using SetProgramFn = int32_t (*)(ShowRequest*);
-    using ProbeFn = int32_t (*)(int32_t);
-
-    Library library = Library::Load("Sorb_Dll.dll");
-    SorbelMainFn sorbelMain = reinterpret_cast<SorbelMainFn>(library.Symbol("SorbelMain"));
-    SetConfigurationFn setConfiguration =
-        reinterpret_cast<SetConfigurationFn>(library.Symbol("SetConfiguration"));
-    SetProgramFn setProgram = reinterpret_cast<SetProgramFn>(library.Symbol("SetProgram"));
-    ProbeFn probe = reinterpret_cast<ProbeFn>(library.Symbol("LumivarEngineProbe"));
-
-    [[nodiscard]] bool complete() const {
-        return sorbelMain && setConfiguration && setProgram && probe;
-    }
-};
 
 class SorbDllTest : public ::testing::Test {
   protected:
@@ -131,7 +113,7 @@ TEST_F(SorbDllTest, ShowRunsAndEveryLoadStartsFresh) {
         EXPECT_EQ(engine.probe(kDisplayOpen), 0);
         EXPECT_EQ(engine.probe(kFireworksQuality), 2);
         EXPECT_EQ(platform::input::FindWindowByClass(kEngineClass), platform::input::Hwnd::None);
-        engine.library.Unload();
+        engine.Unload();
     }
     EXPECT_TRUE(platform::dialog::RecordedForTest().empty());
 
@@ -183,7 +165,7 @@ TEST_F(SorbDllTest, RunModesSetShowKindAndReturnTheStoredRunMode) {
         EXPECT_EQ(engine.sorbelMain(c.runMode), c.result);
         EXPECT_EQ(engine.probe(kShowKind), c.showKind);
         EXPECT_EQ(engine.probe(kFireworksQuality), c.qualityAfter);
-        engine.library.Unload();
+        engine.Unload();
         platform::input::ResetMessagesForTest();
     }
 }
@@ -205,7 +187,7 @@ TEST_F(SorbDllTest, WithoutThePackedPictureLibraryTheEngineDoesNotLoad) {
     const std::string saved = std::getenv("LUMIVAR_PROGRAM_DIR");
     setenv("LUMIVAR_PROGRAM_DIR", folder.c_str(), 1);
     {
-        const Library engine = Library::Load("Sorb_Dll.dll");
+        const EngineLibrary engine;
         EXPECT_FALSE(engine.loaded());
     }
     setenv("LUMIVAR_PROGRAM_DIR", saved.c_str(), 1);

@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "platform/core/Fs.hpp"
-#include "platform/core/Library.hpp"
 #include "platform/media/Bmp.hpp"
 #include "platform/media/Capture.hpp"
 #include "platform/media/Input.hpp"
 #include "platform/media/Window.hpp"
+#include "tests/support/EngineLibrary.hpp"
 
 namespace {
 
@@ -114,10 +114,9 @@ TEST(XvfbShow, FirstSceneReachesTheScreen) {
 
     {
         const platform::fs::ScopedCurrentDirectory inProgram(platform::fs::ProgramFolder());
-        platform::library::Library engine = platform::library::Library::Load("Sorb_Dll.dll");
-        auto sorbelMain = reinterpret_cast<int32_t (*)(int32_t)>(engine.Symbol("SorbelMain"));
-        ASSERT_NE(sorbelMain, nullptr);
-        EXPECT_EQ(sorbelMain(5), 5);  // a free show, no request
+        lumivar_test::EngineLibrary engine;
+        ASSERT_NE(engine.sorbelMain, nullptr);
+        EXPECT_EQ(engine.sorbelMain(5), 5);  // a free show, no request
     }
     platform::input::SetHostPump({});
     ASSERT_TRUE(taken);

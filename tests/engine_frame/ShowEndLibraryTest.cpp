@@ -13,8 +13,8 @@
 #include "platform/core/Clock.hpp"
 #include "platform/core/Dialog.hpp"
 #include "platform/core/Fs.hpp"
-#include "platform/core/Library.hpp"
 #include "platform/media/Messages.hpp"
+#include "tests/support/EngineLibrary.hpp"
 
 namespace {
 
@@ -51,12 +51,9 @@ TEST_P(ShowEndLibraryTest, EmptyProgrammeEndsInThePredictedFrame) {
     const platform::fs::ScopedCurrentDirectory inProgram(platform::fs::ProgramFolder());
     ASSERT_TRUE(inProgram.ok());
 
-    platform::library::Library engine = platform::library::Library::Load("Sorb_Dll.dll");
+    lumivar_test::EngineLibrary engine;
     ASSERT_TRUE(engine.loaded());
-    auto sorbelMain = reinterpret_cast<int32_t (*)(int32_t)>(engine.Symbol("SorbelMain"));
-    auto setProgram = reinterpret_cast<int32_t (*)(ShowRequest*)>(engine.Symbol("SetProgram"));
-    auto probe = reinterpret_cast<int32_t (*)(int32_t)>(engine.Symbol("LumivarEngineProbe"));
-    ASSERT_TRUE(sorbelMain && setProgram && probe);
+    ASSERT_TRUE(engine.complete());
 
     // A programme without launches (a request without any entry has no list, and such a show
     // runs until the player ends it).
@@ -65,11 +62,11 @@ TEST_P(ShowEndLibraryTest, EmptyProgrammeEndsInThePredictedFrame) {
     request.kind = 8;
     request.numberEntry = 1;
     request.pEntry = &programme;
-    EXPECT_EQ(setProgram(&request), 0);
-    EXPECT_EQ(sorbelMain(0), 0);
-    EXPECT_EQ(probe(kProbeScene), -1);
-    EXPECT_EQ(probe(kProbePreviousScene), presented >= 48 ? 110 : 100);
-    EXPECT_EQ(probe(kProbeFramesInShow), presented);
+    EXPECT_EQ(engine.setProgram(&request), 0);
+    EXPECT_EQ(engine.sorbelMain(0), 0);
+    EXPECT_EQ(engine.Probe(kProbeScene), -1);
+    EXPECT_EQ(engine.Probe(kProbePreviousScene), presented >= 48 ? 110 : 100);
+    EXPECT_EQ(engine.Probe(kProbeFramesInShow), presented);
     EXPECT_TRUE(platform::dialog::RecordedForTest().empty());
     engine.Unload();
 }

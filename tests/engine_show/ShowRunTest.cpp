@@ -20,11 +20,12 @@
 #include "platform/media/Capture.hpp"
 #include "platform/media/FrameHash.hpp"
 #include "platform/media/Messages.hpp"
+#include "tests/support/EngineLibrary.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-using platform::library::Library;
+using lumivar_test::EngineLibrary;
 
 // Probe numbers of the library's test export.
 constexpr int32_t kProbeScene = 8;
@@ -150,29 +151,22 @@ class ShowRunTest : public ::testing::Test {
         platform::input::ResetMessagesForTest();
         platform::clock::SetVirtualTime(0);
         RunResult r;
-        Library engine = Library::Load("Sorb_Dll.dll");
+        EngineLibrary engine;
         EXPECT_TRUE(engine.loaded());
         if (!engine.loaded()) return r;
-        auto sorbelMain = reinterpret_cast<int32_t (*)(int32_t)>(engine.Symbol("SorbelMain"));
-        auto setConfiguration = reinterpret_cast<int32_t (*)(int32_t, int32_t, int32_t)>(
-            engine.Symbol("SetConfiguration"));
-        auto setProgram = reinterpret_cast<int32_t (*)(ShowRequest*)>(engine.Symbol("SetProgram"));
-        auto probe = reinterpret_cast<int32_t (*)(int32_t)>(engine.Symbol("LumivarEngineProbe"));
-        EXPECT_TRUE(sorbelMain && setConfiguration && setProgram && probe);
-        if (!(sorbelMain && setConfiguration && setProgram && probe)) return r;
-        r.builtinBeforeRun = probe(kProbeBuiltinBuilt);
-        (void)setConfiguration(0, 1, 0);
-        (void)setProgram(programme.request());
-        EXPECT_EQ(sorbelMain(0), 0);
-        r.scene = probe(kProbeScene);
-        r.previousScene = probe(kProbePreviousScene);
-        r.shellBursts = probe(kProbeShellBursts);
-        r.launchesMade = probe(kProbeLaunchesMade);
-        r.sounds = probe(kProbeSoundsAccepted);
-        r.starsAlive = probe(kProbeStarsAlive);
+        EXPECT_TRUE(engine.complete());
+        if (!engine.complete()) return r;
+        r.builtinBeforeRun = engine.Probe(kProbeBuiltinBuilt);
+        EXPECT_EQ(engine.Run(0, programme.request()), 0);
+        r.scene = engine.Probe(kProbeScene);
+        r.previousScene = engine.Probe(kProbePreviousScene);
+        r.shellBursts = engine.Probe(kProbeShellBursts);
+        r.launchesMade = engine.Probe(kProbeLaunchesMade);
+        r.sounds = engine.Probe(kProbeSoundsAccepted);
+        r.starsAlive = engine.Probe(kProbeStarsAlive);
         for (int i = 0; i < 3; ++i) {
-            r.launchTimes[static_cast<size_t>(i)] = probe(kProbeLaunchTime + i);
-            r.burstStars[static_cast<size_t>(i)] = probe(kProbeBurstStars + i);
+            r.launchTimes[static_cast<size_t>(i)] = engine.Probe(kProbeLaunchTime + i);
+            r.burstStars[static_cast<size_t>(i)] = engine.Probe(kProbeBurstStars + i);
         }
         engine.Unload();
         for (const uint64_t f : kHashedFrames) {

@@ -23,6 +23,7 @@
 #include "platform/media/Capture.hpp"
 #include "platform/media/FrameHash.hpp"
 #include "platform/media/Messages.hpp"
+#include "tests/support/EngineLibrary.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer's allocator statistics (its allocator_interface.h, which GCC does not ship).
@@ -34,7 +35,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 namespace {
 
 namespace fs = std::filesystem;
-using platform::library::Library;
+using lumivar_test::EngineLibrary;
 
 constexpr int kCycles = 100;
 // Shows before the measuring starts: the first loads fill process-wide caches (fonts, the
@@ -150,22 +151,12 @@ class EngineSoak : public ::testing::Test {
         platform::input::ResetMessagesForTest();
         platform::clock::SetVirtualTime(0);
         {
-            Library engine = Library::Load("Sorb_Dll.dll");
-            const auto sorbelMain =
-                reinterpret_cast<int32_t (*)(int32_t)>(engine.Symbol("SorbelMain"));
-            const auto setConfiguration = reinterpret_cast<int32_t (*)(int32_t, int32_t, int32_t)>(
-                engine.Symbol("SetConfiguration"));
-            const auto setProgram =
-                reinterpret_cast<int32_t (*)(ShowRequest*)>(engine.Symbol("SetProgram"));
-            const auto probe =
-                reinterpret_cast<int32_t (*)(int32_t)>(engine.Symbol("LumivarEngineProbe"));
-            EXPECT_TRUE(sorbelMain && setConfiguration && setProgram && probe);
-            if (!(sorbelMain && setConfiguration && setProgram && probe)) return cycle;
-            (void)setConfiguration(0, 1, 0);
-            (void)setProgram(show.request());
-            EXPECT_EQ(sorbelMain(0), 0);
-            cycle.launches = probe(kProbeLaunchesMade);
-            cycle.bursts = probe(kProbeShellBursts);
+            EngineLibrary engine;
+            EXPECT_TRUE(engine.complete());
+            if (!engine.complete()) return cycle;
+            EXPECT_EQ(engine.Run(0, show.request()), 0);
+            cycle.launches = engine.Probe(kProbeLaunchesMade);
+            cycle.bursts = engine.Probe(kProbeShellBursts);
         }
         for (const uint64_t f : kHashedFrames) {
             const fs::path file = platform::display::CaptureFilePath(scratch_ / "frames", f);
@@ -198,9 +189,9 @@ TEST_F(EngineSoak, HundredShowsKeepHeapAndDescriptorsFlatAndDrawTheSameFrames) {
 
     // What loading and unloading alone keeps per cycle: the address sanitizer's records of the
     // library's globals (a build without it keeps nothing). Shows may keep that, and no more.
-    for (int i = 0; i < kWarmUp; ++i) (void)Library::Load("Sorb_Dll.dll");
+    for (int i = 0; i < kWarmUp; ++i) (void)EngineLibrary{};
     const int64_t beforeLoads = HeapInUse();
-    for (int i = 0; i < kBareLoads; ++i) (void)Library::Load("Sorb_Dll.dll");
+    for (int i = 0; i < kBareLoads; ++i) (void)EngineLibrary{};
     const int64_t perLoad = std::max<int64_t>(0, (HeapInUse() - beforeLoads) / kBareLoads);
 
     int64_t heap = 0;

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "EngineLibrary.hpp"
 #include "model/records/ShowRecords.hpp"
 #include "platform/media/Input.hpp"
+#include "tests/support/EngineLibrary.hpp"
 
 namespace {
 
-using showscreens::test::EngineLibrary;
-using showscreens::test::LibraryRunFixture;
+using lumivar_test::EngineLibrary;
+using lumivar_test::LibraryRunFixture;
 
 constexpr int32_t kProbeScene = 8;
 constexpr int32_t kProbeFramesInShow = 12;

@@ -22,6 +22,7 @@
 #include "platform/core/Text.hpp"
 #include "platform/media/Messages.hpp"
 #include "tests/model_bridge/BridgeFixtures.hpp"
+#include "tests/support/EngineLibrary.hpp"
 
 namespace {
 
@@ -121,7 +122,7 @@ class EngineBridgeShowTest : public ::testing::Test {
     }
 
     void Read(const ShowRequest& request, const Library& engine) {
-        auto probe = reinterpret_cast<int32_t (*)(int32_t)>(engine.Symbol("LumivarEngineProbe"));
+        auto probe = lumivar_test::EngineLibrary::ProbeOf(engine);
         ASSERT_NE(probe, nullptr);
         after.seen = true;
         after.scene = probe(kProbeScene);

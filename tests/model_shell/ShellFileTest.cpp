@@ -12,36 +12,16 @@
 #include "platform/core/Dialog.hpp"
 #include "platform/core/FsTestHooks.hpp"
 #include "tests/model_shell/ShellFixtures.hpp"
+#include "tests/support/Bytes.hpp"
 #include "tests/support/ModelTestFolder.hpp"
 
+using lumivar_test::Bytes;
 using model::TSlot;
 using model::TSorbelStar;
 using model::TSorbelTama;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Little-endian bytes written out field by field.
-struct Bytes {
-    std::vector<uint8_t> v;
-    Bytes& u8(uint8_t b) {
-        v.push_back(b);
-        return *this;
-    }
-    Bytes& i32(int32_t x) {
-        for (int i = 0; i < 4; ++i)
-            v.push_back(static_cast<uint8_t>(static_cast<uint32_t>(x) >> (8 * i)));
-        return *this;
-    }
-    Bytes& raw(std::initializer_list<uint8_t> bytes) {
-        v.insert(v.end(), bytes);
-        return *this;
-    }
-    Bytes& zeros(size_t n) {
-        v.insert(v.end(), n, 0);
-        return *this;
-    }
-};
 
 // A round shell "菊" of size 8: one 打ち星 counted 3 times, placed once in a layer of radius 40
 // and twice in one of radius 100, and a 雷 as its tail star.

@@ -17,6 +17,7 @@
 #include "platform/media/Capture.hpp"
 #include "platform/media/Messages.hpp"
 #include "platform/media/Window.hpp"
+#include "tests/support/EngineLibrary.hpp"
 
 namespace {
 
@@ -290,11 +291,10 @@ TEST_F(OpeningDemoTest, MissingPicturesLeaveTheStepsBlack) {
 TEST_F(OpeningDemoTest, EngineRunModeOnePlaysIt) {
     Script("frame 2 close\n");
     Capture("engine", "101,102");
-    const Library engine = Library::Load("Sorb_Dll.dll");
-    const auto sorbelMain = reinterpret_cast<int32_t (*)(int32_t)>(engine.Symbol("SorbelMain"));
-    ASSERT_NE(sorbelMain, nullptr);
+    const lumivar_test::EngineLibrary engine;
+    ASSERT_NE(engine.sorbelMain, nullptr);
     const uint32_t start = platform::clock::Milliseconds();
-    EXPECT_EQ(sorbelMain(1), 1);
+    EXPECT_EQ(engine.sorbelMain(1), 1);
     EXPECT_EQ(platform::clock::Milliseconds() - start, 500u);
     const auto logoShown = Frame("engine", kLogoComplete);
     ASSERT_TRUE(logoShown);

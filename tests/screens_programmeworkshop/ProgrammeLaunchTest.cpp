@@ -12,6 +12,7 @@
 #include "platform/media/Messages.hpp"
 #include "screens/programmewarehouse/ProgrammeWarehouse.hpp"
 #include "tests/screens_programmeworkshop/ProgrammeFixture.hpp"
+#include "tests/support/EngineLibrary.hpp"
 
 namespace {
 
@@ -38,8 +39,7 @@ class ProgrammeLaunchTest : public ProgrammeTest {
         setenv("LUMIVAR_INPUT_SCRIPT", script.c_str(), 1);
         model::bridge::SetAfterShowHookForTest(
             [this](const ShowRequest& request, const platform::library::Library& engine) {
-                auto probe =
-                    reinterpret_cast<int32_t (*)(int32_t)>(engine.Symbol("LumivarEngineProbe"));
+                auto probe = lumivar_test::EngineLibrary::ProbeOf(engine);
                 Shown seen;
                 seen.kind = request.kind;
                 if (request.numberEntry > 0) {

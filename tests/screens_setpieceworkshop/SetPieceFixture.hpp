@@ -96,7 +96,10 @@ class RecordingHost : public TShikakeHost {
     }
 };
 
-class SetPieceTest : public ModelFolderTest {
+// The free mode on a test program folder (the generated pictures linked in, interface sounds
+// that tell their number, recorded in `sounds`) with the user 花子, the set-piece model installed
+// and the drag sprite drawn into `view`.
+class SetPieceFolderTest : public ModelFolderTest {
   protected:
     void SetUp() override {
         ModelFolderTest::SetUp();
@@ -115,6 +118,26 @@ class SetPieceTest : public ModelFolderTest {
         screens::ResetWorkshopState();
         view = std::make_shared<model::RecordingDragSpriteView>();
         model::SetDragSpriteView(view);
+    }
+    void TearDown() override {
+        model::HeldStar.reset();
+        if (model::IsDragActive()) model::EndDragImage();
+        model::SetDragSpriteView(nullptr);
+        screens::ResetWorkshopState();
+        model::SetSoundEffectPlayer({});
+        model::FreeSoundEffects();
+        model::SetGameMode(model::TGameMode::Unloaded);
+        ModelFolderTest::TearDown();
+    }
+
+    std::vector<int> sounds;
+    std::shared_ptr<model::RecordingDragSpriteView> view;
+};
+
+class SetPieceTest : public SetPieceFolderTest {
+  protected:
+    void SetUp() override {
+        SetPieceFolderTest::SetUp();
         asset = std::make_unique<model::TAsset>();
         asset->LoadForMode();
         platform::forms::ClearRecordedFileDialogsForTest();
@@ -125,15 +148,8 @@ class SetPieceTest : public ModelFolderTest {
     void TearDown() override {
         workshop.reset();
         asset.reset();
-        model::HeldStar.reset();
-        if (model::IsDragActive()) model::EndDragImage();
-        model::SetDragSpriteView(nullptr);
-        screens::ResetWorkshopState();
-        model::SetSoundEffectPlayer({});
-        model::FreeSoundEffects();
-        model::SetGameMode(model::TGameMode::Unloaded);
         platform::forms::ClearRecordedFileDialogsForTest();
-        ModelFolderTest::TearDown();
+        SetPieceFolderTest::TearDown();
     }
 
     // The mouse moves to the grid point, then the left button clicks there.
@@ -163,8 +179,6 @@ class SetPieceTest : public ModelFolderTest {
     // Grid points 120 apart across the default view (model x = grid x × 640 / 386).
     static constexpr QPoint kChain[3] = {{40, 140}, {160, 140}, {280, 140}};
 
-    std::vector<int> sounds;
-    std::shared_ptr<model::RecordingDragSpriteView> view;
     std::unique_ptr<model::TAsset> asset;
     RecordingHost host;
     std::unique_ptr<TShikakeWorkshop> workshop;

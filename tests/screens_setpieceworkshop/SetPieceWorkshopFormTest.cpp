@@ -24,6 +24,7 @@
 #include "screens/setpieceworkshop/SetPieceWorkshopForm.hpp"
 #include "screens/warehouses/StarWarehouseForm.hpp"
 #include "tests/screens_setpieceworkshop/SetPieceFixture.hpp"
+#include "tests/support/EngineLibrary.hpp"
 
 namespace {
 
@@ -37,24 +38,10 @@ constexpr int32_t kProbeSetPiecesFinished = 108;
 constexpr int32_t kProbeVerticesDone = 109;
 constexpr int32_t kProbeSparks = 110;
 
-class FormShikakeTest : public ModelFolderTest {
+class FormShikakeTest : public SetPieceFolderTest {
   protected:
     void SetUp() override {
-        ModelFolderTest::SetUp();
-        MakeUser("花子");
-        fs::create_directories(program_ / "data");
-        fs::create_directory_symlink(platform::fs::ProgramFolder() / "data" / "BMP",
-                                     program_ / "data" / "BMP");
-        WriteInterfaceSounds(program_);
-        model::LoadSoundEffects();
-        model::SetSoundEffectPlayer([this](std::span<const uint8_t> image) {
-            sounds.push_back(static_cast<int>((image.size() - 44) / 2));
-        });
-        model::SetGameMode(model::TGameMode::Free);
-        model::InstallSetPieceModel();
-        screens::ResetWorkshopState();
-        view = std::make_shared<model::RecordingDragSpriteView>();
-        model::SetDragSpriteView(view);
+        SetPieceFolderTest::SetUp();
         auto asset = std::make_unique<model::TAsset>();
         asset->LoadForMode();
         hub = std::make_unique<screens::TFormFree>(std::move(asset));
@@ -69,8 +56,7 @@ class FormShikakeTest : public ModelFolderTest {
         setenv("LUMIVAR_INPUT_SCRIPT", script.c_str(), 1);
         model::bridge::SetAfterShowHookForTest([this](const ShowRequest& request,
                                                       const platform::library::Library& engine) {
-            auto probe =
-                reinterpret_cast<int32_t (*)(int32_t)>(engine.Symbol("LumivarEngineProbe"));
+            auto probe = lumivar_test::EngineLibrary::ProbeOf(engine);
             Shown seen;
             seen.kind = request.kind;
             const char* title = request.pEntry[0].title;
@@ -92,16 +78,9 @@ class FormShikakeTest : public ModelFolderTest {
         delete FormShikake.data();
         hub.reset();
         QApplication::processEvents();
-        model::HeldStar.reset();
-        if (model::IsDragActive()) model::EndDragImage();
-        model::SetDragSpriteView(nullptr);
         model::SetWorkTama(nullptr);
         screens::PaletteLinks::Reset();
-        screens::ResetWorkshopState();
-        model::SetSoundEffectPlayer({});
-        model::FreeSoundEffects();
-        model::SetGameMode(model::TGameMode::Unloaded);
-        ModelFolderTest::TearDown();
+        SetPieceFolderTest::TearDown();
     }
 
     struct Shown {
@@ -135,8 +114,6 @@ class FormShikakeTest : public ModelFolderTest {
     model::TSorbelSoko& Warehouse() { return *model::Asset->warehouse; }
 
     std::unique_ptr<screens::TFormFree> hub;
-    std::shared_ptr<model::RecordingDragSpriteView> view;
-    std::vector<int> sounds;
     std::vector<Shown> shows;
     fs::path script;
 };

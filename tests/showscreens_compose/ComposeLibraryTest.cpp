@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "EngineLibrary.hpp"
+#include "tests/support/EngineLibrary.hpp"
 
 namespace showscreens::test {
 namespace {
+
+using namespace lumivar_test;
 
 struct Traced {
     int32_t frame = 0, scene = 0, stars = 0;

@@ -7,11 +7,13 @@
 #include <map>
 #include <sstream>
 
-#include "EngineLibrary.hpp"
-#include "ShowProgrammes.hpp"
+#include "tests/support/EngineLibrary.hpp"
+#include "tests/support/ShowProgrammes.hpp"
 
 namespace showscreens::test {
 namespace {
+
+using namespace lumivar_test;
 
 // One frame's fields of the trace.
 using TraceLine = std::map<std::string, int32_t>;

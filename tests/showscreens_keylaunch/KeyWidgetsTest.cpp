@@ -12,7 +12,7 @@
 #include "showscreens/keywidgets/KeyStrips.hpp"
 #include "showscreens/keywidgets/PresetPalette.hpp"
 #include "showscreens/keywidgets/TypicalDisplay.hpp"
-#include "tests/showscreens_support/ScreensFixture.hpp"
+#include "tests/support/ScreensFixture.hpp"
 
 namespace showscreens::test {
 namespace {

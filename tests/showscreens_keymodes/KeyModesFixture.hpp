@@ -4,7 +4,7 @@
 
 #include "platform/media/Input.hpp"
 #include "showscreens/keymodes/KeyModeManager.hpp"
-#include "tests/showscreens_support/ScreensFixture.hpp"
+#include "tests/support/ScreensFixture.hpp"
 
 namespace showscreens::test {
 

@@ -1,10 +1,12 @@
 // Run modes 8-12 through the real engine library, as SorbelMain maps them: each opens the
 // key-launch menus under a key-mode manager; run mode 8 is the key-launch show kind with at least
 // fireworks quality 1 and keeps its run mode; 9-12 are free shows and return 0.
-#include "EngineLibrary.hpp"
+#include "tests/support/EngineLibrary.hpp"
 
 namespace showscreens::test {
 namespace {
+
+using namespace lumivar_test;
 
 using KeyModesLibraryTest = LibraryRunFixture;
 

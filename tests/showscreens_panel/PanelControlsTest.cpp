@@ -3,11 +3,11 @@
 // how a show comes to the panel.
 #include <array>
 
-#include "ShowProgrammes.hpp"
 #include "engine/core/EngineScenery.hpp"
 #include "engine/settings/DataPaths.hpp"
 #include "platform/core/Registry.hpp"
-#include "tests/showscreens_support/ScreensFixture.hpp"
+#include "tests/support/ScreensFixture.hpp"
+#include "tests/support/ShowProgrammes.hpp"
 
 namespace showscreens::test {
 namespace {

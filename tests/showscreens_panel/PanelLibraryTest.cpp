@@ -1,16 +1,18 @@
 // The result screen and the control panel through the real engine library, with scripted clicks
 // as a player gives them: a scored show opens on the result screen, plays the entries the player
 // starts and ends on "end"; a programme ends on the panel, whose night-scene arrow is kept.
-#include "EngineLibrary.hpp"
-#include "ShowProgrammes.hpp"
 #include "engine/settings/DataPaths.hpp"
 #include "platform/core/Registry.hpp"
 #include "platform/media/Bmp.hpp"
 #include "platform/media/Capture.hpp"
 #include "showscreens/panel/PanelLayout.hpp"
+#include "tests/support/EngineLibrary.hpp"
+#include "tests/support/ShowProgrammes.hpp"
 
 namespace showscreens::test {
 namespace {
+
+using namespace lumivar_test;
 
 namespace layout = showscreens::panel;
 

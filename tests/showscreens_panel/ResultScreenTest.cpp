@@ -3,9 +3,9 @@
 // open and shut, and author and title are cut on a copy.
 #include <cstring>
 
-#include "ShowProgrammes.hpp"
 #include "showscreens/panel/ScoreCountCurve.hpp"
-#include "tests/showscreens_support/ScreensFixture.hpp"
+#include "tests/support/ScreensFixture.hpp"
+#include "tests/support/ShowProgrammes.hpp"
 
 namespace showscreens::test {
 namespace {

@@ -2,10 +2,10 @@
 // (checked, shortened to the shorter list), a change every change count + 32 frames through a
 // fade, carrying on across the wrap of the 16-bit frames-in-scene counter, the letters spelt
 // over the sky, and a programme that loops.
-#include "ShowProgrammes.hpp"
 #include "platform/core/Registry.hpp"
 #include "showscreens/saver/SaverSettings.hpp"
-#include "tests/showscreens_support/ScreensFixture.hpp"
+#include "tests/support/ScreensFixture.hpp"
+#include "tests/support/ShowProgrammes.hpp"
 
 namespace showscreens::test {
 namespace {

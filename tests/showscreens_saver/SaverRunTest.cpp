@@ -3,11 +3,13 @@
 #include <fstream>
 #include <string>
 
-#include "EngineLibrary.hpp"
-#include "ShowProgrammes.hpp"
+#include "tests/support/EngineLibrary.hpp"
+#include "tests/support/ShowProgrammes.hpp"
 
 namespace showscreens::test {
 namespace {
+
+using namespace lumivar_test;
 
 using SaverRunTest = LibraryRunFixture;
 

@@ -1,8 +1,8 @@
 // The ending (160) runs on into the demo (161) and the demo into the staff roll (162): a close
 // while the rival has won starts it, the ending hands over at its tick 301 after its fade, and the
 // demo types its 200 characters and hands over at its frame 606.
-#include "ShowProgrammes.hpp"
-#include "tests/showscreens_support/ScreensFixture.hpp"
+#include "tests/support/ScreensFixture.hpp"
+#include "tests/support/ShowProgrammes.hpp"
 
 namespace showscreens::test {
 namespace {

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "EngineLibrary.hpp"
 #include "platform/media/Bmp.hpp"
 #include "platform/media/Capture.hpp"
+#include "tests/support/EngineLibrary.hpp"
 
 namespace showscreens::test {
 namespace {
+
+using namespace lumivar_test;
 
 constexpr uint8_t kSkyEntry = 127;
 constexpr uint8_t kFirstLamp = 10;

@@ -2,8 +2,8 @@
 // programmes 4, 3, 2 and 1 in turn over night scenes 6-9, the strip at the right of the screen,
 // the logo phase, the star sprites' inks kept, and a key that ends it once it has reached its
 // last state.
-#include "ShowProgrammes.hpp"
-#include "tests/showscreens_support/ScreensFixture.hpp"
+#include "tests/support/ScreensFixture.hpp"
+#include "tests/support/ShowProgrammes.hpp"
 
 namespace showscreens::test {
 namespace {

@@ -1,10 +1,14 @@
 // The story message (scene 144, run mode 3): four panels on their tick timeline with their
 // colours faded in steps of level / 8, the white fade, and the engine closing by itself.
-#include "EngineLibrary.hpp"
-#include "tests/showscreens_support/ScreensFixture.hpp"
+#include <utility>
+
+#include "tests/support/EngineLibrary.hpp"
+#include "tests/support/ScreensFixture.hpp"
 
 namespace showscreens::test {
 namespace {
+
+using namespace lumivar_test;
 
 using StoryMessageTest = ScreensFixture;
 

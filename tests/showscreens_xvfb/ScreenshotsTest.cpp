@@ -13,15 +13,17 @@
 #include <thread>
 #include <vector>
 
-#include "EngineLibrary.hpp"
-#include "ShowProgrammes.hpp"
 #include "platform/media/Bmp.hpp"
 #include "platform/media/Capture.hpp"
 #include "platform/media/Input.hpp"
 #include "platform/media/Window.hpp"
+#include "tests/support/EngineLibrary.hpp"
+#include "tests/support/ShowProgrammes.hpp"
 
 namespace showscreens::test {
 namespace {
+
+using namespace lumivar_test;
 
 namespace fs = std::filesystem;
 using platform::display::Rgb;

@@ -6,14 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "GraphBytes.hpp"
 #include "simulation/setpiece/SetPieceShow.hpp"
 #include "simulation/setpiece/SetPieceSlot.hpp"
+#include "tests/support/SetPieceGraph.hpp"
 
 namespace {
 
 using namespace simulation;
-using setpiece_test::GraphBytes;
+using GraphBytes = lumivar_test::Bytes;
 
 struct Recorder final : SetPieceEffects {
     std::vector<std::pair<int32_t, int32_t>> sparks;

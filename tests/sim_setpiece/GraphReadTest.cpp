@@ -6,16 +6,16 @@
 #include <filesystem>
 #include <string>
 
-#include "GraphBytes.hpp"
 #include "platform/core/Fs.hpp"
 #include "simulation/setpiece/SetPieceGraph.hpp"
 #include "simulation/setpiece/SetPieceShow.hpp"
+#include "tests/support/SetPieceGraph.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace simulation;
-using setpiece_test::GraphBytes;
+using GraphBytes = lumivar_test::Bytes;
 using setpiece_test::SmallGraphBlock;
 
 // A shell body with two placed stars.

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "GraphBytes.hpp"
 #include "model/records/ShowRecords.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/Dialog.hpp"
@@ -25,12 +24,14 @@
 #include "platform/media/Capture.hpp"
 #include "platform/media/FrameHash.hpp"
 #include "platform/media/Messages.hpp"
+#include "tests/support/EngineLibrary.hpp"
+#include "tests/support/SetPieceGraph.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-using platform::library::Library;
-using setpiece_test::GraphBytes;
+using lumivar_test::EngineLibrary;
+using GraphBytes = lumivar_test::Bytes;
 
 // Probe numbers of the library's test export.
 constexpr int32_t kProbeScene = 8;
@@ -137,29 +138,22 @@ class SetPieceShowRunTest : public ::testing::Test {
         const platform::fs::ScopedCurrentDirectory inProgram(program);
         EXPECT_TRUE(inProgram.ok());
         Probes p;
-        Library engine = Library::Load("Sorb_Dll.dll");
+        EngineLibrary engine;
         EXPECT_TRUE(engine.loaded());
         if (!engine.loaded()) return p;
-        auto sorbelMain = reinterpret_cast<int32_t (*)(int32_t)>(engine.Symbol("SorbelMain"));
-        auto setConfiguration = reinterpret_cast<int32_t (*)(int32_t, int32_t, int32_t)>(
-            engine.Symbol("SetConfiguration"));
-        auto setProgram = reinterpret_cast<int32_t (*)(ShowRequest*)>(engine.Symbol("SetProgram"));
-        auto probe = reinterpret_cast<int32_t (*)(int32_t)>(engine.Symbol("LumivarEngineProbe"));
-        EXPECT_TRUE(sorbelMain && setConfiguration && setProgram && probe);
-        if (!(sorbelMain && setConfiguration && setProgram && probe)) return p;
-        (void)setConfiguration(0, 1, 0);
-        (void)setProgram(programme.request());
-        EXPECT_EQ(sorbelMain(0), 0);
-        p.scene = probe(kProbeScene);
-        p.previousScene = probe(kProbePreviousScene);
-        p.loadError = probe(kProbeLoadError);
-        p.shellBursts = probe(kProbeShellBursts);
-        p.setPieceShow = probe(kProbeSetPieceShow);
-        p.slots = probe(kProbeSetPieceSlots);
-        p.finished = probe(kProbeSetPiecesFinished);
-        p.verticesDone = probe(kProbeVerticesDone);
-        p.sparks = probe(kProbeFuseSparks);
-        p.stars = probe(kProbeSetPieceStars);
+        EXPECT_TRUE(engine.complete());
+        if (!engine.complete()) return p;
+        EXPECT_EQ(engine.Run(0, programme.request()), 0);
+        p.scene = engine.Probe(kProbeScene);
+        p.previousScene = engine.Probe(kProbePreviousScene);
+        p.loadError = engine.Probe(kProbeLoadError);
+        p.shellBursts = engine.Probe(kProbeShellBursts);
+        p.setPieceShow = engine.Probe(kProbeSetPieceShow);
+        p.slots = engine.Probe(kProbeSetPieceSlots);
+        p.finished = engine.Probe(kProbeSetPiecesFinished);
+        p.verticesDone = engine.Probe(kProbeVerticesDone);
+        p.sparks = engine.Probe(kProbeFuseSparks);
+        p.stars = engine.Probe(kProbeSetPieceStars);
         engine.Unload();
         return p;
     }

@@ -19,7 +19,7 @@
 #include "platform/core/Library.hpp"
 #include "platform/media/Messages.hpp"
 
-namespace showscreens::test {
+namespace lumivar_test {
 
 // Probe numbers of the library's test export.
 namespace probe {
@@ -50,32 +50,44 @@ inline constexpr int32_t kFramesInScene = 3302;
 inline constexpr int32_t kLoopingLauncher = 3303;
 }  // namespace probe
 
-class EngineLibrary {
-  public:
-    EngineLibrary() : library_(platform::library::Library::Load("Sorb_Dll.dll")) {
-        sorbelMain_ = reinterpret_cast<int32_t (*)(int32_t)>(library_.Symbol("SorbelMain"));
-        setConfiguration_ = reinterpret_cast<int32_t (*)(int32_t, int32_t, int32_t)>(
-            library_.Symbol("SetConfiguration"));
-        setProgram_ = reinterpret_cast<int32_t (*)(ShowRequest*)>(library_.Symbol("SetProgram"));
-        probe_ = reinterpret_cast<int32_t (*)(int32_t)>(library_.Symbol("LumivarEngineProbe"));
-    }
-    [[nodiscard]] bool complete() const {
-        return sorbelMain_ != nullptr && setConfiguration_ != nullptr && setProgram_ != nullptr &&
-               probe_ != nullptr;
-    }
-    int32_t Run(int32_t runMode, ShowRequest* request) {
-        (void)setConfiguration_(0, 1, 0);
-        if (request != nullptr) (void)setProgram_(request);
-        return sorbelMain_(runMode);
-    }
-    [[nodiscard]] int32_t Probe(int32_t what) const { return probe_(what); }
+// The engine's exports resolved from one load of the library; a missing export stays null.
+struct EngineLibrary {
+    using SorbelMainFn = int32_t (*)(int32_t);
+    using SetConfigurationFn = int32_t (*)(int32_t, int32_t, int32_t);
+    using SetProgramFn = int32_t (*)(ShowRequest*);
+    using ProbeFn = int32_t (*)(int32_t);
 
-  private:
-    platform::library::Library library_;
-    int32_t (*sorbelMain_)(int32_t) = nullptr;
-    int32_t (*setConfiguration_)(int32_t, int32_t, int32_t) = nullptr;
-    int32_t (*setProgram_)(ShowRequest*) = nullptr;
-    int32_t (*probe_)(int32_t) = nullptr;
+    // The test probe of a library loaded elsewhere (the program's own load of the engine).
+    static ProbeFn ProbeOf(const platform::library::Library& engine) {
+        return reinterpret_cast<ProbeFn>(engine.Symbol("LumivarEngineProbe"));
+    }
+
+    platform::library::Library library = platform::library::Library::Load("Sorb_Dll.dll");
+    SorbelMainFn sorbelMain = reinterpret_cast<SorbelMainFn>(library.Symbol("SorbelMain"));
+    SetConfigurationFn setConfiguration =
+        reinterpret_cast<SetConfigurationFn>(library.Symbol("SetConfiguration"));
+    SetProgramFn setProgram = reinterpret_cast<SetProgramFn>(library.Symbol("SetProgram"));
+    ProbeFn probe = ProbeOf(library);
+
+    [[nodiscard]] bool loaded() const { return library.loaded(); }
+    [[nodiscard]] bool complete() const {
+        return sorbelMain != nullptr && setConfiguration != nullptr && setProgram != nullptr &&
+               probe != nullptr;
+    }
+    void Unload() {
+        library.Unload();
+        sorbelMain = nullptr;
+        setConfiguration = nullptr;
+        setProgram = nullptr;
+        probe = nullptr;
+    }
+    // One show as the main program runs it: default qualities, the request, then the run mode.
+    int32_t Run(int32_t runMode, ShowRequest* request) {
+        (void)setConfiguration(0, 1, 0);
+        if (request != nullptr) (void)setProgram(request);
+        return sorbelMain(runMode);
+    }
+    [[nodiscard]] int32_t Probe(int32_t what) const { return probe(what); }
 };
 
 // A scratch folder with the scripted input of one run; the run starts at virtual time 0.
@@ -118,4 +130,4 @@ class LibraryRunFixture : public ::testing::Test {
     std::optional<platform::fs::ScopedCurrentDirectory> inProgram;
 };
 
-}  // namespace showscreens::test
+}  // namespace lumivar_test
