@@ -17,7 +17,7 @@
 #include "screens/shared/SizeDialog.hpp"
 #include "screens/shellworkshops/FinishShell.hpp"
 #include "screens/shellworkshops/RoundShellWorkshop.hpp"
-#include "tests/model_shell/ShellFixtures.hpp"
+#include "tests/model_shells/ShellFixtures.hpp"
 #include "tests/screens_hub/HubFixture.hpp"
 
 namespace {

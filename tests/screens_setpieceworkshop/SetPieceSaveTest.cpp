@@ -8,7 +8,7 @@
 
 #include "model/shells/SorbelSoko.hpp"
 #include "model/shells/SorbelTama.hpp"
-#include "tests/model_shell/ShellFixtures.hpp"
+#include "tests/model_shells/ShellFixtures.hpp"
 #include "tests/screens_setpieceworkshop/SetPieceFixture.hpp"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "screens/shellwarehouse/ShellWarehouse.hpp"
 #include "screens/shellworkshops/RoundShellWorkshop.hpp"
 #include "tests/model_setpiece/SetPieceFixtures.hpp"
-#include "tests/model_shell/ShellFixtures.hpp"
+#include "tests/model_shells/ShellFixtures.hpp"
 #include "tests/screens_shellwarehouse/WarehouseFixture.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "model/common/OwnerHeader.hpp"
 #include "platform/core/Dialog.hpp"
 #include "platform/core/Fs.hpp"
-#include "tests/model_asset/AssetFixture.hpp"
+#include "tests/model_assets/AssetFixture.hpp"
 
 using model::TAsset;
 using model::TStarType;

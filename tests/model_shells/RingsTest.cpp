@@ -5,7 +5,7 @@
 
 #include "model/shells/Layer.hpp"
 #include "model/shells/Slot.hpp"
-#include "tests/model_shell/ShellFixtures.hpp"
+#include "tests/model_shells/ShellFixtures.hpp"
 
 using model::RingShape;
 using model::TLayer;

@@ -1,7 +1,7 @@
 // The default star text: blocks by kind, kind 12 without a size, and where the reading stops.
 #include "model/assets/DefStarText.hpp"
 #include "platform/core/Text.hpp"
-#include "tests/model_asset/AssetFixture.hpp"
+#include "tests/model_assets/AssetFixture.hpp"
 
 namespace {
 

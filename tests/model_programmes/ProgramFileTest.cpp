@@ -4,7 +4,7 @@
 
 #include "model/programmes/ProgramTables.hpp"
 #include "platform/core/Dialog.hpp"
-#include "tests/model_programme/ProgramFixture.hpp"
+#include "tests/model_programmes/ProgramFixture.hpp"
 
 using model::TProgram;
 using model::TTamaType;

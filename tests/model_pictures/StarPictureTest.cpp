@@ -7,7 +7,7 @@
 #include "model/shells/WorkshopLink.hpp"
 #include "model/stars/Star.hpp"
 #include "model/stars/StarPicture.hpp"
-#include "tests/model_picture/PictureFixtures.hpp"
+#include "tests/model_pictures/PictureFixtures.hpp"
 #include "tests/support/ModelTestFolder.hpp"
 
 using namespace pictures;

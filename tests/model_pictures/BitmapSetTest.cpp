@@ -5,7 +5,7 @@
 #include "model/pictures/BitmapSet.hpp"
 #include "model/pictures/Dib.hpp"
 #include "model/pictures/PictureLoading.hpp"
-#include "tests/model_picture/PictureFixtures.hpp"
+#include "tests/model_pictures/PictureFixtures.hpp"
 #include "tests/support/ModelTestFolder.hpp"
 
 using namespace pictures;

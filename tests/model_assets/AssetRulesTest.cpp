@@ -5,7 +5,7 @@
 #include "model/assets/CurrentNames.hpp"
 #include "model/programmes/Program.hpp"
 #include "model/shells/SorbelTama.hpp"
-#include "tests/model_asset/AssetFixture.hpp"
+#include "tests/model_assets/AssetFixture.hpp"
 
 using model::TAsset;
 using model::TStarType;

@@ -1,6 +1,6 @@
 // The programme warehouse, and the programme's entry operations.
 #include "model/shells/WorkshopLink.hpp"
-#include "tests/model_programme/ProgramFixture.hpp"
+#include "tests/model_programmes/ProgramFixture.hpp"
 
 using model::TProgram;
 using model::TTamaType;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/model_shell/ShellFixtures.hpp"
+#include "tests/model_shells/ShellFixtures.hpp"
 
 using model::TPoint;
 using model::TSorbelTama;

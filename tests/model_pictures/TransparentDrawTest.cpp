@@ -2,7 +2,7 @@
 
 #include "model/pictures/Raster.hpp"
 #include "model/pictures/TransparentDraw.hpp"
-#include "tests/model_picture/PictureFixtures.hpp"
+#include "tests/model_pictures/PictureFixtures.hpp"
 
 using namespace pictures;
 

@@ -11,7 +11,7 @@
 #include "model/shells/SokoSorbel.hpp"
 #include "platform/core/Dialog.hpp"
 #include "platform/core/FsTestHooks.hpp"
-#include "tests/model_shell/ShellFixtures.hpp"
+#include "tests/model_shells/ShellFixtures.hpp"
 #include "tests/support/Bytes.hpp"
 #include "tests/support/ModelTestFolder.hpp"
 
