@@ -5,15 +5,12 @@
 
 #include "gradex/Gradex.hpp"
 #include "gradex/Tree.hpp"
+#include "model/records/RecordCodes.hpp"
 
 using namespace gradex;
 
 namespace {
 
-constexpr int32_t kKowari = 13;
-constexpr int32_t kRyu = 12;
-constexpr int32_t kFue = 15;
-constexpr int32_t kBunpo = 19;
 constexpr int32_t kFarPlacement = 700;  // thousandths of the shell radius
 
 int32_t OuterLayerBonus(const Hoshibako& body) {
@@ -52,10 +49,10 @@ TailTally Tally(const Hoshibako& tail) {
     for (const Sorbelhoshi& p : Placements(tail)) {
         if (p.pHoshibako == nullptr) continue;
         const Hoshibako& star = *p.pHoshibako;
-        if (star.syurui == kKowari) tally.kowari.Add(star);
-        if (star.syurui == kBunpo) tally.bunpo.Add(star);
-        if (star.syurui == kRyu) tally.hasRyu = true;
-        if (star.syurui == kFue) tally.hasFue = true;
+        if (star.syurui == records::kStarCodeKowari) tally.kowari.Add(star);
+        if (star.syurui == records::kStarCodeBunpo) tally.bunpo.Add(star);
+        if (star.syurui == records::kStarCodeRyu) tally.hasRyu = true;
+        if (star.syurui == records::kStarCodeFue) tally.hasFue = true;
     }
     return tally;
 }

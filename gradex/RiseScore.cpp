@@ -6,6 +6,7 @@
 #include "gradex/Gradex.hpp"
 #include "gradex/RiseTables.hpp"
 #include "gradex/Tree.hpp"
+#include "model/records/RecordCodes.hpp"
 
 using namespace gradex;
 
@@ -25,7 +26,7 @@ int32_t BurstSpeed(int32_t ageyaku, int32_t doukasen, int32_t row, int32_t sizeC
 
 // 0-40: how near the top of its flight the shell bursts (a fast fall can take it below 0).
 int32_t Closeness(int32_t v, int32_t bodySyurui) {
-    if (bodySyurui == kPokamonoBody) {
+    if (bodySyurui == records::kShellPokamono) {
         if (v <= -4000 || v >= 0) return 0;
         return 40 - (std::abs(v + 2000) * 40) / 2000;
     }
@@ -49,7 +50,8 @@ int32_t GetScore(int32_t* base, int32_t* closeness, int32_t wariyaku, int32_t ta
                  int32_t ageyaku, int32_t doukasen, int32_t launchSpeedRow, int32_t sizeCode,
                  int32_t bodySyurui) {
     const int32_t v = BurstSpeed(ageyaku, doukasen, launchSpeedRow, sizeCode);
-    const auto& power = bodySyurui == kPokamonoBody ? BurstPowerTable33 : BurstPowerTable32;
+    const auto& power =
+        bodySyurui == records::kShellPokamono ? BurstPowerTable33 : BurstPowerTable32;
     const int32_t score = power[SizeClass(sizeCode)][Slider(tamakawa)][Slider(wariyaku)];
     if (base != nullptr) *base = score;
     if (score == 0) {
@@ -80,7 +82,7 @@ int32_t GetCommentNumber(const ShowRequest* request) {
     int32_t closeness = 0;
     (void)GetScore(&base, &closeness, body.wariyaku, body.tamakawa,
                    shell != nullptr ? shell->ageyaku : 0, body.doukasen, kLaunchSpeedRow, body.size,
-                   kRoundBody);
+                   records::kShellRound);
     if (GetStarNumberScore(launch) < 0) return 18;
     const int32_t m = std::abs(closeness);
     if (base + m >= 100) return 17;

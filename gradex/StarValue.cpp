@@ -4,15 +4,14 @@
 
 #include "gradex/StarTables.hpp"
 #include "gradex/Tree.hpp"
+#include "model/records/RecordCodes.hpp"
 
 namespace gradex {
 namespace {
 
-constexpr int32_t kKowari = 13;
-constexpr int32_t kBunpo = 19;
 constexpr int32_t kSakiwariColumnIndex = 22;
 
-bool IsFlame(const Kayaku& stage) { return stage.syurui == 1; }
+bool IsFlame(const Kayaku& stage) { return stage.syurui == kStageFlame; }
 
 // A negative step counts twice.
 int32_t Step(int32_t difference) { return difference < 0 ? 2 * difference : difference; }
@@ -31,9 +30,9 @@ int KindRow(int32_t starSyurui, int k) {
             return 7;
         case 7:
             return 6;
-        case kKowari:
+        case records::kStarCodeKowari:
             return k == 0 ? 1 : 2;
-        case kBunpo:
+        case records::kStarCodeBunpo:
             return k == 0 ? 3 : 4;
         default:
             return 0;
@@ -50,13 +49,13 @@ int32_t StarGradientScore(const Hoshibako& star) {
     const auto level = [&star](int k) { return KayakuLevel(Stage(star, k)); };
     int32_t sum = 0;
     switch (star.syurui) {
-        case kPlainStar:
+        case records::kStarCodeKakeboshi:
             for (int k = 1; k < 5; ++k) sum += Step(level(k) - level(k - 1));
             break;
-        case kKowari:
+        case records::kStarCodeKowari:
             sum = Step(level(1) - level(0));
             break;
-        case kBunpo:
+        case records::kStarCodeBunpo:
             sum = Step((level(1) + level(2)) / 2 - level(0));
             break;
         default:
@@ -81,7 +80,7 @@ int32_t StarStageScore(const Hoshibako& star) {
 }
 
 int32_t StarVarietyScore(const Hoshibako& star, const Hoshibako& body) {
-    if (star.syurui != kPlainStar) return 2;
+    if (star.syurui != records::kStarCodeKakeboshi) return 2;
     int changes = 0;
     for (int k = 1; k < 5; ++k) {
         const Kayaku& now = Stage(star, k);
@@ -96,11 +95,11 @@ int32_t StarVarietyScore(const Hoshibako& star, const Hoshibako& body) {
 
 int StageCount(int32_t starSyurui) {
     switch (starSyurui) {
-        case kPlainStar:
+        case records::kStarCodeKakeboshi:
             return 5;
-        case kKowari:
+        case records::kStarCodeKowari:
             return 2;
-        case kBunpo:
+        case records::kStarCodeBunpo:
             return 3;
         default:
             return 1;

@@ -7,13 +7,10 @@
 #include <cstdint>
 #include <span>
 
+#include "model/records/RecordCodes.hpp"
 #include "model/records/ShowRecords.hpp"
 
 namespace gradex {
-
-inline constexpr int32_t kRoundBody = 32;
-inline constexpr int32_t kPokamonoBody = 33;
-inline constexpr int32_t kPlainStar = 9;  // kakeboshi: the only five-stage kind
 
 // The body of an empty shell.
 inline constexpr Hoshibako kEmptyBody{};
@@ -44,11 +41,13 @@ inline constexpr Kayaku kMissingStage{kNoStage, kNoStage, 0, 0, 0};
     return {entry->pLaunch, static_cast<size_t>(entry->numberLaunch)};
 }
 
-[[nodiscard]] inline bool IsRound(const Hoshibako& body) { return body.syurui == kRoundBody; }
+[[nodiscard]] inline bool IsRound(const Hoshibako& body) {
+    return body.syurui == records::kShellRound;
+}
 
 // Weight units of one star: a plain star weighs 1, every other kind 2.
 [[nodiscard]] inline int32_t StarWeight(const Hoshibako& star) {
-    return star.syurui == kPlainStar ? 1 : 2;
+    return star.syurui == records::kStarCodeKakeboshi ? 1 : 2;
 }
 
 // Stage k (0-4) of a star.

@@ -6,7 +6,7 @@
 #include <array>
 #include <memory>
 
-#include "engine/core/EngineRandom.hpp"
+#include "engine/base/EngineRandom.hpp"
 #include "engine/sprites/SpriteDrawer.hpp"
 #include "engine/sprites/StarSpriteSets.hpp"
 #include "simulation/pool/StarPool.hpp"

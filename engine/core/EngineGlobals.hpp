@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/EngineRandom.hpp"
+#include "engine/base/RandomSource.hpp"
 #include "engine/clock/EngineClock.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/EngineRandom.hpp"
 #include "engine/core/EngineScenery.hpp"
-#include "engine/core/RandomSource.hpp"
 #include "engine/music/BgmPlayer.hpp"
 #include "engine/music/CdAudio.hpp"
 #include "engine/palette/PaletteEffects.hpp"

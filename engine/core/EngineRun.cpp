@@ -4,10 +4,10 @@
 #include <string>
 #include <system_error>
 
+#include "engine/base/EngineMessages.hpp"
+#include "engine/base/RunModes.hpp"
 #include "engine/core/EngineGlobals.hpp"
-#include "engine/core/EngineMessages.hpp"
 #include "engine/core/EngineScenery.hpp"
-#include "engine/core/RunModes.hpp"
 #include "engine/core/SceneId.hpp"
 #include "engine/core/ShowScreens.hpp"
 #include "engine/core/ShowSimulation.hpp"
@@ -46,7 +46,7 @@ int32_t SorbelMain(int32_t runMode) {
     if (runMode == run_mode::kKeyGames && TheEngine().FireworksQuality == 0) {
         TheEngine().FireworksQuality = 1;
     }
-    if (runMode == run_mode::kOpening) {
+    if (runMode == run_mode::kBuiltinShows) {
         PlayOpening();
     } else {
         EngineMain();
@@ -84,7 +84,7 @@ int32_t FirstEntryTrack(const EngineValues& v) {
 int32_t StartTrackForKind(const EngineValues& v) {
     switch (v.ShowKind) {
         case show_kind::kProgramme:
-        case 10:
+        case show_kind::kProgrammeWarehouse:
             return FirstEntryTrack(v);
         case show_kind::kRandomLaunch:
         case show_kind::kKeyLaunch:
@@ -102,7 +102,7 @@ void EnterFirstScene(int32_t givenRunMode) {
     BgmPlayer& music = Music();
     switch (givenRunMode) {
         case run_mode::kShow:
-            if (v.ShowKind >= 0 && v.ShowKind <= 4) {
+            if (IsPanelShowKind(v.ShowKind)) {
                 e.ChangeScene(scene::kControlPanel);
             } else {
                 music.SelectTrack(StartTrackForKind(v));
@@ -125,24 +125,24 @@ void EnterFirstScene(int32_t givenRunMode) {
             // The key-mode manager enters the key-launch menus (scene 1024).
             if (e.screens != nullptr) e.screens->CreateKeyModeManager();
             break;
-        case 9:
-        case 10:
+        case run_mode::kKeyGamesOverShow:
+        case run_mode::kKeyGamesOverShowToo:
             SetSceneryBackgroundForKind(v.ShowKind);
             e.ChangeScene(scene::kShow);
             if (e.screens != nullptr) e.screens->CreateKeyModeManager();
             break;
-        case 11:
-        case 12:
+        case run_mode::kKeyGamesOverShowMusic:
+        case run_mode::kKeyGamesOverShowMusicToo:
             music.SelectTrack(FirstEntryTrack(v));
             music.QueueSelectedTrack();
             SetSceneryBackgroundForKind(v.ShowKind);
             e.ChangeScene(scene::kShow);
             if (e.screens != nullptr) e.screens->CreateKeyModeManager();
             break;
-        case 16:
-        case 17:
-        case 18:
-        case 19:
+        case run_mode::kSaverProgramme:
+        case run_mode::kSaverRandom:
+        case run_mode::kSaverProgrammeMessage:
+        case run_mode::kSaverRandomMessage:
             music.SelectTrack(FirstEntryTrack(v));
             music.QueueSelectedTrack();
             e.ChangeScene(scene::kShow);
@@ -152,8 +152,11 @@ void EnterFirstScene(int32_t givenRunMode) {
                 e.screens->StartSaverRotation(0);
                 // Run modes 18 and 19 spell the message; 18 also starts its clock now (19 counts
                 // from the engine's load).
-                if (givenRunMode == 18 || givenRunMode == 19) e.screens->CreateSaverMessage();
-                if (givenRunMode == 18) e.screens->StartSaverMessage();
+                if ((givenRunMode & run_mode::kSaverMessageBit) != 0)
+                    e.screens->CreateSaverMessage();
+                if (givenRunMode == run_mode::kSaverProgrammeMessage) {
+                    e.screens->StartSaverMessage();
+                }
             }
             break;
         default:
@@ -167,10 +170,10 @@ int32_t EngineMain() {
     EngineValues& v = Values();
     Engine& e = TheEngine();
     const int32_t given = v.RunMode;
-    if (given == run_mode::kOpening) return 0;
+    if (given == run_mode::kBuiltinShows) return 0;
 
     v.RunMode = StoredRunMode(given);
-    if (given >= 9 && given <= 12) v.SpriteLoadFlag = 1;
+    if (IsKeyGamesOverShow(given)) v.SpriteLoadFlag = 1;
     e.MarkNeededSprites();
 
     if (!e.LoadParameterFile()) {

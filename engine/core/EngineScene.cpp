@@ -1,8 +1,8 @@
 #include <algorithm>
 
+#include "engine/base/RunModes.hpp"
 #include "engine/core/EngineGlobals.hpp"
 #include "engine/core/EngineScenery.hpp"
-#include "engine/core/RunModes.hpp"
 #include "engine/core/SceneId.hpp"
 #include "engine/core/ShowPalette.hpp"
 #include "engine/core/ShowScreens.hpp"
@@ -57,7 +57,7 @@ ShowEntry* PlayedEntry(const Engine& e, const EngineValues& v) {
         return nullptr;
     }
     int32_t index = 0;
-    if (v.ShowKind >= 0 && v.ShowKind <= 4 && e.screens != nullptr) {
+    if (IsPanelShowKind(v.ShowKind) && e.screens != nullptr) {
         index = e.screens->SelectedEntry();
     }
     if (index < 0 || index >= request->numberEntry) return nullptr;
@@ -69,10 +69,11 @@ ShowEntry* PlayedEntry(const Engine& e, const EngineValues& v) {
 // at the start.
 void QueueShowMusic(const Engine& e, const EngineValues& v) {
     BgmPlayer& music = Music();
-    if (v.ShowKind >= 0 && v.ShowKind <= 2) {
+    if (v.ShowKind >= show_kind::kPanelFirst && v.ShowKind < show_kind::kPlayerAgainstRival) {
         music.SelectTrack(0);
         music.QueueSelectedTrack();
-    } else if (v.ShowKind == 3 || v.ShowKind == 4) {
+    } else if (v.ShowKind >= show_kind::kPlayerAgainstRival &&
+               v.ShowKind <= show_kind::kPanelLast) {
         const ShowEntry* entry = PlayedEntry(e, v);
         if (entry != nullptr && entry->music != 0) {
             music.SelectTrack(entry->music);
@@ -196,8 +197,8 @@ void EnterScene(Engine& e, int32_t newScene) {
             break;
         case scene::kDemo:
             e.framesInScene = 0;
-            v.RunMode = 1;
-            v.ShowKind = 8;
+            v.RunMode = run_mode::kBuiltinShows;
+            v.ShowKind = show_kind::kProgramme;
             v.PaletteAnimationEnabled = 0;
             Globals().cursorSprite.Hide();
             s.SetInt("bPosRandom", 1);
@@ -226,7 +227,7 @@ void EnterScene(Engine& e, int32_t newScene) {
             break;
         case scene::kStaffRoll: {
             e.framesInScene = 0;
-            v.RunMode = 0;
+            v.RunMode = run_mode::kShow;
             v.PaletteAnimationEnabled = 0;
             Globals().cursorSprite.Hide();
             s.SetInt("bPosRandom", 0);

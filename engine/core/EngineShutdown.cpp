@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/base/EngineMessages.hpp"
 #include "engine/core/EngineGlobals.hpp"
-#include "engine/core/EngineMessages.hpp"
 #include "engine/core/EngineRun.hpp"
 #include "engine/core/SceneId.hpp"
 #include "platform/core/Dialog.hpp"

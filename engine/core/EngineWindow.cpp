@@ -1,10 +1,10 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/base/EngineMessages.hpp"
+#include "engine/base/RunModes.hpp"
 #include "engine/core/EngineGlobals.hpp"
-#include "engine/core/EngineMessages.hpp"
 #include "engine/core/EngineRun.hpp"
-#include "engine/core/RunModes.hpp"
 #include "engine/core/ShowScreens.hpp"
 #include "engine/core/ShowSimulation.hpp"
 #include "engine/math/ReleaseObject.hpp"

@@ -1,6 +1,6 @@
+#include "engine/base/RunModes.hpp"
 #include "engine/core/EngineGlobals.hpp"
 #include "engine/core/EngineRun.hpp"
-#include "engine/core/RunModes.hpp"
 #include "engine/core/SceneId.hpp"
 #include "engine/core/ShowKeys.hpp"
 #include "engine/core/ShowScreens.hpp"

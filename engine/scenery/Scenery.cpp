@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/base/RunModes.hpp"
 #include "engine/pictures/PictureLoading.hpp"
 #include "engine/scenery/SceneryCases.hpp"
 #include "engine/settings/DataPaths.hpp"
@@ -91,9 +92,9 @@ void Scenery::ReloadBackground(int32_t number, int32_t skyLevel, const SceneryCo
 int32_t Scenery::SetBackgroundForKind(int32_t showKind, int32_t& skyLevel, int32_t& backgroundIndex,
                                       const SceneryContext& context) {
     int32_t number = kNoBackground;
-    if (showKind >= 0 && showKind <= 3) {
+    if (showKind >= show_kind::kPanelFirst && showKind <= show_kind::kPlayerAgainstRival) {
         number = 6 + showKind;
-    } else if (showKind >= 7 && showKind <= 12) {
+    } else if (showKind >= show_kind::kWorkshopTest && showKind <= show_kind::kKeyLaunch) {
         // The player's choice, kept from the control panel (out-of-range values read as 6, 1).
         const settings::DefaultBackground chosen = settings::ReadDefaultBackground();
         skyLevel = chosen.skyLevel;

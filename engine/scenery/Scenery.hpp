@@ -11,7 +11,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/core/EngineRandom.hpp"
+#include "engine/base/EngineRandom.hpp"
 #include "engine/pictures/CrateonApi.hpp"
 #include "engine/pictures/SurfaceLoadReporter.hpp"
 #include "engine/pictures/SurfaceTypes.hpp"

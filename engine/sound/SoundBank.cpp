@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/core/EngineMessages.hpp"
+#include "engine/base/EngineMessages.hpp"
 #include "engine/sound/DirectSound.hpp"
 #include "engine/sound/WaveResources.hpp"
 #include "platform/core/Dialog.hpp"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/core/RandomSource.hpp"
+#include "engine/base/RandomSource.hpp"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
 // The schedule of burst and launch sounds: 512 slots counted down once per frame.
 #include <algorithm>
 
+#include "engine/base/RunModes.hpp"
 #include "engine/sound/BurstPan.hpp"
 #include "engine/sound/SoundManager.hpp"
 
 namespace engine {
 namespace {
 
-constexpr int32_t kRunModeFullVolume = 8;
 constexpr int32_t kMaxDelay = 0xFFFF;
 
 // The table row of a sky level; levels outside 0-3 take the nearest row.
@@ -53,7 +53,8 @@ bool SoundManager::ScheduleSound(int32_t kind, const Vec3i* position, int32_t ex
     }
 
     volume += volumeChange;
-    if (runMode == kRunModeFullVolume) {
+    // The key games play every sound at full volume.
+    if (runMode == run_mode::kKeyGames) {
         volume = 0;
     } else if (skyLevel <= 2) {
         // Sky levels below 0 are taken as level 0.

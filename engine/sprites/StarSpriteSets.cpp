@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "engine/core/RunModes.hpp"
+#include "engine/base/RunModes.hpp"
 #include "engine/settings/EngineSettings.hpp"
+#include "model/records/RecordCodes.hpp"
 #include "model/records/ShowRecords.hpp"
 
 namespace engine {
@@ -17,21 +18,23 @@ struct GroupRule {
 };
 
 constexpr std::array<GroupRule, 9> kGroupRules{{
-    {2, 0, 1},
-    {6, 1, 1},
-    {1040, 1, 1},
-    {12, 2, 1},
-    {7, 3, 1},
-    {9, 3, 5},
-    {13, 3, 2},
-    {19, 3, 3},
-    {1041, 3, 3},
+    {records::kStarCodeHachi, 0, 1},
+    {records::kStarCodeUchiboshi, 1, 1},
+    {records::kStarCodeTaki, 1, 1},
+    {records::kStarCodeRyu, 2, 1},
+    {records::kStarCodeYoraku, 3, 1},
+    {records::kStarCodeKakeboshi, 3, 5},
+    {records::kStarCodeKowari, 3, 2},
+    {records::kStarCodeBunpo, 3, 3},
+    {records::kStarCodeLance, 3, 3},
 }};
 
 // Flame colours 0-5, spark colours 0-3; a stage of any other kind or colour marks nothing.
 uint32_t StageBit(const Kayaku& stage) {
-    if (stage.syurui == 1 && stage.color >= 0 && stage.color < 6) return 1u << stage.color;
-    if (stage.syurui == 0 && stage.color >= 0 && stage.color < 4) return 1u << (6 + stage.color);
+    if (stage.syurui == kStageFlame && stage.color >= 0 && stage.color < 6)
+        return 1u << stage.color;
+    if (stage.syurui == kStageSpark && stage.color >= 0 && stage.color < 4)
+        return 1u << (6 + stage.color);
     return 0;
 }
 
@@ -40,7 +43,7 @@ void MarkBody(const Hoshibako* body, NeededSprites& masks) {
     for (int32_t i = 0; i < body->numberHoshi; ++i) {
         const Hoshibako* star = body->pSorbelhoshi[i].pHoshibako;
         if (star == nullptr) continue;
-        const int32_t kind = star->syurui & 0xFFFF;
+        const int32_t kind = records::StarKindOf(star->syurui);
         for (const GroupRule& rule : kGroupRules) {
             if (rule.kind != kind) continue;
             if (star->kayaku == nullptr) break;
@@ -93,10 +96,11 @@ class SetLoader {
 NeededSprites MarkNeededSprites(const ShowRequest* request, int32_t runMode, int32_t showKind) {
     NeededSprites masks{};
     const bool keyLaunch = showKind == show_kind::kKeyLaunch && runMode != run_mode::kKeyGames;
-    const bool saverWithMessage = (runMode & 0x10) != 0 && (runMode & 0x02) != 0;
+    const bool saverWithMessage =
+        IsSaverRunMode(runMode) && (runMode & run_mode::kSaverMessageBit) != 0;
     if (keyLaunch || saverWithMessage) {
         masks = {0, 0, 0, kAllSprites};
-    } else if (runMode != run_mode::kShow || showKind == 3) {
+    } else if (runMode != run_mode::kShow || showKind == show_kind::kPlayerAgainstRival) {
         return {kAllSprites, kAllSprites, kAllSprites, kAllSprites};
     }
     MarkRequest(request, masks);

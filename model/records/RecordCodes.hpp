@@ -58,32 +58,61 @@ inline constexpr int32_t kShellShaped = 35;
     }
 }
 
-// Star kind codes in Hoshibako::syurui of a star.
-inline constexpr int32_t kStarCodeKakeboshi = 9;
-inline constexpr int32_t kStarCodeKowari = 13;
-inline constexpr int32_t kStarCodeBunpo = 19;
+// Star kind codes in Hoshibako::syurui of a star (the low 16 bits; the engine's built-in stars
+// keep a style above them). A star record of the engine starts with its box's code as its kind.
+inline constexpr int32_t kStarCodeHachi = 2;      // bee
+inline constexpr int32_t kStarCodeUchiboshi = 6;  // sheds embers
+inline constexpr int32_t kStarCodeYoraku = 7;     // falling leaf
+inline constexpr int32_t kStarCodeKakeboshi = 9;  // plain star, also with a split tip
+inline constexpr int32_t kStarCodeRyu = 12;       // dragon
+inline constexpr int32_t kStarCodeKowari = 13;    // small split star
+inline constexpr int32_t kStarCodeRai = 14;       // thunder: no particle
+inline constexpr int32_t kStarCodeFue = 15;       // whistle: no particle
+inline constexpr int32_t kStarCodeBunpo = 19;     // split star
 inline constexpr int32_t kStarCodeLance = 1041;
-inline constexpr int32_t kStarCodeTaki = 1040;
+inline constexpr int32_t kStarCodeTaki = 1040;  // waterfall lance
+
+// The kinds the engine gives its own star records beside the codes above.
+inline constexpr int32_t kStarKindPlainSpark = 0;        // plain star in a spark stage
+inline constexpr int32_t kStarKindPlainFlame = 1;        // plain star in a flame stage
+inline constexpr int32_t kStarKindTrail = 3;             // trail star of stage mode 1
+inline constexpr int32_t kStarKindPlainFlameAcross = 4;  // the same, flying across the view
+inline constexpr int32_t kStarKindBunpoSub = 5;          // sub-star of a split star
+inline constexpr int32_t kStarKindEmber = 8;             // shed by embers' shedders and waterfalls
+inline constexpr int32_t kStarKindTrailSpark = 18;       // shed by trail stars, stands still
+inline constexpr int32_t kStarKindKowariSub = 20;        // sub-star of a small split star
+inline constexpr int32_t kStarKindHachiFlame = 21;       // bee whose first stage is a flame
+inline constexpr int32_t kStarKindSakiwariFlash = 22;    // split-tip flash
+inline constexpr int32_t kStarKindHachiTrail = 23;       // shed by a bee
+inline constexpr int32_t kStarKindRyuTail = 24;          // dragon among tail stars
+inline constexpr int32_t kStarKindSakiwariSpark =
+    25;  // split-tip flash whose first stage is a spark
+inline constexpr int32_t kStarKindKowariEmpty = 1000;  // small split star with an empty first stage
+inline constexpr int32_t kStarKindBunpoEmpty = 1001;   // split star with an empty first stage
+inline constexpr int32_t kStarKindFuseSpark = 1024;    // fuse spark of a set piece
+
+// A star box kind without its style bits.
+[[nodiscard]] constexpr int32_t StarKindOf(int32_t syurui) { return syurui & 0xFFFF; }
 
 // Star kind byte (low 7 bits used) → star code.
 [[nodiscard]] constexpr int32_t StarKindCode(uint8_t starType) {
     switch (starType & 0x7F) {
         case 3:
-            return 6;  // uchiboshi
+            return kStarCodeUchiboshi;
         case 4:
             return kStarCodeKowari;
         case 5:
-            return 2;  // hachi
+            return kStarCodeHachi;
         case 6:
-            return 12;  // ryu
+            return kStarCodeRyu;
         case 7:
             return kStarCodeBunpo;
         case 8:
-            return 7;  // yoraku
+            return kStarCodeYoraku;
         case 9:
-            return 14;  // rai
+            return kStarCodeRai;
         case 10:
-            return 15;  // fue
+            return kStarCodeFue;
         case 11:
             return kStarCodeLance;
         case 12:

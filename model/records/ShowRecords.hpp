@@ -107,5 +107,8 @@ struct Kayaku {
     int32_t akarusa = 0;  // brightness 0-9
 };
 
+// Kayaku::syurui: what a stage burns.
+inline constexpr int32_t kStageSpark = 0;
+inline constexpr int32_t kStageFlame = 1;
 inline constexpr int32_t kNoStage = 999;
 inline constexpr int kStagesPerStar = 5;

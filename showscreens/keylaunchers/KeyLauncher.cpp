@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/records/RecordCodes.hpp"
+
 namespace showscreens {
 
 namespace {
@@ -155,7 +157,7 @@ int32_t KeyLauncher::LaunchComposed() {
 int32_t KeyLauncher::FireNow() {
     KeyShell* s = CurrentShell();
     if (s == nullptr || !s->HasStars()) return 0;
-    if (s->Body().syurui == key_kind::kTube) return LaunchComposed();
+    if (s->Body().syurui == records::kShellThrowOut) return LaunchComposed();
     services_.BurstNow(s->Launch());
     NextShell();
     return 1;
@@ -184,7 +186,7 @@ KeyLauncher::Interpretation KeyLauncher::Run(std::string_view keys) {
         } else if (c == 'I' && IsDigit(at(i + 1)) && IsDigit(at(i + 2))) {
             i += 2;  // the rhythm game's weight of the shell
         } else if (c == 'K' && IsDigit(at(i + 1))) {
-            SetKind(key_kind::kRound + (at(++i) - '0'));
+            SetKind(records::kShellRound + (at(++i) - '0'));
         } else if (c == 'S' && IsDigit(at(i + 1))) {
             SetSize(at(++i) - '0');
         } else if (c == 'P' && at(i + 1) != '\0') {

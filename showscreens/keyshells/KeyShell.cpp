@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "engine/math/SineTable.hpp"
+#include "model/records/RecordCodes.hpp"
 
 namespace showscreens {
 
 namespace {
 
-constexpr int32_t kSparkStage = 0;
-constexpr int32_t kBodyBurn = 9256;     // burn value of the body's stage
-constexpr int32_t kFixedTailKind = 15;  // the whistle that leads every tail
+constexpr int32_t kBodyBurn = 9256;  // burn value of the body's stage
 constexpr int32_t kPokamonoStars = 48;
 constexpr int32_t kTubeStars = 32;
 constexpr int32_t kPokamonoRadiusDivisor = 2;  // of `speed`
@@ -25,7 +24,7 @@ int32_t DistinctSparks(const Kayaku* stages, int32_t n) {
     int32_t count = 0;
     for (int32_t i = 0; i < n && i < kStagesPerStar; ++i) {
         const Kayaku& k = stages[i];
-        if (k.syurui == kSparkStage) {
+        if (k.syurui == kStageSpark) {
             bool seen = false;
             for (int32_t j = 0; j < i; ++j) seen = seen || stages[j].color == k.color;
             if (!seen) ++count;
@@ -39,19 +38,19 @@ int32_t DistinctSparks(const Kayaku* stages, int32_t n) {
 
 int32_t PullSparkSlots(const Hoshibako& star) {
     switch (star.syurui) {
-        case 2:
-            return star.kayaku != nullptr && star.kayaku[0].syurui == kSparkStage ? 1 : 0;
-        case 6:
-        case 12:
+        case records::kStarCodeHachi:
+            return star.kayaku != nullptr && star.kayaku[0].syurui == kStageSpark ? 1 : 0;
+        case records::kStarCodeUchiboshi:
+        case records::kStarCodeRyu:
             return 1;
-        case 7:
-        case 9:
+        case records::kStarCodeYoraku:
+        case records::kStarCodeKakeboshi:
             return DistinctSparks(star.kayaku, 5);
-        case 13:
+        case records::kStarCodeKowari:
             return DistinctSparks(star.kayaku, 2);
-        case 19:
+        case records::kStarCodeBunpo:
             return DistinctSparks(star.kayaku, 3);
-        case 22:
+        case records::kStarKindSakiwariFlash:
             // A key star has five stages; there is no sixth to look at.
             return DistinctSparks(star.kayaku, 5);
         default:
@@ -109,7 +108,7 @@ KeyShell::KeyShell(KeyShellEnv& env, const KeyShellStatics& statics) : env_(&env
     tailBody_.pSorbelhoshi = tailPlacements_.data();
     tailBody_.HikiNo = tailPulls_.data();
     fixedStage_.jumyou = kBodyBurn;
-    fixedTailStars_[0].syurui = kFixedTailKind;
+    fixedTailStars_[0].syurui = records::kStarCodeFue;  // the whistle leads every tail
     fixedTailStars_[0].kayaku = &fixedStage_;
     tailPlacements_[0].pHoshibako = &fixedTailStars_[0];
     tailPulls_ = {-1, -1, 0, 0};
@@ -127,7 +126,7 @@ void KeyShell::Reset() {
     body_.doukasen = 5;
     body_.numberHoshi = 0;
     body_.numberHiki = 0;
-    body_.syurui = key_kind::kRound;
+    body_.syurui = records::kShellRound;
     body_.size = 2;
     tailBody_.numberHoshi = 2;
     tailBody_.numberHiki = 0;
@@ -172,9 +171,9 @@ void KeyShell::AddStar(Hoshibako* box, int32_t sizeClass, int32_t index) {
         const int32_t slots = PullSparkSlots(*box);
         const int32_t pull = slots > 0 ? body_.numberHiki : -1;
         const int32_t speed = env_->Setting("speed");
-        if (body_.syurui == key_kind::kPokamono) {
+        if (body_.syurui == records::kShellPokamono) {
             RandomLayer(kPokamonoStars, speed / kPokamonoRadiusDivisor, box, pull);
-        } else if (body_.syurui == key_kind::kTube) {
+        } else if (body_.syurui == records::kShellThrowOut) {
             RandomLayer(kTubeStars, speed / kTubeRadiusDivisor, box, pull);
         } else {
             const int32_t c = std::clamp(sizeClass, 0, 2);
@@ -216,9 +215,9 @@ void KeyShell::AddTailStar(Hoshibako* box, int32_t index) {
 }
 
 void KeyShell::SetKind(int32_t kind) {
-    if (kind < key_kind::kRound || kind > key_kind::kShaped) return;
+    if (kind < records::kShellRound || kind > records::kShellShaped) return;
     body_.syurui = kind;
-    if (kind == key_kind::kPokamono) {
+    if (kind == records::kShellPokamono) {
         body_.jumyou = 1;
         body_.doukasen = 1;
     }

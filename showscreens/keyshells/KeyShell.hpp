@@ -15,14 +15,6 @@ inline constexpr int32_t kKeyShellPlacements = 350;
 inline constexpr int32_t kKeyLayers = 3;
 inline constexpr int32_t kKeyTailSlots = 4;
 
-// Key shell body kinds.
-namespace key_kind {
-inline constexpr int32_t kRound = 32;     // 割物
-inline constexpr int32_t kPokamono = 33;  // ポカ物
-inline constexpr int32_t kTube = 34;      // 打出物
-inline constexpr int32_t kShaped = 35;    // 型物
-}  // namespace key_kind
-
 // Shell states.
 namespace key_state {
 inline constexpr int32_t kFree = 0;

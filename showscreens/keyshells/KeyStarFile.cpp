@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "model/records/RecordCodes.hpp"
 #include "showscreens/keyshells/TextFields.hpp"
 
 namespace showscreens {
 
 namespace {
-constexpr int32_t kSplitAheadKind = 26;  // stored as kind 9 with bSakiwari
-constexpr int32_t kSplitKind = 9;
+// A key star file's own code for a plain star with a split tip.
+constexpr int32_t kSplitAheadKind = 26;
 
 bool ReadStarLine(TextFields& in, KeyStarData& s) {
     Hoshibako& b = s.box;
@@ -17,7 +18,7 @@ bool ReadStarLine(TextFields& in, KeyStarData& s) {
         return false;
     }
     if (b.syurui == kSplitAheadKind) {
-        b.syurui = kSplitKind;
+        b.syurui = records::kStarCodeKakeboshi;
         b.bSakiwari = 1;
     }
     s.sizeClass = std::clamp(s.sizeClass, 0, kKeySizeClasses - 1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/LibrarySlot.hpp"
+#include "model/records/RecordCodes.hpp"
 #include "platform/core/Fs.hpp"
 #include "showscreens/keyshells/KeyStarFile.hpp"
 
@@ -16,8 +17,6 @@ int32_t SetHash(uint32_t n) {
     return static_cast<int32_t>((v >> 8) & 0xFFFFu);
 }
 
-constexpr int32_t kSpark = 0;
-constexpr int32_t kFlame = 1;
 constexpr int32_t kNoColour = 10;
 constexpr int32_t kSparkColourBase = 6;  // spark colours follow the six flame colours
 
@@ -114,12 +113,13 @@ int32_t KeyStarTable::Id(int32_t i) const {
 int32_t KeyStarTable::ColourCode(int32_t i) const {
     const Entry* e = At(i);
     if (e == nullptr) return 0;
-    // Kinds 13 and 19 show the colour of their second stage.
-    const bool second = e->box.syurui == 13 || e->box.syurui == 19;
+    // Small split and split stars show the colour of their second stage.
+    const bool second =
+        e->box.syurui == records::kStarCodeKowari || e->box.syurui == records::kStarCodeBunpo;
     const Kayaku& k = e->stages[second ? 1 : 0];
     int32_t code = kNoColour;
-    if (k.syurui == kSpark) code = k.color + kSparkColourBase;
-    if (k.syurui == kFlame) code = k.color;
+    if (k.syurui == kStageSpark) code = k.color + kSparkColourBase;
+    if (k.syurui == kStageFlame) code = k.color;
     // A colour the swatches do not have shows as no colour.
     return (code < 0 || code > kNoColour) ? kNoColour : code;
 }

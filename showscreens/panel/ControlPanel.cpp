@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/base/RunModes.hpp"
 #include "engine/core/EngineGlobals.hpp"
 #include "engine/core/ShowSimulation.hpp"
 #include "engine/pictures/PictureLoading.hpp"
@@ -80,7 +81,7 @@ void ControlPanel::TakeEntries() {
     const engine::EngineValues& v = engine::Values();
     const ShowRequest* request = v.showRequest;
     int32_t count = 0;
-    if (v.RunMode == 1) {
+    if (v.RunMode == engine::run_mode::kBuiltinShows) {
         count = 1;
     } else if (request != nullptr) {
         count = request->numberEntry;

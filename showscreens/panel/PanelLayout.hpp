@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/base/RunModes.hpp"
 #include "platform/media/Surface.hpp"
 
 namespace showscreens::panel {
@@ -100,32 +101,32 @@ struct ButtonSpec {
 // seen.
 [[nodiscard]] constexpr std::array<ButtonSpec, 4> ButtonsForKind(int32_t kind) {
     using namespace code;
-    if (kind >= 0 && kind <= 4) {
+    if (engine::IsPanelShowKind(kind)) {
         return {{{kNext, true, true},
                  {kPrevious, true, true},
                  {kStart, true, true},
                  {kEnd, true, true}}};
     }
     switch (kind) {
-        case 5:
-        case 6:
+        case engine::show_kind::kFree:
+        case engine::show_kind::kOneByOne:
             return {{{kCaption, false, true},
                      {kScore, false, true},
                      {kStart, true, true},
                      {kEnd, true, true}}};
-        case 7:
-        case 9:
+        case engine::show_kind::kWorkshopTest:
+        case engine::show_kind::kSingleShell:
             return {{{kCaption, false, true},
                      {kDudMark, false, true},
                      {kStart, true, true},
                      {kEnd, true, true}}};
-        case 10:
+        case engine::show_kind::kProgrammeWarehouse:
             return {{{kCaption, false, true},
                      {kRepeat, true, true},
                      {kPlay, true, true},
                      {kEnd, true, true}}};
-        case 11:
-        case 12:
+        case engine::show_kind::kRandomLaunch:
+        case engine::show_kind::kKeyLaunch:
             return {{{kCaption, false, true},
                      {kNext, false, false},
                      {kBack, true, true},
@@ -141,18 +142,18 @@ struct ButtonSpec {
 // The caption of the code-2 button by show kind (UTF-8); empty for kinds without one.
 [[nodiscard]] constexpr const char* CaptionForKind(int32_t kind) {
     switch (kind) {
-        case 5:
-        case 6:
+        case engine::show_kind::kFree:
+        case engine::show_kind::kOneByOne:
             return "技術点";
-        case 7:
-        case 9:
+        case engine::show_kind::kWorkshopTest:
+        case engine::show_kind::kSingleShell:
             return "花火観賞";
-        case 8:
-        case 10:
+        case engine::show_kind::kProgramme:
+        case engine::show_kind::kProgrammeWarehouse:
             return "プログラム";
-        case 11:
+        case engine::show_kind::kRandomLaunch:
             return "ランダム";
-        case 12:
+        case engine::show_kind::kKeyLaunch:
             return "キー打ち上げ";
         default:
             return "";

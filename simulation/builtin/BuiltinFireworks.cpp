@@ -4,14 +4,13 @@
 
 #include "engine/math/SineTable.hpp"
 #include "engine/settings/EngineSettings.hpp"
+#include "model/records/RecordCodes.hpp"
 
 namespace simulation::builtin {
 
 namespace {
 
 constexpr int32_t kStyle = 65536;  // a star or body kind carries its style above the low 16 bits
-constexpr int32_t kRoundBody = 32;
-constexpr int32_t kShapedBody = 35;
 constexpr int32_t kStraightUp = 2;
 
 // The shells of the story list (time in 1/100 s, shell number) and of the demo list (one
@@ -68,7 +67,7 @@ void InitShell(BuiltinShell& shell, Kayaku* bodyStages) {
     shell.body.jumyou = 5;
     shell.body.doukasen = 5;
     shell.body.size = 2;
-    shell.body.syurui = kRoundBody;
+    shell.body.syurui = records::kShellRound;
     shell.body.kayaku = bodyStages;
     shell.body.wariyaku = 5;
     shell.body.tamakawa = 5;
@@ -237,10 +236,10 @@ void BuiltinFireworks::BuildShells(engine::RandomSource& random) {
     }
 
     Shape(shell(9).layout, FaceShape(), S * 2 / 3, false, S * 2 / 3, &letterStarBox);
-    shell(9).body.syurui = 6 * kStyle + kShapedBody;
+    shell(9).body.syurui = 6 * kStyle + records::kShellShaped;
     Shape(shell(10).layout, StarShape(), S * 2 / 3, true, S * 2 / 3, &letterStarBox);
     shell(10).layout.Add(0, 0, 0, 0, &whistleBox, kNoPattern);
-    shell(10).body.syurui = 6 * kStyle + kShapedBody;
+    shell(10).body.syurui = 6 * kStyle + records::kShellShaped;
 
     CentreCluster(shell(11).layout, 32, &boxD);
     LayeredKiku(shell(12).layout);
@@ -275,7 +274,7 @@ void BuiltinFireworks::BuildLetterShells() {
     for (int32_t letter = 0; letter < kLetterCount; ++letter) {
         BuiltinShell& s = letters_[static_cast<size_t>(letter)];
         InitShell(s, k1);
-        s.body.syurui = 6 * kStyle + kShapedBody;
+        s.body.syurui = 6 * kStyle + records::kShellShaped;
         Shape(s.layout, LetterShape(letter), S / 2, false, S / 2, &letterStarBox);
         s.layout.AttachTo(s.body, 0);
         s.dama.pKyokudou = &tailT1_.body;

@@ -11,8 +11,8 @@
 #include <memory>
 #include <span>
 
+#include "engine/base/RandomSource.hpp"
 #include "engine/camera/Camera.hpp"
-#include "engine/core/RandomSource.hpp"
 #include "engine/math/Vec3.hpp"
 #include "model/records/ShowRecords.hpp"
 #include "simulation/builtin/Layouts.hpp"

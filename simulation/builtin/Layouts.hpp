@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/RandomSource.hpp"
+#include "engine/base/RandomSource.hpp"
 #include "model/records/ShowRecords.hpp"
 #include "simulation/builtin/ShapeTables.hpp"
 

@@ -1,15 +1,15 @@
 // The palette lamps of a burst: one run of lamps per spark pattern of the body.
 #include <algorithm>
 
+#include "engine/base/RunModes.hpp"
 #include "engine/palette/PaletteEffects.hpp"
+#include "model/records/RecordCodes.hpp"
 #include "simulation/burst/ShellBurst.hpp"
 #include "simulation/pool/StarPool.hpp"
 
 namespace simulation {
 
 namespace {
-
-constexpr int32_t kSpark = 0;
 
 struct LampSettings {
     int32_t patterns = 0;  // num_palettechange
@@ -36,10 +36,10 @@ void ShellBurst::AllocateBurstLamps(StarPool& pool, BurstLamps& lamps, BurstLamp
     const LampSettings star{set.Int("num_palettechange"), set.Int("interval_palettechange"),
                             set.Int("kikupalstartcount", 0), set.Int("kikupalendcount", 0)};
     const LampSettings tip{1, 1, set.Int("sakipalstartcount"), set.Int("sakipalendcount")};
-    const int32_t mode = burstingKind == 34 ? 255 : 0;
+    const int32_t mode = burstingKind == records::kShellThrowOut ? 255 : 0;
 
     auto colourOf = [&](const Kayaku& k) {
-        return runMode == 1 ? (k.color + variant) % 4 : k.color;
+        return runMode == engine::run_mode::kBuiltinShows ? (k.color + variant) % 4 : k.color;
     };
     auto add = [&](const Kayaku& k, int32_t duration, const LampSettings& ls, int32_t whiteStart,
                    int32_t colourOffset) {
@@ -66,24 +66,25 @@ void ShellBurst::AllocateBurstLamps(StarPool& pool, BurstLamps& lamps, BurstLamp
         const Hoshibako* s = body.pSorbelhoshi[j].pHoshibako;
         if (s == nullptr || s->kayaku == nullptr) continue;
         const Kayaku* k = s->kayaku;
-        const int32_t kind = s->syurui & 0xFFFF;
+        const int32_t kind = records::StarKindOf(s->syurui);
         const int32_t burn = StarPool::StarBurnFrames(*s, k, s->size, runMode);
         auto put = [&](BurstLamps& into, int32_t slot, int32_t value) {
             if (slot < kBurstLampCount) into[static_cast<size_t>(slot)] = value;
         };
 
-        if (kind == 6) {
+        if (kind == records::kStarCodeUchiboshi) {
             put(lamps, c, add(k[0], burn + 2, star, 0, 0));
             ++c;
-        } else if (kind == 13 || kind == 19) {
-            if (k[0].syurui == kSpark) {
+        } else if (kind == records::kStarCodeKowari || kind == records::kStarCodeBunpo) {
+            if (k[0].syurui == kStageSpark) {
                 put(lamps, c, add(k[0], burn + 2, star, mode, 0));
                 ++c;
             }
-            const Hoshibako& later = kind == 13 ? *boxes_.kowariSubBox : *boxes_.bunpoLampBox;
-            const int32_t last = kind == 13 ? 1 : 2;
+            const Hoshibako& later =
+                kind == records::kStarCodeKowari ? *boxes_.kowariSubBox : *boxes_.bunpoLampBox;
+            const int32_t last = kind == records::kStarCodeKowari ? 1 : 2;
             for (int32_t st = 1; st <= last; ++st) {
-                if (k[st].syurui != kSpark) continue;
+                if (k[st].syurui != kStageSpark) continue;
                 const int32_t duration =
                     burn + StarPool::StarBurnFrames(later, k + st, s->size, runMode) + 2;
                 put(lamps, c, addDelayed(k[st], duration, star, mode, 0, DelayAfter(burn)));
@@ -94,7 +95,7 @@ void ShellBurst::AllocateBurstLamps(StarPool& pool, BurstLamps& lamps, BurstLamp
             const int32_t first = c;
             int32_t firstColour = -1;
             for (int32_t st = 0; st < kStagesPerStar; ++st) {
-                if (k[st].syurui != kSpark) continue;
+                if (k[st].syurui != kStageSpark) continue;
                 if (firstColour < 0) {
                     firstColour = k[st].color;
                 } else if (k[st].color == firstColour) {
@@ -104,7 +105,7 @@ void ShellBurst::AllocateBurstLamps(StarPool& pool, BurstLamps& lamps, BurstLamp
                 ++c;
                 if (c - first == 2) break;
             }
-            if (s->bSakiwari == 1 && k[4].syurui == kSpark) {
+            if (s->bSakiwari == 1 && k[4].syurui == kStageSpark) {
                 // The tip's own burn time is 10 frames; its lamp takes the split-tip palettes.
                 put(tipLamps, first,
                     addDelayed(k[4], burn + 10 + 2, tip, mode, 4, DelayAfter(burn)));

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/RandomSource.hpp"
+#include "engine/base/RandomSource.hpp"
 #include "engine/sound/BurstSoundSink.hpp"
 
 namespace simulation {

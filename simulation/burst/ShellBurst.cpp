@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/base/RunModes.hpp"
 #include "engine/camera/Camera.hpp"
 #include "engine/math/EngineMath.hpp"
 #include "engine/math/Truncate.hpp"
 #include "engine/sound/BurstSoundSink.hpp"
+#include "model/records/RecordCodes.hpp"
 #include "simulation/pool/StarPool.hpp"
 #include "simulation/pool/StarProperties.hpp"
 #include "simulation/pool/StarSpawnBuilder.hpp"
@@ -15,10 +17,6 @@
 namespace simulation {
 
 namespace {
-
-constexpr int32_t kSpark = 0;
-
-int32_t LowKind(int32_t syurui) { return syurui & 0xFFFF; }
 
 // Burst power of a shell in per mille by casing and charge (outside 0-9 clamped to the table).
 int32_t BurstSpeedPermille(int32_t tamakawa, int32_t wariyaku) {
@@ -66,9 +64,9 @@ engine::Vec3i ShellBurst::ToCamera(const engine::Vec3i& v) const {
 
 ShellBurst::Angles ShellBurst::DrawAngles(StarPool& pool, const Hoshibako& body) {
     engine::RandomSource& random = *pool.context().random;
-    const int32_t kind = LowKind(body.syurui);
+    const int32_t kind = records::StarKindOf(body.syurui);
     Angles an;
-    if (kind == 19) {
+    if (kind == records::kStarCodeBunpo) {
         an.a = random.Rand() % 256;
         an.b = random.Rand() % 256;
         an.c = random.Rand() % 256;
@@ -77,8 +75,10 @@ ShellBurst::Angles ShellBurst::DrawAngles(StarPool& pool, const Hoshibako& body)
     const Hoshibako* first = body.numberHoshi > 0 && body.pSorbelhoshi != nullptr
                                  ? body.pSorbelhoshi[0].pHoshibako
                                  : nullptr;
-    const int32_t firstKind = first != nullptr ? LowKind(first->syurui) : -1;
-    if (kind != 13 && body.numberHoshi > 0 && firstKind != 22 && firstKind != 25) {
+    const int32_t firstKind = first != nullptr ? records::StarKindOf(first->syurui) : -1;
+    if (kind != records::kStarCodeKowari && body.numberHoshi > 0 &&
+        firstKind != records::kStarKindSakiwariFlash &&
+        firstKind != records::kStarKindSakiwariSpark) {
         an.a = random.Rand() % 48 - 24;
         an.b = random.Rand() % 48 - 24;
         an.c = random.Rand() % 48 - 24;
@@ -153,7 +153,7 @@ void ShellBurst::GlowAndFlash(StarPool& pool, const StarParticle& r, const Hoshi
     const int32_t colour =
         first != nullptr && first->kayaku != nullptr ? first->kayaku[0].color : 0;
     const FlashScene flashScene{scene.skyLevel, scene.runMode, &StarPool::StarBurnFrames};
-    if (scene.runMode == 1) {
+    if (scene.runMode == engine::run_mode::kBuiltinShows) {
         const int32_t variant = static_cast<int32_t>(pool.colourVariant());
         services_.skyFlash->Register(first, &body, (colour + variant) % 6, r.generation,
                                      flashScene);
@@ -163,15 +163,16 @@ void ShellBurst::GlowAndFlash(StarPool& pool, const StarParticle& r, const Hoshi
 }
 
 bool ShellBurst::SoundOnly(StarPool& pool, const Hoshibako& star, const engine::Vec3i& pos) {
-    const int32_t kind = LowKind(star.syurui);
-    if (kind != 14 && kind != 15) return false;
+    const int32_t kind = records::StarKindOf(star.syurui);
+    if (kind != records::kStarCodeRai && kind != records::kStarCodeFue) return false;
     const int32_t size = std::clamp(star.size, 0, 12);
-    const int32_t delay =
-        kind == 14 ? pool.JitterDuration(16 + 4 * star.size) : pool.JitterDuration(8);
+    const int32_t delay = kind == records::kStarCodeRai ? pool.JitterDuration(16 + 4 * star.size)
+                                                        : pool.JitterDuration(8);
     if (services_.sounds != nullptr) {
-        services_.sounds->ScheduleSound(
-            kind == 14 ? engine::burst_sound::kThunder : engine::burst_sound::kWhistle, &pos, delay,
-            SizeVolume[static_cast<size_t>(size)]);
+        services_.sounds->ScheduleSound(kind == records::kStarCodeRai
+                                            ? engine::burst_sound::kThunder
+                                            : engine::burst_sound::kWhistle,
+                                        &pos, delay, SizeVolume[static_cast<size_t>(size)]);
     }
     return true;
 }
@@ -180,9 +181,9 @@ bool ShellBurst::WriteSubStars(StarPool& pool, Hoshibako& star, int32_t kind) {
     SubStarSet set;
     if (star.bSakiwari == 1) {
         set = boxes_.Sakiwari();
-    } else if (kind == 13) {
+    } else if (kind == records::kStarCodeKowari) {
         set = boxes_.Kowari(pool.context().scene.fireworksQuality);
-    } else if (kind == 19) {
+    } else if (kind == records::kStarCodeBunpo) {
         set = boxes_.Bunpo();
     } else {
         return star.numberHoshi > 0;
@@ -204,19 +205,19 @@ void ShellBurst::PatternLamps(const Hoshibako& body, int32_t j, const Hoshibako&
     auto lamp = [&](const BurstLamps& from, int32_t slot) {
         return slot < kBurstLampCount ? from[static_cast<size_t>(slot)] : int32_t{kNoLampSlot};
     };
-    if (kind == 13 || kind == 19) {
+    if (kind == records::kStarCodeKowari || kind == records::kStarCodeBunpo) {
         if (stages == nullptr) return;
-        const int32_t count = kind == 13 ? 2 : 3;
+        const int32_t count = kind == records::kStarCodeKowari ? 2 : 3;
         int32_t i = 0;
         for (int32_t s = 0; s < count; ++s) {
-            if (stages[s].syurui != kSpark) continue;
+            if (stages[s].syurui != kStageSpark) continue;
             choices[static_cast<size_t>(s)] = lamp(lamps, h + i);
             ++i;
         }
         return;
     }
     choices[0] = lamp(lamps, h);
-    if (kind == 9) choices[1] = lamp(lamps, h + 1);
+    if (kind == records::kStarCodeKakeboshi) choices[1] = lamp(lamps, h + 1);
     if (star.bSakiwari == 1) choices[2] = lamp(tipLamps, h);
 }
 
@@ -231,7 +232,7 @@ void ShellBurst::Burst(StarPool& pool, int32_t index) {
     engine::RandomSource& random = *ctx.random;
     const SceneValues& scene = ctx.scene;
     const int32_t runMode = scene.runMode;
-    const int32_t bodyKind = LowKind(body.syurui);
+    const int32_t bodyKind = records::StarKindOf(body.syurui);
     const bool shell = r.generation == 1;
     const int32_t n = body.pSorbelhoshi != nullptr ? body.numberHoshi : 0;
 
@@ -242,33 +243,36 @@ void ShellBurst::Burst(StarPool& pool, int32_t index) {
     pool.SetColourVariant(static_cast<uint32_t>(random.Rand() % 6));
     const int32_t variant = static_cast<int32_t>(pool.colourVariant());
 
-    if (shell && r.kind != 34 &&
+    if (shell && r.kind != records::kShellThrowOut &&
         NibbleTableLookup(quality_field::kDud, r.sizeClass, body.tamakawa, body.wariyaku, runMode) >
             0) {
         return;  // a dud
     }
 
     Angles an;
-    if (runMode != 1) {
+    if (runMode != engine::run_mode::kBuiltinShows) {
         an = DrawAngles(pool, body);
         int32_t sound = engine::burst_sound::kPan;
-        if (bodyKind == 32 || bodyKind == 35) sound = engine::burst_sound::kOver;
-        if (bodyKind == 33) sound = engine::burst_sound::kDon;
-        if (bodyKind != 19 && bodyKind != 34 && services_.sounds != nullptr) {
+        if (bodyKind == records::kShellRound || bodyKind == records::kShellShaped)
+            sound = engine::burst_sound::kOver;
+        if (bodyKind == records::kShellPokamono) sound = engine::burst_sound::kDon;
+        if (bodyKind != records::kStarCodeBunpo && bodyKind != records::kShellThrowOut &&
+            services_.sounds != nullptr) {
             services_.sounds->AddBurstSound(sound, r.pos);
         }
     } else {
         an = BuiltinStyle(pool, r, body);
     }
 
-    if (n > 0 && r.kind != 19 && r.kind != 1001 && body.bSakiwari != 1) {
+    if (n > 0 && r.kind != records::kStarCodeBunpo && r.kind != records::kStarKindBunpoEmpty &&
+        body.bSakiwari != 1) {
         GlowAndFlash(pool, r, body);
     }
 
     if (n <= 0) return;
     // A split star whose second stage is empty has nothing to burst into. (Only star boxes have
     // five stages; a shell body's single shared stage is not read past.)
-    if ((body.bSakiwari == 1 || bodyKind == 13) && body.kayaku != nullptr &&
+    if ((body.bSakiwari == 1 || bodyKind == records::kStarCodeKowari) && body.kayaku != nullptr &&
         body.kayaku[1].syurui == kNoStage) {
         return;
     }
@@ -279,16 +283,18 @@ void ShellBurst::Burst(StarPool& pool, int32_t index) {
     thinner_.Classify(body);
 
     int32_t factor = 40;
-    if (bodyKind == 13 || bodyKind == 19 || bodyKind == 22) factor = 5;
-    if (bodyKind == 33) factor = 10;
-    if (bodyKind == 34) factor = 180;
+    if (bodyKind == records::kStarCodeKowari || bodyKind == records::kStarCodeBunpo ||
+        bodyKind == records::kStarKindSakiwariFlash)
+        factor = 5;
+    if (bodyKind == records::kShellPokamono) factor = 10;
+    if (bodyKind == records::kShellThrowOut) factor = 180;
     if (body.bSakiwari == 1) factor = 5;
 
-    const int32_t gaps = shell && n > 16 && r.kind != 34
+    const int32_t gaps = shell && n > 16 && r.kind != records::kShellThrowOut
                              ? NibbleTableLookup(quality_field::kGaps, r.sizeClass, body.tamakawa,
                                                  body.wariyaku, runMode)
                              : 0;
-    const bool ownRow = shell && r.kind != 34;
+    const bool ownRow = shell && r.kind != records::kShellThrowOut;
     const int32_t noiseRow = ownRow ? body.tamakawa : DemoSizeRow(r.sizeClass);
     const int32_t noiseColumn = ownRow ? body.wariyaku : DemoSizeColumn(r.sizeClass);
     const int32_t skew =
@@ -300,7 +306,7 @@ void ShellBurst::Burst(StarPool& pool, int32_t index) {
         const Sorbelhoshi& place = body.pSorbelhoshi[j];
         if (place.pHoshibako == nullptr) continue;  // a placement without a star
         Hoshibako& star = *place.pHoshibako;
-        const int32_t k = LowKind(star.syurui);
+        const int32_t k = records::StarKindOf(star.syurui);
 
         if (j % 16 < gaps) continue;
         if (SoundOnly(pool, star, r.pos)) continue;
@@ -308,20 +314,20 @@ void ShellBurst::Burst(StarPool& pool, int32_t index) {
         Kayaku* stages = star.kayaku;
         if (body.bSakiwari == 1) {
             stages = r.stages != nullptr ? r.stages + r.stage : nullptr;
-        } else if (k == 20) {
+        } else if (k == records::kStarKindKowariSub) {
             stages = r.stages != nullptr ? r.stages + 1 : nullptr;
             if (stages == nullptr || stages[0].syurui == kNoStage) break;
-        } else if (k == 5) {
+        } else if (k == records::kStarKindBunpoSub) {
             // Sub-star j takes the parent's stage j + 1 (of its five).
             stages = r.stages != nullptr && j + 1 < kStagesPerStar ? r.stages + j + 1 : nullptr;
             if (stages == nullptr || stages[0].syurui == kNoStage) continue;
         }
-        const int32_t stageMode = k == 9 ? 1 : 0;
+        const int32_t stageMode = k == records::kStarCodeKakeboshi ? 1 : 0;
 
         std::array<int32_t, 3> choices{kNoLampSlot, kNoLampSlot, kNoLampSlot};
-        if (r.kind == 13 || r.kind == 1000) {
+        if (r.kind == records::kStarCodeKowari || r.kind == records::kStarKindKowariEmpty) {
             choices[0] = r.lampChoices[1];
-        } else if (r.kind == 19 || r.kind == 1001) {
+        } else if (r.kind == records::kStarCodeBunpo || r.kind == records::kStarKindBunpoEmpty) {
             choices[0] = j == 0 ? r.lampChoices[1] : r.lampChoices[2];
         } else if (body.bSakiwari == 1) {
             choices[0] = r.lampChoices[2];
@@ -330,9 +336,9 @@ void ShellBurst::Burst(StarPool& pool, int32_t index) {
         }
 
         engine::Vec3i dir;
-        if (runMode == 1 || &star == ctx.letterStarBox) {
+        if (runMode == engine::run_mode::kBuiltinShows || &star == ctx.letterStarBox) {
             dir = {place.position.x, place.position.y, place.position.z};
-            if (bodyKind == 33) {
+            if (bodyKind == records::kShellPokamono) {
                 dir.x += place.distance;
                 dir.y -= place.distance;
             }
@@ -349,16 +355,18 @@ void ShellBurst::Burst(StarPool& pool, int32_t index) {
         const int32_t waxes[3] = {w.x, w.y, w.z};
         for (int axis = 0; axis < 3; ++axis) {
             const int32_t q = random.Rand() % 32;
-            *axes[axis] = runMode == 1 ? BuiltinNoise(*axes[axis], waxes[axis], q)
-                                       : ShapeNoise(*axes[axis], waxes[axis], q, speedNoise, skew);
+            *axes[axis] = runMode == engine::run_mode::kBuiltinShows
+                              ? BuiltinNoise(*axes[axis], waxes[axis], q)
+                              : ShapeNoise(*axes[axis], waxes[axis], q, speedNoise, skew);
         }
 
         const int32_t power = shell ? BurstSpeedPermille(body.tamakawa, body.wariyaku) : 1250;
         v = {Scale(v.x, power, 1000), Scale(v.y, power, 1000), Scale(v.z, power, 1000)};
         v = Add(v, r.vel);
 
-        const int32_t spawnKind =
-            k == 9 ? PlainStarSpawnKind(star.syurui, v.z, place.distance) : star.syurui;
+        const int32_t spawnKind = k == records::kStarCodeKakeboshi
+                                      ? PlainStarSpawnKind(star.syurui, v.z, place.distance)
+                                      : star.syurui;
 
         const bool burstAtEnd = WriteSubStars(pool, star, k);
 
@@ -371,12 +379,13 @@ void ShellBurst::Burst(StarPool& pool, int32_t index) {
 
         int32_t colour = 0;
         const int32_t stageColour = stages != nullptr ? stages[0].color : 0;
-        if (k == 22 || k == 25) {
+        if (k == records::kStarKindSakiwariFlash || k == records::kStarKindSakiwariSpark) {
             colour = r.colour;
-        } else if ((runMode == 0 || runMode == 8) && &star != ctx.letterStarBox) {
+        } else if (engine::PlaysOwnShells(runMode) && &star != ctx.letterStarBox) {
             colour = stageColour;
         } else {
-            colour = (stageColour + variant) % ((k == 6 || k == 12) ? 4 : 6);
+            colour = (stageColour + variant) %
+                     ((k == records::kStarCodeUchiboshi || k == records::kStarCodeRyu) ? 4 : 6);
         }
 
         const int32_t got = pool.SpawnStar(StarSpawnBuilder()

@@ -2,7 +2,9 @@
 // piece.
 #include <algorithm>
 
+#include "engine/base/RunModes.hpp"
 #include "engine/math/Truncate.hpp"
+#include "model/records/RecordCodes.hpp"
 #include "simulation/burst/ShellBurst.hpp"
 #include "simulation/pool/StarPool.hpp"
 #include "simulation/pool/StarProperties.hpp"
@@ -11,9 +13,6 @@
 namespace simulation {
 
 namespace {
-
-constexpr int32_t kSpark = 0;
-constexpr int32_t kFlame = 1;
 
 // Flame colour of a spark colour 0-3.
 constexpr std::array<int32_t, 4> kSparkToFlame{0, 1, 1, 5};
@@ -27,8 +26,6 @@ engine::Vec3i Scatter(const engine::Vec3i& pos, engine::RandomSource& random) {
             engine::SaturateToInt32(int64_t{pos.y} + off.y),
             engine::SaturateToInt32(int64_t{pos.z} + off.z)};
 }
-
-bool OwnColours(int32_t runMode) { return runMode == 0 || runMode == 8; }
 
 }  // namespace
 
@@ -52,7 +49,7 @@ void ShellBurst::SpawnTailStars(StarPool& pool, const Hoshibako& tail,
     for (int32_t j = 0; j < tail.numberHoshi; ++j) {
         Hoshibako* star = tail.pSorbelhoshi[j].pHoshibako;
         if (star == nullptr) continue;
-        const int32_t k = star->syurui & 0xFFFF;
+        const int32_t k = records::StarKindOf(star->syurui);
         if (SoundOnly(pool, *star, pos)) continue;
 
         Kayaku* stages = star->kayaku;
@@ -61,7 +58,7 @@ void ShellBurst::SpawnTailStars(StarPool& pool, const Hoshibako& tail,
 
         const int32_t distance = tail.pSorbelhoshi[j].distance;
         int32_t spawnKind = star->syurui;
-        if (k == 9) {
+        if (k == records::kStarCodeKakeboshi) {
             const bool across = -(2 * distance) / 4 <= vel.z && vel.z <= 2 * distance / 4;
             spawnKind = (star->syurui >> 16) * 65536 + (across ? 4 : 1);
         }
@@ -71,25 +68,28 @@ void ShellBurst::SpawnTailStars(StarPool& pool, const Hoshibako& tail,
             maxLife);
 
         const int32_t stageColour = stages != nullptr ? stages[0].color : 0;
-        const int32_t colour = OwnColours(runMode)
-                                   ? stageColour
-                                   : (stageColour + variant) % ((k == 6 || k == 12) ? 4 : 6);
-        const int32_t kind = k == 12 ? 24 : star->syurui;
+        const int32_t colour =
+            engine::PlaysOwnShells(runMode)
+                ? stageColour
+                : (stageColour + variant) %
+                      ((k == records::kStarCodeUchiboshi || k == records::kStarCodeRyu) ? 4 : 6);
+        const int32_t kind = k == records::kStarCodeRyu ? records::kStarKindRyuTail : star->syurui;
         const engine::Vec3i at = Scatter(pos, random);
 
-        const int32_t got = pool.SpawnStar(StarSpawnBuilder()
-                                               .Lamps(choices)
-                                               .Look(colour, star->size)
-                                               .At(projected, at)
-                                               .Moving(vel, acc, drag)
-                                               .Life(life, kind, samplingTime_)
-                                               .Box(star, stages, star)
-                                               .BurstAtEnd(burstAtEnd)
-                                               .Stages(k == 9 ? 1 : 0, spawnKind)
-                                               .Glow(thinner_.Keep(random))
-                                               .ExplicitDrag()
-                                               .Generation(1, demoRow)
-                                               .Build());
+        const int32_t got =
+            pool.SpawnStar(StarSpawnBuilder()
+                               .Lamps(choices)
+                               .Look(colour, star->size)
+                               .At(projected, at)
+                               .Moving(vel, acc, drag)
+                               .Life(life, kind, samplingTime_)
+                               .Box(star, stages, star)
+                               .BurstAtEnd(burstAtEnd)
+                               .Stages(k == records::kStarCodeKakeboshi ? 1 : 0, spawnKind)
+                               .Glow(thinner_.Keep(random))
+                               .ExplicitDrag()
+                               .Generation(1, demoRow)
+                               .Build());
         if (got != StarPool::kNoRecord) pool.ClearFlags(got, star_flag::kVisible);
     }
 }
@@ -100,27 +100,31 @@ void ShellBurst::SpawnSetPieceStar(StarPool& pool, Hoshibako& star, const engine
     const StarPoolContext& ctx = pool.context();
     engine::RandomSource& random = *ctx.random;
     const int32_t runMode = ctx.scene.runMode;
-    const int32_t k = star.syurui & 0xFFFF;
+    const int32_t k = records::StarKindOf(star.syurui);
     if (SoundOnly(pool, star, pos)) return;
 
     int32_t kind = star.syurui;
-    int32_t stageMode = k == 9 ? 1 : 0;
-    if (k == 12) {
-        kind = 1040;
+    int32_t stageMode = k == records::kStarCodeKakeboshi ? 1 : 0;
+    if (k == records::kStarCodeRyu) {
+        kind = records::kStarCodeTaki;
         stageMode = 0;
     }
-    const int32_t rewritten = k == 9 ? 5 : k == 19 ? 3 : k == 13 ? 2 : 0;
+    const int32_t rewritten = k == records::kStarCodeKakeboshi ? 5
+                              : k == records::kStarCodeBunpo   ? 3
+                              : k == records::kStarCodeKowari  ? 2
+                                                               : 0;
     if (star.kayaku != nullptr) {
         for (int32_t st = 0; st < rewritten; ++st) {
             Kayaku& stage = star.kayaku[st];
-            if (stage.syurui != kSpark) continue;
-            stage.syurui = kFlame;
+            if (stage.syurui != kStageSpark) continue;
+            stage.syurui = kStageFlame;
             // Spark colours are 0-3; any other value is left as it is.
             if (stage.color >= 0 && stage.color < 4) stage.color = kSparkToFlame[stage.color];
         }
     }
-    if (k == 9) star.bSakiwari = 0;
-    const int32_t spawnKind = k == 9 ? (star.syurui >> 16) * 65536 + 4 : kind;
+    if (k == records::kStarCodeKakeboshi) star.bSakiwari = 0;
+    const int32_t spawnKind =
+        k == records::kStarCodeKakeboshi ? (star.syurui >> 16) * 65536 + 4 : kind;
     const bool burstAtEnd = WriteSubStars(pool, star, k);
     const int32_t life =
         pool.JitterDuration(StarPool::StarBurnFrames(star, star.kayaku, star.size, runMode));
@@ -129,7 +133,9 @@ void ShellBurst::SpawnSetPieceStar(StarPool& pool, Hoshibako& star, const engine
     const int32_t stageColour = star.kayaku != nullptr ? star.kayaku[0].color : 0;
     const int32_t variant = static_cast<int32_t>(pool.colourVariant());
     const int32_t colour =
-        OwnColours(runMode) ? stageColour : (stageColour + variant) % (k == 6 ? 4 : 6);
+        engine::PlaysOwnShells(runMode)
+            ? stageColour
+            : (stageColour + variant) % (k == records::kStarCodeUchiboshi ? 4 : 6);
     const engine::Vec3i at = Scatter(pos, random);
 
     const int32_t got = pool.SpawnStar(StarSpawnBuilder()

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/core/RandomSource.hpp"
+#include "engine/base/RandomSource.hpp"
 #include "model/records/ShowRecords.hpp"
 
 namespace simulation {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/EngineGlobals.hpp"
+#include "model/records/RecordCodes.hpp"
 #include "simulation/glue/SimulationGlobals.hpp"
 #include "simulation/pool/StarSpawnBuilder.hpp"
 
@@ -11,9 +12,6 @@ namespace simulation::glue {
 
 namespace {
 
-constexpr int32_t kFuseSparkKind = 1024;
-constexpr int32_t kWaterfallKind = 1040;
-constexpr int32_t kLanceKind = 1041;
 // The set piece's plane into the world: screen pixel (320, 583) is the launch point, 512 world
 // units (1/100 scene unit) a pixel.
 constexpr int32_t kPlaneCentreX = 320;
@@ -52,7 +50,7 @@ void ShowSetPieceEffects::FuseSpark(int32_t x, int32_t y) {
     s.sizeClass = std::min((life - 10 / 2) / 10, kFuseSparkSizeClasses - 1);
     s.projected = at.projected;
     s.pos = at.pos;
-    s.kind = kFuseSparkKind;
+    s.kind = records::kStarKindFuseSpark;
     if (g_.pool.SpawnSpark(s) != StarPool::kNoRecord) ++sparks_;
 }
 
@@ -62,7 +60,7 @@ void ShowSetPieceEffects::IgniteStar(Hoshibako& star, int32_t x, int32_t y) {
     const int32_t runMode = pool.context().scene.runMode;
     const int32_t colour = star.kayaku != nullptr ? star.kayaku[0].color : 0;
     ++stars_;
-    if (kind == kWaterfallKind) {
+    if (kind == records::kStarCodeTaki) {
         const int32_t sizeClass = star.size >= kWaterfallLarge    ? 2
                                   : star.size >= kWaterfallMedium ? 1
                                                                   : 0;
@@ -77,26 +75,26 @@ void ShowSetPieceEffects::IgniteStar(Hoshibako& star, int32_t x, int32_t y) {
             s.sizeClass = sizeClass;
             s.life = pool.JitterDuration(
                 StarPool::StarBurnFrames(star, star.kayaku, star.size, runMode));
-            s.kind = kWaterfallKind;
+            s.kind = records::kStarCodeTaki;
             s.stages = star.kayaku;
             (void)pool.SpawnSpark(s);
         }
         return;
     }
     const Placed at = Place(x, y);
-    if (kind == kLanceKind) {
+    if (kind == records::kStarCodeLance) {
         const int32_t life = engine::Settings().Int("life_lance") + Rand() % kLanceRandomLife;
         // A lance runs through its three colour stages at the stars' time step.
-        (void)pool.SpawnStar(
-            StarSpawnBuilder()
-                .Look(colour, star.size)
-                .At(at.projected, at.pos)
-                .Life(life, kLanceKind, engine::Settings().Int("sampling_time_kiku", 0))
-                .Box(&star, star.kayaku, &star)
-                .Stages(kLanceStageMode, 0)
-                .ExplicitDrag()
-                .Generation(1, g_.launcher.demoRow())
-                .Build());
+        (void)pool.SpawnStar(StarSpawnBuilder()
+                                 .Look(colour, star.size)
+                                 .At(at.projected, at.pos)
+                                 .Life(life, records::kStarCodeLance,
+                                       engine::Settings().Int("sampling_time_kiku", 0))
+                                 .Box(&star, star.kayaku, &star)
+                                 .Stages(kLanceStageMode, 0)
+                                 .ExplicitDrag()
+                                 .Generation(1, g_.launcher.demoRow())
+                                 .Build());
         return;
     }
     if (g_.hooks == nullptr) return;  // no burst code before the built-in fireworks exist

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/RandomSource.hpp"
+#include "engine/base/RandomSource.hpp"
 #include "engine/palette/PaletteLampSlots.hpp"
 #include "engine/sprites/SpriteDrawer.hpp"
 #include "simulation/builtin/BuiltinFireworks.hpp"

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "model/records/RecordCodes.hpp"
 #include "simulation/kinds/KindQuality.hpp"
 #include "simulation/kinds/KindSteps.hpp"
 #include "simulation/pool/StarPool.hpp"
@@ -42,16 +43,17 @@ void ShedTrailSpark(StarPool& pool, int32_t index, const KindWorld& world) {
     const int32_t age = r.Age();
     if (draw % rate != 0 || age <= r.lifeAtSpawn / 8) return;
 
-    const int32_t got = pool.SpawnStar(
-        StarSpawnBuilder()
-            .Lamps(r.lampChoices)
-            .Look(r.colour, r.sizeClass)
-            .At(r.screenPos, r.pos)
-            .Moving(r.vel, r.acc)
-            .Life(pool.JitterDuration(r.lifeAtSpawn - age * kSparkAgeFactor[q] / 8), 18, 20)
-            .Box(world.emberBox, r.stages != nullptr ? r.stages + r.stage : nullptr)
-            .ChildOf(r, index)
-            .Build());
+    const int32_t got =
+        pool.SpawnStar(StarSpawnBuilder()
+                           .Lamps(r.lampChoices)
+                           .Look(r.colour, r.sizeClass)
+                           .At(r.screenPos, r.pos)
+                           .Moving(r.vel, r.acc)
+                           .Life(pool.JitterDuration(r.lifeAtSpawn - age * kSparkAgeFactor[q] / 8),
+                                 records::kStarKindTrailSpark, 20)
+                           .Box(world.emberBox, r.stages != nullptr ? r.stages + r.stage : nullptr)
+                           .ChildOf(r, index)
+                           .Build());
     if (got != StarPool::kNoRecord) pool.ClearFlags(got, star_flag::kVisible);
 }
 

@@ -1,5 +1,6 @@
 // Which step each star kind takes in the update.
 #include "engine/settings/EngineSettings.hpp"
+#include "model/records/RecordCodes.hpp"
 #include "simulation/burst/BurstServices.hpp"
 #include "simulation/kinds/KindSteps.hpp"
 #include "simulation/pool/StarPool.hpp"
@@ -24,7 +25,7 @@ namespace kinds {
 namespace {
 
 bool FirstStageIsSpark(const StarParticle& r) {
-    return r.stages != nullptr && r.stages[0].syurui == 0;
+    return r.stages != nullptr && r.stages[0].syurui == kStageSpark;
 }
 
 }  // namespace
@@ -32,46 +33,46 @@ bool FirstStageIsSpark(const StarParticle& r) {
 void StepKind(StarPool& pool, int32_t index, const KindWorld& world) {
     const StarParticle& r = pool.record(index);
     switch (r.kind) {
-        case 0:
-        case 3:
-        case 25:
+        case records::kStarKindPlainSpark:
+        case records::kStarKindTrail:
+        case records::kStarKindSakiwariSpark:
             UpdateTrailStar(pool, index, world);
             break;
-        case 5:
+        case records::kStarKindBunpoSub:
             if (FirstStageIsSpark(r)) {
                 UpdateTrailStar(pool, index, world);
             } else {
                 UpdateFlameRowZero(pool, index);
             }
             break;
-        case 13:
-        case 19:
-        case 20:
+        case records::kStarCodeKowari:
+        case records::kStarCodeBunpo:
+        case records::kStarKindKowariSub:
             if (FirstStageIsSpark(r)) {
                 UpdateTrailStar(pool, index, world);
             } else {
                 UpdateFlameStar(pool, index);
             }
             break;
-        case 1:
-        case 4:
-        case 22:
-        case 1000:
-        case 1001:
-        case 1041:
+        case records::kStarKindPlainFlame:
+        case records::kStarKindPlainFlameAcross:
+        case records::kStarKindSakiwariFlash:
+        case records::kStarKindKowariEmpty:
+        case records::kStarKindBunpoEmpty:
+        case records::kStarCodeLance:
             UpdateFlameStar(pool, index);
             break;
-        case 2:
+        case records::kStarCodeHachi:
             UpdateBee(pool, index);
             SteerBee(pool, index, world);
             if (pool.TestFlags(index, star_flag::kBeeTrail)) EmitBeeTrail(pool, index, world);
             break;
-        case 6:
-        case 24:
+        case records::kStarCodeUchiboshi:
+        case records::kStarKindRyuTail:
             UpdateTrailStar(pool, index, world);
             EmitEmbers(pool, index, world);
             break;
-        case 7:
+        case records::kStarCodeYoraku:
             if (FirstStageIsSpark(r)) {
                 UpdateTrailStar(pool, index, world);
             } else {
@@ -79,24 +80,24 @@ void StepKind(StarPool& pool, int32_t index, const KindWorld& world) {
             }
             SwayLeaf(pool, index, world);
             break;
-        case 8:
+        case records::kStarKindEmber:
             UpdateEmber(pool, index);
             break;
-        case 12:
+        case records::kStarCodeRyu:
             UpdateTrailStar(pool, index, world);
             KickDragon(pool, index, world);
             break;
-        case 18:
+        case records::kStarKindTrailSpark:
             UpdateSpark(pool, index);
             break;
-        case 21:
+        case records::kStarKindHachiFlame:
             UpdateFlameStar(pool, index);
             SteerBee(pool, index, world);
             break;
-        case 23:
+        case records::kStarKindHachiTrail:
             UpdateBeeTrail(pool, index);
             break;
-        case 1040:
+        case records::kStarCodeTaki:
             EmitWaterfallEmbers(pool, index, world);
             if (world.setPieces != nullptr) world.setPieces->UpdateWaterfallSpark(pool, index);
             break;

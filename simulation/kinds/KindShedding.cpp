@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/math/Truncate.hpp"
+#include "model/records/RecordCodes.hpp"
 #include "simulation/kinds/KindQuality.hpp"
 #include "simulation/kinds/KindSteps.hpp"
 #include "simulation/pool/StarPool.hpp"
@@ -45,7 +46,8 @@ void EmitBeeTrail(StarPool& pool, int32_t index, const KindWorld& world) {
             .At(b.screenPos, {})
             .Moving({},
                     world.gravityBySkyLevel[static_cast<size_t>(std::clamp(scene.skyLevel, 0, 3))])
-            .Life(kBeeTrailLife[QualityRow(scene.fireworksQuality)], 23, world.values.samplingTime)
+            .Life(kBeeTrailLife[QualityRow(scene.fireworksQuality)], records::kStarKindHachiTrail,
+                  world.values.samplingTime)
             .Box(world.beeTrailBox,
                  world.beeTrailBox != nullptr ? world.beeTrailBox->kayaku : nullptr)
             .ChildOf(b, index)
@@ -89,7 +91,7 @@ void EmitEmbers(StarPool& pool, int32_t index, const KindWorld& world) {
     for (int32_t i = 0; i < n; ++i) {
         const StarParticle& r = pool.record(index);
         int32_t life = Rand(pool) % range + r.displayLeft;
-        if (r.kind == 24) life /= 2;
+        if (r.kind == records::kStarKindRyuTail) life /= 2;
         auto offset = [&](int32_t p, int32_t v) {
             const int64_t back = int64_t{v} * i / n + Rand(pool) % 4000 - 2000;
             return engine::SaturateToInt32(p - back);
@@ -104,7 +106,7 @@ void EmitEmbers(StarPool& pool, int32_t index, const KindWorld& world) {
                               .Look(r.colour, r.sizeClass)
                               .At(r.screenPos, pos)
                               .Moving({r.vel.x / 3, r.vel.y / 3, r.vel.z / 3}, r.acc)
-                              .Life(life, 8, world.values.samplingTime)
+                              .Life(life, records::kStarKindEmber, world.values.samplingTime)
                               .Box(world.emberBox, r.stages)
                               .ChildOf(r, index)
                               .Build());
@@ -133,7 +135,7 @@ void EmitWaterfallEmbers(StarPool& pool, int32_t index, const KindWorld& world) 
                           .Look(r.colour, r.sizeClass)
                           .At(r.screenPos, pos)
                           .Moving(r.vel, {0, 4 * world.values.gravity, 0})
-                          .Life(life, 8, world.values.samplingTime)
+                          .Life(life, records::kStarKindEmber, world.values.samplingTime)
                           .Box(world.emberBox, r.stages)
                           .ChildOf(r, index)
                           .Build());

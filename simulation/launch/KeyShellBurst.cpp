@@ -1,12 +1,12 @@
 // A key shell fired with "|": no rise; it bursts at once in the sky above its mortar.
 #include "engine/settings/EngineSettings.hpp"
+#include "model/records/RecordCodes.hpp"
 #include "simulation/launch/ShowLauncher.hpp"
 #include "simulation/pool/StarPool.hpp"
 
 namespace simulation {
 
 namespace {
-constexpr int32_t kPokamonoBody = 33;
 constexpr int32_t kPokamonoRise = -1000;  // 1/100 scene unit per frame
 }  // namespace
 
@@ -22,7 +22,7 @@ int32_t ShowLauncher::BurstKeyShell(const tagSorbel& item) {
     position.z = (Setting("position_z_uchiage") + Spread("rndposition_z_uchiage")) * 100;
     position.x = item.x * 100;
     engine::Vec3i velocity;
-    if ((body->syurui & 0xFFFF) == kPokamonoBody) {
+    if (records::StarKindOf(body->syurui) == records::kShellPokamono) {
         position.y = (-(body->size * 128 + Rand() % 384) - 512) * 100;
         velocity.y = kPokamonoRise;
     } else {

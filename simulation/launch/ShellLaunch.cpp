@@ -2,9 +2,11 @@
 // into the star pool.
 #include <algorithm>
 
+#include "engine/base/RunModes.hpp"
 #include "engine/math/EngineMath.hpp"
 #include "engine/settings/EngineSettings.hpp"
 #include "gradex/RiseTables.hpp"
+#include "model/records/RecordCodes.hpp"
 #include "simulation/launch/BurstInView.hpp"
 #include "simulation/launch/LaunchTables.hpp"
 #include "simulation/launch/ShowLauncher.hpp"
@@ -15,14 +17,6 @@ namespace simulation {
 
 namespace {
 
-constexpr int32_t kRunModeShow = 0;
-constexpr int32_t kRunModeBuiltinShows = 1;
-constexpr int32_t kRunModeKeyLaunch = 8;
-constexpr int32_t kKindRandom = 11;
-constexpr int32_t kKindKeyLaunch = 12;
-
-constexpr int32_t kPokamonoBody = 33;
-constexpr int32_t kTubeBody = 34;
 constexpr int32_t kDemoShellRow = 8;
 constexpr int32_t kBuiltinFuse = 5;  // fuse charge of every shell in the built-in shows
 constexpr int32_t kLaunchSound = 6;
@@ -37,7 +31,7 @@ Hoshibako* BodyOf(const Sorbeldama* shell) {
 }
 
 // A body's kind without its style bits.
-int32_t BodyKind(const Hoshibako& body) { return body.syurui & 0xFFFF; }
+int32_t BodyKind(const Hoshibako& body) { return records::StarKindOf(body.syurui); }
 
 int32_t SizeIndex(int32_t size) { return std::clamp(size, 0, 12); }
 
@@ -66,8 +60,9 @@ void ShowLauncher::LaunchItem(const tagSorbel& item) {
         const int32_t ageyaku = (shell.ageyaku < 0 || shell.ageyaku > 9) ? 5 : shell.ageyaku;
         const int32_t launchSpeed = gradex::LaunchSpeed(gradex::kLaunchSpeedRow, ageyaku);
         const int32_t runMode = context_.runMode;
-        if (runMode == kRunModeShow) {
-            if (context_.showKind == kKindRandom || context_.showKind == kKindKeyLaunch) {
+        if (runMode == engine::run_mode::kShow) {
+            if (context_.showKind == engine::show_kind::kRandomLaunch ||
+                context_.showKind == engine::show_kind::kKeyLaunch) {
                 // Around the mortars' depth of the settings, where programme shells stand too:
                 // that is where every camera of the sky levels is set to look.
                 position.x = (Rand() % 2800 - 1400) * 100;
@@ -77,7 +72,7 @@ void ShowLauncher::LaunchItem(const tagSorbel& item) {
                 position.x = item.x * 280;
             }
             v = (-launchSpeed + Rand() % 300) * gradex::SizeSpeed(body->size) / 100;
-        } else if (runMode == kRunModeKeyLaunch) {
+        } else if (runMode == engine::run_mode::kKeyGames) {
             position.x = item.x * 100;
             v = (-launchSpeed + Rand() % 1000) *
                 launch_tables::KeyModeSpeedPercent[static_cast<size_t>(SizeIndex(body->size))] /
@@ -93,7 +88,7 @@ void ShowLauncher::LaunchItem(const tagSorbel& item) {
     if (demoShell) position.z = Setting("position_z_uchiage") * 100;
 
     const engine::Vec3i velocity{0, v, 0};
-    if (BodyKind(*body) == kTubeBody) {
+    if (BodyKind(*body) == records::kShellThrowOut) {
         SpawnTubeShell(item, position, velocity, Gravity());
     } else {
         SpawnRisingShell(item, position, velocity, Gravity());
@@ -106,13 +101,13 @@ int32_t ShowLauncher::SpawnRisingShell(const tagSorbel& item, const engine::Vec3
     Hoshibako* body = BodyOf(item.pTama);
     if (body == nullptr || context_.pool == nullptr) return StarPool::kNoRecord;
     const Sorbeldama& shell = *item.pTama;
-    const bool builtinShow = context_.runMode == kRunModeBuiltinShows;
+    const bool builtinShow = context_.runMode == engine::run_mode::kBuiltinShows;
     const int32_t size = builtinShow ? demoRow_ : body->size;
     const int32_t fuse = builtinShow ? kBuiltinFuse : body->doukasen;
 
     int32_t riseLife = gradex::RiseFrames(size, fuse);
-    if (BodyKind(*body) == kPokamonoBody) riseLife = std::max(riseLife, 2);
-    if (BodyKind(*body) == kTubeBody) riseLife = 1;
+    if (BodyKind(*body) == records::kShellPokamono) riseLife = std::max(riseLife, 2);
+    if (BodyKind(*body) == records::kShellThrowOut) riseLife = 1;
     const int32_t dt = context_.settings->Int("sampling_time_kiku", 0);
 
     // A steep camera (the highest sky levels) sees only the upper part of the climb: a shell
@@ -180,7 +175,7 @@ int32_t ShowLauncher::BurstShellAt(const Sorbeldama& shell, Hoshibako* body, con
             .Moving(v, a)
             .Life(0, body->syurui, context_.settings->Int("sampling_time_kiku", 0))
             .Box(body, body->kayaku, shell.pMainHoshi)
-            .Stages(1, 1)
+            .Stages(1, records::kStarKindPlainFlame)
             .Glow(1)
             .Generation(kShellParentGeneration)
             .Build());

@@ -2,20 +2,11 @@
 
 #include <vector>
 
+#include "engine/base/RunModes.hpp"
 #include "engine/settings/EngineSettings.hpp"
 #include "simulation/builtin/BuiltinFireworks.hpp"
 
 namespace simulation {
-
-namespace {
-
-constexpr int32_t kRunModeShow = 0;
-constexpr int32_t kRunModeKeyLaunch = 8;
-constexpr int32_t kKindOneByOne = 6;
-constexpr int32_t kKindRandom = 11;
-constexpr int32_t kKindKeyLaunch = 12;
-
-}  // namespace
 
 int32_t ShowLauncher::Setting(const char* name) const {
     return context_.settings != nullptr ? context_.settings->Int(name) : 0;
@@ -68,13 +59,13 @@ void ShowLauncher::RestartIfFinished(int32_t now) {
 
 void ShowLauncher::Update(int32_t now, int32_t framesInShow) {
     switch (context_.showKind) {
-        case kKindKeyLaunch:
+        case engine::show_kind::kKeyLaunch:
             if (framesInShow > kKeyLaunchIdleFrames) UpdateRandom(now);
             break;
-        case kKindRandom:
+        case engine::show_kind::kRandomLaunch:
             UpdateRandom(now);
             break;
-        case kKindOneByOne:
+        case engine::show_kind::kOneByOne:
             UpdateOneByOne(now);
             break;
         default:
@@ -85,7 +76,7 @@ void ShowLauncher::Update(int32_t now, int32_t framesInShow) {
 
 void ShowLauncher::Fire(const tagSorbel& item) {
     const int32_t runMode = context_.runMode;
-    if (runMode != kRunModeShow && runMode != kRunModeKeyLaunch && context_.builtin != nullptr &&
+    if (!engine::PlaysOwnShells(runMode) && context_.builtin != nullptr &&
         context_.builtin->IsLetterShell(item.pTama)) {
         letters_.LaunchLetter(*this, item);
     } else {

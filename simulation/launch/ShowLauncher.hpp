@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
+#include "engine/base/RandomSource.hpp"
 #include "engine/camera/Camera.hpp"
 #include "engine/camera/Projection.hpp"
-#include "engine/core/RandomSource.hpp"
 #include "engine/math/Vec3.hpp"
 #include "engine/sound/BurstSoundSink.hpp"
 #include "model/records/ShowRecords.hpp"

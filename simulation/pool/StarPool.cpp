@@ -1,16 +1,14 @@
 #include "simulation/pool/StarPool.hpp"
 
+#include "engine/base/RunModes.hpp"
 #include "engine/math/Truncate.hpp"
+#include "model/records/RecordCodes.hpp"
 #include "simulation/pool/StarProperties.hpp"
 #include "simulation/tables/StarTables.hpp"
 
 namespace simulation {
 
 namespace {
-
-constexpr int32_t kStageEmpty = kNoStage;
-constexpr int32_t kStageSpark = 0;
-constexpr int32_t kStageFlame = 1;
 
 bool FirstStageIs(const StarParticle& r, int32_t syurui) {
     return r.stages != nullptr && r.stages[0].syurui == syurui;
@@ -19,7 +17,8 @@ bool FirstStageIs(const StarParticle& r, int32_t syurui) {
 // An all-zero stage: the padding of a star after its own layers, no powder of the star's. A
 // layer the player left empty holds the blank powder instead (no stage, with its own burn).
 bool IsPadding(const Kayaku& s) {
-    return s.color == 0 && s.syurui == 0 && s.jumyou == 0 && s.tenmetu == 0 && s.akarusa == 0;
+    return s.color == 0 && s.syurui == kStageSpark && s.jumyou == 0 && s.tenmetu == 0 &&
+           s.akarusa == 0;
 }
 
 // A lance's own layers: its stages up to the padding. Lances take flame powder and the blank
@@ -88,25 +87,26 @@ int32_t StarPool::SpawnStar(const StarSpawn& spawn) {
     r.kind = kind;
     r.demoRow = static_cast<uint8_t>(spawn.demoRow);
     switch (kind) {
-        case 9:
+        case records::kStarCodeKakeboshi:
+        // 10, 11, 16 and 17 come from no star box of ours; they take their stage's kind too.
         case 10:
         case 11:
         case 16:
         case 17:
-        case 1041:
+        case records::kStarCodeLance:
             EnterStage(index, 0);
             break;
-        case 2:
-            if (FirstStageIs(r, kStageFlame)) r.kind = 21;
+        case records::kStarCodeHachi:
+            if (FirstStageIs(r, kStageFlame)) r.kind = records::kStarKindHachiFlame;
             break;
-        case 13:
-            if (FirstStageIs(r, kStageEmpty)) r.kind = 1000;
+        case records::kStarCodeKowari:
+            if (FirstStageIs(r, kNoStage)) r.kind = records::kStarKindKowariEmpty;
             break;
-        case 19:
-            if (FirstStageIs(r, kStageEmpty)) r.kind = 1001;
+        case records::kStarCodeBunpo:
+            if (FirstStageIs(r, kNoStage)) r.kind = records::kStarKindBunpoEmpty;
             break;
-        case 22:
-            if (FirstStageIs(r, kStageSpark)) r.kind = 25;
+        case records::kStarKindSakiwariFlash:
+            if (FirstStageIs(r, kStageSpark)) r.kind = records::kStarKindSakiwariSpark;
             break;
         default:
             break;
@@ -121,7 +121,7 @@ int32_t StarPool::SpawnStar(const StarSpawn& spawn) {
     r.glowFlag = spawn.glowFlag;
     r.flags |= star_flag::kSpawnedNow;
 
-    if (kind == 13 || kind == 19) {
+    if (kind == records::kStarCodeKowari || kind == records::kStarCodeBunpo) {
         SetSplitStarLife(index, r.sizeClass);
     } else {
         r.lifeLeft = static_cast<int16_t>(spawn.life);
@@ -151,7 +151,7 @@ int32_t StarPool::SpawnSpark(const SparkSpawn& spawn) {
     r.randomWord = static_cast<uint32_t>(Rand());
     r.kind = static_cast<int16_t>(spawn.kind);
     r.drag = 0;
-    r.stageMode = r.kind == 1041 ? 2 : 0;
+    r.stageMode = r.kind == records::kStarCodeLance ? 2 : 0;
     r.flags = star_flag::kSpawnedNow;
     AdvanceNext(index);
     return index;
@@ -176,12 +176,14 @@ void StarPool::EnterStage(int32_t index, int32_t stage) {
     if (r.stageMode == 1) {
         r.kind = static_cast<int16_t>(t == kStageFlame ? r.spawnKind : t);
     } else {
-        r.kind = static_cast<int16_t>(t == kStageSpark ? 1040 : t == kStageFlame ? 1041 : t);
+        r.kind = static_cast<int16_t>(t == kStageSpark   ? records::kStarCodeTaki
+                                      : t == kStageFlame ? records::kStarCodeLance
+                                                         : t);
     }
 
     const int32_t runMode = context_.scene.runMode;
     if (t == kStageFlame) {
-        const bool ownColours = runMode == 0 || runMode == 8 || (runMode & 0x10) != 0;
+        const bool ownColours = engine::PlaysOwnShells(runMode) || engine::IsSaverRunMode(runMode);
         if (ownColours && r.box != context_.letterStarBox) {
             r.colour = static_cast<uint16_t>(s.color);
         } else {
@@ -200,7 +202,7 @@ void StarPool::EnterStage(int32_t index, int32_t stage) {
 
     // A lance's dark stage burns by the lance's own measure too, so that the shares of its
     // layers add up to its life.
-    const int32_t stageBurn = r.kind == 1041 || r.stageMode == kLanceStageMode
+    const int32_t stageBurn = r.kind == records::kStarCodeLance || r.stageMode == kLanceStageMode
                                   ? SetPieceStageBurnFrames(r.sizeClass, s.jumyou, runMode)
                                   : StageBurnFrames(r.sizeClass, s.jumyou, runMode);
     int32_t total = 0;
@@ -243,13 +245,15 @@ void StarPool::ApplyBlink(int32_t index) {
     StarParticle& r = records_[index];
     if (r.stages == nullptr) return;
     const Kayaku& s = r.stages[r.stage];
-    if (!(s.syurui == kStageFlame || r.kind == 18 || r.kind == 8 || r.kind == 2)) return;
+    if (!(s.syurui == kStageFlame || r.kind == records::kStarKindTrailSpark ||
+          r.kind == records::kStarKindEmber || r.kind == records::kStarCodeHachi))
+        return;
     const int32_t b = s.tenmetu;
     if (b < 1) return;
     const int64_t n = int64_t{r.displayLeft} + r.randomWord;
     const bool hidden = b >= 5 ? n % (b - 3) != 0 : n % (7 - b) == 0;
     if (!hidden) return;
-    if (r.kind == 2) {
+    if (r.kind == records::kStarCodeHachi) {
         r.flags &= ~star_flag::kBeeTrail;
     } else {
         r.flags &= ~star_flag::kVisible;
@@ -278,7 +282,7 @@ void StarPool::Update() {
         if ((r.flags & star_flag::kSpawnedNow) != 0) continue;
 
         r.flags |= star_flag::kVisible;
-        if (r.kind == 2) r.flags |= star_flag::kBeeTrail;
+        if (r.kind == records::kStarCodeHachi) r.flags |= star_flag::kBeeTrail;
         if (r.stageMode == 1 || r.stageMode == 2) {
             UpdateStages(r, i);
             if (r.lifeLeft == 0) continue;  // a lance that burnt out

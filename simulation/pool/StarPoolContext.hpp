@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
+#include "engine/base/RandomSource.hpp"
 #include "engine/camera/Projection.hpp"
-#include "engine/core/RandomSource.hpp"
 #include "engine/math/Vec3.hpp"
 #include "engine/settings/EngineSettings.hpp"
 #include "engine/sprites/LampSlotView.hpp"

@@ -1,6 +1,7 @@
 // The pool's draw pass: lives counted down, each visible record's sprite chosen by its kind.
 #include <algorithm>
 
+#include "model/records/RecordCodes.hpp"
 #include "simulation/pool/StarPool.hpp"
 #include "simulation/pool/StarProperties.hpp"
 #include "simulation/tables/StarTables.hpp"
@@ -31,7 +32,7 @@ constexpr std::array<BackgroundOffset, 10> kDrawOffsets{{
 }};
 
 bool FirstStageSpark(const StarParticle& r) {
-    return r.stages != nullptr && r.stages[0].syurui == 0;
+    return r.stages != nullptr && r.stages[0].syurui == kStageSpark;
 }
 
 // Cell size of a flame sprite by even frame base (index frame base / 2, clamped to the table).
@@ -57,36 +58,36 @@ enum class DrawStyle { Lamp, Flame, Bee, Ember, Spark, BeeTrail, FuseSpark, Wate
 
 DrawStyle StyleOf(const StarParticle& r) {
     switch (r.kind) {
-        case 0:
-        case 25:
-        case 3:
-        case 6:
-        case 12:
-        case 24:
+        case records::kStarKindPlainSpark:
+        case records::kStarKindSakiwariSpark:
+        case records::kStarKindTrail:
+        case records::kStarCodeUchiboshi:
+        case records::kStarCodeRyu:
+        case records::kStarKindRyuTail:
             return DrawStyle::Lamp;
-        case 5:
-        case 7:
-        case 13:
-        case 19:
-        case 20:
+        case records::kStarKindBunpoSub:
+        case records::kStarCodeYoraku:
+        case records::kStarCodeKowari:
+        case records::kStarCodeBunpo:
+        case records::kStarKindKowariSub:
             return FirstStageSpark(r) ? DrawStyle::Lamp : DrawStyle::Flame;
-        case 1:
-        case 4:
-        case 21:
-        case 22:
-        case 1041:
+        case records::kStarKindPlainFlame:
+        case records::kStarKindPlainFlameAcross:
+        case records::kStarKindHachiFlame:
+        case records::kStarKindSakiwariFlash:
+        case records::kStarCodeLance:
             return DrawStyle::Flame;
-        case 2:
+        case records::kStarCodeHachi:
             return DrawStyle::Bee;
-        case 8:
+        case records::kStarKindEmber:
             return DrawStyle::Ember;
-        case 18:
+        case records::kStarKindTrailSpark:
             return DrawStyle::Spark;
-        case 23:
+        case records::kStarKindHachiTrail:
             return DrawStyle::BeeTrail;
-        case 1024:
+        case records::kStarKindFuseSpark:
             return DrawStyle::FuseSpark;
-        case 1040:
+        case records::kStarCodeTaki:
             return DrawStyle::Waterfall;
         default:
             return DrawStyle::None;

@@ -1,6 +1,8 @@
 // Burn times, life jitter, sprite rows and sizes, and animation frames of the pool's records.
 #include <algorithm>
 
+#include "engine/base/RunModes.hpp"
+#include "model/records/RecordCodes.hpp"
 #include "simulation/pool/StarPool.hpp"
 #include "simulation/tables/StarTables.hpp"
 
@@ -17,7 +19,7 @@ int32_t Clamp(int32_t value, int32_t count) { return std::clamp(value, 0, count 
 // Table value for a size class and burn code. Size classes outside 0-12 and codes outside 0-9
 // (the engine's raw codes above 9 among them) are clamped to the table.
 int32_t BurnValue(int32_t sizeClass, int32_t code, int32_t runMode) {
-    const int32_t column = runMode == 1 ? code : 9 - code;
+    const int32_t column = runMode == engine::run_mode::kBuiltinShows ? code : 9 - code;
     return BurnTable[Clamp(sizeClass, kSizeClassCount)][Clamp(column, kBurnCodeCount)];
 }
 
@@ -70,26 +72,27 @@ int32_t StarPool::StarBurnFramesOfKind(int32_t kind, const Kayaku* stages, int32
     const int32_t z = Clamp(sizeClass, kSizeClassCount);
 
     switch (kind & 0xFFFF) {
-        case 9:
+        case records::kStarCodeKakeboshi:
             return WalkStages(stages, count, sizeClass, runMode, 5);
-        case 1041:
+        case records::kStarCodeLance:
             return WalkStages(stages, std::min(count, 3), sizeClass, runMode, 2);
-        case 1040:
+        case records::kStarCodeTaki:
             if (const int32_t special = SpecialCode(code0); special != 0) return special;
             return BurnValue(sizeClass, code0, runMode) / 2 * 3;
-        case 13:
-        case 19:
+        case records::kStarCodeKowari:
+        case records::kStarCodeBunpo:
             if (code0 > 9) return 32;
             return std::min(BurnValue(sizeClass, code0, runMode) / 5 * 5, SplitStarLife[z]);
-        case 5:
-        case 20:
+        case records::kStarKindBunpoSub:
+        case records::kStarKindKowariSub:
             if (code0 > 9) return 32;
             return BurnValue(sizeClass, code0, runMode) / 5;
-        case 22:
+        case records::kStarKindSakiwariFlash:
             return 10;
         default: {
-            const int32_t frames =
-                runMode == 1 ? code0 : BurnValue(sizeClass, code0, runMode) / 5 * 5;
+            const int32_t frames = runMode == engine::run_mode::kBuiltinShows
+                                       ? code0
+                                       : BurnValue(sizeClass, code0, runMode) / 5 * 5;
             return std::min(frames, 64);
         }
     }
@@ -117,10 +120,10 @@ int32_t StarPool::PickBrightnessRow(int32_t index) {
     const int32_t b = r.stages != nullptr ? Clamp(r.stages[r.stage].akarusa, 10) : 0;
     const size_t pick = r.randomWord % 8;
     switch (r.kind) {
-        case 2:
-        case 23:
+        case records::kStarCodeHachi:
+        case records::kStarKindHachiTrail:
             return BrightTableBee[b][pick];
-        case 18: {
+        case records::kStarKindTrailSpark: {
             int32_t row = 2 - BrightTableSpark[b][pick];
             if (context_.scene.skyLevel == 0) row += (Rand() % 3 != 0) ? 2 : 1;
             return row >= 3 ? 2 : row;
@@ -134,69 +137,70 @@ int32_t StarPool::PickFrameBase(int32_t index, int32_t sizeClass, int32_t parent
     const StarParticle& r = records_[index];
     // SkyLevel 3 (reached by the show keys) uses the SkyLevel 2 tables.
     const int32_t s = std::clamp(context_.scene.skyLevel, 0, 2);
-    const int32_t row =
-        Clamp(context_.scene.runMode == 1 ? int32_t{r.demoRow} : sizeClass, kSizeClassCount);
+    const int32_t row = Clamp(
+        context_.scene.runMode == engine::run_mode::kBuiltinShows ? int32_t{r.demoRow} : sizeClass,
+        kSizeClassCount);
     const int32_t q = context_.scene.fireworksQuality;
     const int32_t pick = Rand() % 8;
     auto entry = [&](FrameBaseGroup group, int32_t column) -> int32_t {
         return FrameBaseTables[static_cast<size_t>(group)][s][row][column];
     };
-    const bool firstSpark = r.stages != nullptr && r.stages[0].syurui == 0;
+    const bool firstSpark = r.stages != nullptr && r.stages[0].syurui == kStageSpark;
     // Only split tips read their parent; without a parent record they size as frame base 0.
     const int32_t parentBase =
         (parent >= 0 && parent < kRecordCount) ? records_[parent].frameBase : 0;
 
     int32_t result = 0;
     switch (r.kind) {
-        case 0:
+        case records::kStarKindPlainSpark:
             result = entry(FrameBaseGroup::Spark, pick) - q;
             break;
-        case 2:
+        case records::kStarCodeHachi:
             result = entry(FrameBaseGroup::Bee, pick) - q;
             break;
-        case 23:
+        case records::kStarKindHachiTrail:
             result = entry(FrameBaseGroup::BeeTrail, pick) - q;
             break;
-        case 12:
+        case records::kStarCodeRyu:
             result = entry(FrameBaseGroup::Dragon, pick) - q;
             break;
-        case 24:
+        case records::kStarKindRyuTail:
             result = entry(FrameBaseGroup::DragonTail, pick) - q;
             break;
-        case 6:
+        case records::kStarCodeUchiboshi:
             result = entry(FrameBaseGroup::EmberShedder, pick) - q;
             break;
-        case 8:
+        case records::kStarKindEmber:
             result = entry(FrameBaseGroup::Ember, pick) - q;
             break;
-        case 1:
+        case records::kStarKindPlainFlame:
             result = Even(entry(FrameBaseGroup::Default, Rand() % 4)) - 2 * q;
             break;
-        case 4:
-        case 1041:
+        case records::kStarKindPlainFlameAcross:
+        case records::kStarCodeLance:
             result = Even(entry(FrameBaseGroup::Default, 3 + Rand() % 5)) - 2 * q;
             break;
-        case 5:
-        case 7:
-        case 19:
-        case 1001:
+        case records::kStarKindBunpoSub:
+        case records::kStarCodeYoraku:
+        case records::kStarCodeBunpo:
+        case records::kStarKindBunpoEmpty:
             result = firstSpark
                          ? std::min(entry(FrameBaseGroup::Spark, pick) + 2 - q, 4)
                          : std::min(Even(entry(FrameBaseGroup::Default, pick) + 4) - 2 * q, 22);
             break;
-        case 13:
-        case 20:
-        case 1000:
+        case records::kStarCodeKowari:
+        case records::kStarKindKowariSub:
+        case records::kStarKindKowariEmpty:
             result = firstSpark ? entry(FrameBaseGroup::Spark, pick) - q
                                 : Even(entry(FrameBaseGroup::Default, pick)) - 2 * q;
             break;
-        case 21:
+        case records::kStarKindHachiFlame:
             result = std::min(Even(entry(FrameBaseGroup::Default, pick) + 4) - 2 * q, 22);
             break;
-        case 22:
+        case records::kStarKindSakiwariFlash:
             result = Even(TipFrameTable[Clamp(parentBase / 2, int32_t(TipFrameTable.size()))]);
             break;
-        case 25:
+        case records::kStarKindSakiwariSpark:
             result = TipSparkFrameTable[Clamp(parentBase, int32_t(TipSparkFrameTable.size()))];
             break;
         default:

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/RunModes.hpp"
 #include "engine/math/EngineMath.hpp"
 #include "engine/math/SineTable.hpp"
 #include "engine/math/Truncate.hpp"
+#include "model/records/RecordCodes.hpp"
 #include "simulation/pool/StarParticle.hpp"
 #include "simulation/tables/StarTables.hpp"
 
@@ -22,40 +24,40 @@ int32_t StarDrag(const StarParticle& record, int32_t fMyu, int32_t runMode,
     const int64_t f = fMyu;
     int64_t drag = f;
     switch (record.kind) {
-        case 7:
+        case records::kStarCodeYoraku:
             drag = 2 * f;
             break;
-        case 8: {
+        case records::kStarKindEmber: {
             const int64_t r = random.Rand() % 120 + 30;
             return engine::SaturateToInt32(4 * f * r / 100);
         }
-        case 13:
-        case 19:
-        case 1000:
-        case 1001:
+        case records::kStarCodeKowari:
+        case records::kStarCodeBunpo:
+        case records::kStarKindKowariEmpty:
+        case records::kStarKindBunpoEmpty:
             drag = 3 * f / 4;
             break;
-        case 18:
+        case records::kStarKindTrailSpark:
             drag = 80 * f;
             break;
-        case 20:
+        case records::kStarKindKowariSub:
             drag = 3 * f / 2;
             break;
-        case 22:
-        case 25:
+        case records::kStarKindSakiwariFlash:
+        case records::kStarKindSakiwariSpark:
             drag = 5 * f;
             break;
-        case 23:
-        case 32:
-        case 33:
-        case 34:
-        case 35:
+        case records::kStarKindHachiTrail:
+        case records::kShellRound:
+        case records::kShellPokamono:
+        case records::kShellThrowOut:
+        case records::kShellShaped:
             return fMyu;
         default:
             break;
     }
     // Size classes and demo rows beyond the table are clamped to it.
-    const int32_t row = (runMode == 0 || runMode == 8) ? record.sizeClass : record.demoRow;
+    const int32_t row = engine::PlaysOwnShells(runMode) ? record.sizeClass : record.demoRow;
     return engine::SaturateToInt32(drag * 10 / DragDivisor[ClampIndex(row, kSizeClassCount)]);
 }
 
@@ -76,7 +78,7 @@ int32_t NibbleTableLookup(int32_t field, int32_t sizeClass, int32_t row, int32_t
                           int32_t runMode) {
     if (field < 0 || field > 3) return 0;
     const int band = sizeClass < 3 ? 0 : sizeClass < 6 ? 1 : sizeClass < 8 ? 2 : 3;
-    if (runMode == 1) {
+    if (runMode == engine::run_mode::kBuiltinShows) {
         row = DemoSizeRow(sizeClass);
         column = DemoSizeColumn(sizeClass);
     }

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/base/RunModes.hpp"
 #include "gradex/Gradex.hpp"
 
 namespace simulation {
@@ -9,7 +10,6 @@ namespace simulation {
 namespace {
 
 constexpr int32_t kUnscoredResult = 100;
-constexpr int32_t kKindPlayerAgainstRival = 3;
 constexpr int32_t kPlayerAndRival = 2;
 
 std::span<ShowEntry> Entries(ShowRequest& request) {
@@ -51,14 +51,15 @@ void ScoreStarsOfItems(ShowRequest& request) {
 void ScoreShowEntries(ShowRequest* request, int32_t showKind, ShowScorer& scorer,
                       uint16_t& rivalWon) {
     if (request == nullptr) return;
-    if (showKind < 0 || showKind > 6) {
+    if (!engine::IsScoredShowKind(showKind)) {
         for (ShowEntry& entry : Entries(*request)) entry.result = kUnscoredResult;
         ScoreStarsOfItems(*request);
         return;
     }
 
     // Player and rival: two entries, but never more than the request holds.
-    if (showKind == kKindPlayerAgainstRival && request->numberEntry > kPlayerAndRival) {
+    if (showKind == engine::show_kind::kPlayerAgainstRival &&
+        request->numberEntry > kPlayerAndRival) {
         request->numberEntry = kPlayerAndRival;
     }
     const std::span<ShowEntry> entries = Entries(*request);
@@ -69,7 +70,7 @@ void ScoreShowEntries(ShowRequest* request, int32_t showKind, ShowScorer& scorer
     }
     MakeDistinct(entries);
 
-    if (showKind == kKindPlayerAgainstRival && entries.size() >= 2 &&
+    if (showKind == engine::show_kind::kPlayerAgainstRival && entries.size() >= 2 &&
         entries[0].result < entries[1].result) {
         rivalWon = 1;
     }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <span>
 
+#include "engine/base/RunModes.hpp"
 #include "gradex/Gradex.hpp"
 
 namespace simulation {
@@ -27,8 +28,14 @@ const Hoshibako* BodyOf(const tagSorbel& launch) {
     return root != nullptr ? root->pHoshibako : nullptr;
 }
 
+// GetShootingTimingScore mode 3: the launches rated against the music track.
+constexpr int32_t kTimingByMusic = 3;
+
 bool KindScoresCombination(int32_t showKind) {
-    return showKind == 2 || showKind == 3 || showKind == 4 || showKind == 8 || showKind == 10;
+    return (showKind >= engine::show_kind::kTimedFirst &&
+            showKind <= engine::show_kind::kPanelLast) ||
+           showKind == engine::show_kind::kProgramme ||
+           showKind == engine::show_kind::kProgrammeWarehouse;
 }
 
 }  // namespace
@@ -65,7 +72,7 @@ void ShowScorer::Collect(const ShowEntry& entry, int32_t showKind) {
     openingPosition = closenessSum / n;
     starNumber = starNumberSum / n;
 
-    starPrice = GetStarPriceScore(&entry, (showKind >= 0 && showKind <= 4) ? showKind : 0);
+    starPrice = GetStarPriceScore(&entry, engine::IsPanelShowKind(showKind) ? showKind : 0);
 
     // Stars: every launch, set pieces included; the first star found is the shell's dominant one.
     int32_t starSum = 0, layerSum = 0, bonusSum = 0;
@@ -86,7 +93,10 @@ void ShowScorer::Collect(const ShowEntry& entry, int32_t showKind) {
     // The other kinds keep the values of the entry scored before.
     if (KindScoresCombination(showKind)) {
         fireworksCombination = GetFireworksCombinationScore(&entry);
-        timing = GetShootingTimingScore(&entry, (showKind == 2 || showKind == 3) ? showKind : 3);
+        timing = GetShootingTimingScore(&entry, (showKind == engine::show_kind::kTimedFirst ||
+                                                 showKind == engine::show_kind::kPlayerAgainstRival)
+                                                    ? showKind
+                                                    : kTimingByMusic);
     }
 }
 

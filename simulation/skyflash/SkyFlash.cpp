@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/RunModes.hpp"
 #include "engine/palette/PaletteMath.hpp"
 #include "engine/settings/EngineSettings.hpp"
 #include "simulation/skyflash/FlashTables.hpp"
@@ -12,8 +13,6 @@ using platform::display::Palette;
 using platform::display::Rgb;
 
 namespace {
-
-constexpr int32_t kSparkStage = 0;  // Kayaku::syurui of a spark stage
 
 // Highest channel value of the summed flash by sky level: the darker the sky, the weaker.
 int32_t FlashCap(int32_t skyLevel) { return skyLevel == 0 ? 60 : skyLevel == 1 ? 80 : 128; }
@@ -49,8 +48,8 @@ void SkyFlash::Register(const Hoshibako* source, const Hoshibako* body, int32_t 
         std::find_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.framesLeft < 1; });
     if (slot == slots_.end()) return;
 
-    int32_t c = scene.runMode == 1 ? colour : stage->color;
-    if (stage->syurui == kSparkStage) {
+    int32_t c = scene.runMode == engine::run_mode::kBuiltinShows ? colour : stage->color;
+    if (stage->syurui == kStageSpark) {
         // Spark colours are 0-3; the demo's shifted colours (up to 5) read the table's last entry.
         c = SparkToFlame[static_cast<size_t>(std::clamp(c, 0, 3))];
     }

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "engine/base/EngineRandom.hpp"
+#include "engine/base/RunModes.hpp"
 #include "engine/core/EngineGlobals.hpp"
 #include "engine/core/EngineProbe.hpp"
-#include "engine/core/EngineRandom.hpp"
 #include "engine/core/EngineRun.hpp"
-#include "engine/core/RunModes.hpp"
 #include "model/records/ShowRecords.hpp"
 
 namespace engine {

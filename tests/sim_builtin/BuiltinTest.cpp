@@ -5,7 +5,7 @@
 #include <memory>
 #include <set>
 
-#include "engine/core/EngineRandom.hpp"
+#include "engine/base/EngineRandom.hpp"
 #include "simulation/builtin/BuiltinFireworks.hpp"
 
 using simulation::builtin::BuiltinFireworks;

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "ScriptedRandom.hpp"
+#include "engine/base/EngineRandom.hpp"
 #include "engine/camera/Camera.hpp"
-#include "engine/core/EngineRandom.hpp"
 #include "engine/palette/PaletteEffects.hpp"
 #include "simulation/builtin/BuiltinFireworks.hpp"
 #include "simulation/burst/RecordingBurstSounds.hpp"

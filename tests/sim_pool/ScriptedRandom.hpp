@@ -6,8 +6,8 @@
 #include <deque>
 #include <vector>
 
-#include "engine/core/EngineRandom.hpp"
-#include "engine/core/RandomSource.hpp"
+#include "engine/base/EngineRandom.hpp"
+#include "engine/base/RandomSource.hpp"
 
 class ScriptedRandom final : public engine::RandomSource {
   public:

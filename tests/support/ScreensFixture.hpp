@@ -8,9 +8,9 @@
 #include <functional>
 #include <optional>
 
+#include "engine/base/RunModes.hpp"
 #include "engine/core/EngineGlobals.hpp"
 #include "engine/core/EngineRun.hpp"
-#include "engine/core/RunModes.hpp"
 #include "engine/core/SceneId.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/Dialog.hpp"

@@ -1,6 +1,4 @@
-#include "engine/core/RunModes.hpp"
-
-#include "model/records/ShowRecords.hpp"
+#include "engine/base/RunModes.hpp"
 
 namespace engine {
 
@@ -18,9 +16,9 @@ int32_t ShowKindForRunMode(int32_t runMode, const ShowRequest* request) {
 
 int32_t StoredRunMode(int32_t givenRunMode) {
     if (givenRunMode == run_mode::kWindowOnly || givenRunMode == run_mode::kStoryMessage) {
-        return run_mode::kOpening;
+        return run_mode::kBuiltinShows;
     }
-    if (givenRunMode >= 9 && givenRunMode <= 12) return run_mode::kShow;
+    if (IsKeyGamesOverShow(givenRunMode)) return run_mode::kShow;
     return givenRunMode;
 }
 
@@ -30,10 +28,10 @@ bool LoadsSpritesAtStart(int32_t givenRunMode) {
         case run_mode::kWindowOnly:
         case run_mode::kStoryMessage:
         case run_mode::kKeyGames:
-        case 9:
-        case 10:
-        case 11:
-        case 12:
+        case run_mode::kKeyGamesOverShow:
+        case run_mode::kKeyGamesOverShowToo:
+        case run_mode::kKeyGamesOverShowMusic:
+        case run_mode::kKeyGamesOverShowMusicToo:
             return true;
         default:
             return IsSaverRunMode(givenRunMode);

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/core/EngineRandom.hpp"
+#include "engine/base/EngineRandom.hpp"
 
 namespace engine {
 
