@@ -21,7 +21,7 @@ set(LUMIVAR_FUZZ_ENTRY_SOURCES
     ${LUMIVAR_FUZZ_DIR}/../showscreens/keyshells/KeyStarFile.cpp
     ${LUMIVAR_FUZZ_DIR}/../showscreens/keyshells/KeyStarTable.cpp
     ${LUMIVAR_FUZZ_DIR}/../showscreens/keyshells/KeyShell.cpp
-    ${LUMIVAR_FUZZ_DIR}/../showscreens/keylaunchers/PresetFiles.cpp
+    ${LUMIVAR_FUZZ_DIR}/../showscreens/keyshells/PresetFiles.cpp
     ${LUMIVAR_FUZZ_DIR}/../showscreens/keylaunchers/ReplayLog.cpp
     ${LUMIVAR_FUZZ_DIR}/../showscreens/rhythm/MusicTimingTable.cpp
     ${LUMIVAR_FUZZ_DIR}/../showscreens/compose/ModelFile.cpp)

@@ -3,10 +3,10 @@
 // ("UserData\Replay.txt").
 #include "fuzz/entries/FuzzEntries.hpp"
 #include "fuzz/entries/FuzzScratch.hpp"
-#include "showscreens/keylaunchers/PresetFiles.hpp"
 #include "showscreens/keylaunchers/ReplayLog.hpp"
 #include "showscreens/keyshells/KeyShell.hpp"
 #include "showscreens/keyshells/KeyStarTable.hpp"
+#include "showscreens/keyshells/PresetFiles.hpp"
 
 namespace fuzz {
 

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "showscreens/keybase/KeyPictures.hpp"
+#include "showscreens/keybase/KeyScreen.hpp"
 #include "showscreens/keylaunchers/ComposeController.hpp"
-#include "showscreens/keymodes/KeyPictures.hpp"
-#include "showscreens/keymodes/KeyScreen.hpp"
 #include "showscreens/keywidgets/KeySelectors.hpp"
 #include "showscreens/keywidgets/PresetPalette.hpp"
 

@@ -17,9 +17,9 @@
 #include "showscreens/compose/ImitationScoring.hpp"
 #include "showscreens/compose/ModelShells.hpp"
 #include "showscreens/highscore/HighScoreTable.hpp"
+#include "showscreens/keybase/KeyPictures.hpp"
+#include "showscreens/keybase/KeyScreen.hpp"
 #include "showscreens/keylaunchers/ComposeController.hpp"
-#include "showscreens/keymodes/KeyPictures.hpp"
-#include "showscreens/keymodes/KeyScreen.hpp"
 #include "showscreens/keywidgets/KeyCounters.hpp"
 #include "showscreens/keywidgets/KeyStrips.hpp"
 

@@ -1,6 +1,6 @@
 #include "showscreens/compose/ModelShells.hpp"
 
-#include "showscreens/keylaunchers/PresetFiles.hpp"
+#include "showscreens/keyshells/PresetFiles.hpp"
 
 namespace showscreens {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/EngineGlobals.hpp"
 #include "engine/core/ShowSimulation.hpp"
-#include "showscreens/keymodes/KeyModeManager.hpp"
+#include "showscreens/keybase/CurrentAdvisor.hpp"
 
 namespace showscreens {
 

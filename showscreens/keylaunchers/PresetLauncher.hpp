@@ -9,7 +9,7 @@
 
 #include "engine/clock/Joystick.hpp"
 #include "showscreens/keylaunchers/KeyLauncher.hpp"
-#include "showscreens/keylaunchers/PresetFiles.hpp"
+#include "showscreens/keyshells/PresetFiles.hpp"
 
 namespace showscreens {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Fs.hpp"
-#include "showscreens/keylaunchers/PresetFiles.hpp"
+#include "showscreens/keyshells/PresetFiles.hpp"
 
 namespace showscreens {
 

@@ -14,9 +14,10 @@
 #include <memory>
 
 #include "platform/media/Surface.hpp"
-#include "showscreens/keymodes/Advisor.hpp"
-#include "showscreens/keymodes/KeyPictures.hpp"
-#include "showscreens/keymodes/KeyScreen.hpp"
+#include "showscreens/keybase/Advisor.hpp"
+#include "showscreens/keybase/CurrentAdvisor.hpp"
+#include "showscreens/keybase/KeyPictures.hpp"
+#include "showscreens/keybase/KeyScreen.hpp"
 #include "showscreens/keymodes/KeyScreenKinds.hpp"
 
 namespace showscreens {
@@ -98,8 +99,7 @@ class KeyModeManager {
     int32_t screensRefused_ = 0;
 };
 
-// The manager of this load while one exists, else null; its advisor likewise.
+// The manager of this load while one exists, else null (its advisor: CurrentAdvisor).
 [[nodiscard]] KeyModeManager* CurrentKeyModeManager();
-[[nodiscard]] Advisor* CurrentAdvisor();
 
 }  // namespace showscreens

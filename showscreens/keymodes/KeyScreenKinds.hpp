@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "showscreens/keymodes/KeyScreen.hpp"
+#include "showscreens/keybase/KeyScreen.hpp"
 
 namespace showscreens {
 

@@ -15,8 +15,8 @@
 
 #include "platform/media/Surface.hpp"
 #include "showscreens/highscore/HighScoreTable.hpp"
-#include "showscreens/keymodes/KeyPictures.hpp"
-#include "showscreens/keymodes/KeyScreen.hpp"
+#include "showscreens/keybase/KeyPictures.hpp"
+#include "showscreens/keybase/KeyScreen.hpp"
 #include "showscreens/keywidgets/KeyStrips.hpp"
 
 namespace showscreens {

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "platform/media/Surface.hpp"
-#include "showscreens/keymodes/KeyPictures.hpp"
-#include "showscreens/keymodes/KeyScreen.hpp"
+#include "showscreens/keybase/KeyPictures.hpp"
+#include "showscreens/keybase/KeyScreen.hpp"
 
 namespace showscreens {
 

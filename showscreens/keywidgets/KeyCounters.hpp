@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "showscreens/keymodes/KeyPictures.hpp"
+#include "showscreens/keybase/KeyPictures.hpp"
 #include "showscreens/keywidgets/KeyStrips.hpp"
 
 namespace showscreens {

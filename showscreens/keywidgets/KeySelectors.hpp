@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "showscreens/keymodes/KeyPictures.hpp"
+#include "showscreens/keybase/KeyPictures.hpp"
 #include "showscreens/keywidgets/TrackLists.hpp"
 
 namespace showscreens {

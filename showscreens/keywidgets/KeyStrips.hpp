@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "showscreens/keymodes/KeyPictures.hpp"
+#include "showscreens/keybase/KeyPictures.hpp"
 
 namespace showscreens {
 

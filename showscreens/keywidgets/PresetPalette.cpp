@@ -1,7 +1,7 @@
 #include "showscreens/keywidgets/PresetPalette.hpp"
 
-#include "showscreens/keylaunchers/PresetFiles.hpp"
 #include "showscreens/keyshells/KeyStarTable.hpp"
+#include "showscreens/keyshells/PresetFiles.hpp"
 #include "showscreens/keywidgets/WidgetPictures.hpp"
 
 namespace showscreens {

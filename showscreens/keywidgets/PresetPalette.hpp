@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "showscreens/keymodes/KeyPictures.hpp"
+#include "showscreens/keybase/KeyPictures.hpp"
 
 namespace showscreens {
 

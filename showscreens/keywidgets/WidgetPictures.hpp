@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/media/Surface.hpp"
-#include "showscreens/keymodes/KeyPictures.hpp"
+#include "showscreens/keybase/KeyPictures.hpp"
 
 namespace showscreens {
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <optional>
 
-#include "showscreens/keylaunchers/PresetFiles.hpp"
+#include "showscreens/keyshells/PresetFiles.hpp"
 #include "showscreens/keyshells/TextFields.hpp"
 
 namespace showscreens {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "showscreens/keymodes/KeyModeManager.hpp"
+#include "showscreens/keybase/CurrentAdvisor.hpp"
 
 namespace showscreens {
 

@@ -18,9 +18,9 @@
 #include <memory>
 
 #include "showscreens/highscore/HighScoreTable.hpp"
+#include "showscreens/keybase/KeyPictures.hpp"
+#include "showscreens/keybase/KeyScreen.hpp"
 #include "showscreens/keylaunchers/PresetLauncher.hpp"
-#include "showscreens/keymodes/KeyPictures.hpp"
-#include "showscreens/keymodes/KeyScreen.hpp"
 #include "showscreens/keywidgets/KeyCounters.hpp"
 #include "showscreens/keywidgets/KeySelectors.hpp"
 #include "showscreens/keywidgets/KeyStrips.hpp"

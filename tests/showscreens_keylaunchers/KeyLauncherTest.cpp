@@ -6,8 +6,8 @@
 #include "platform/media/VirtualKeys.hpp"
 #include "showscreens/keylaunchers/ComposeController.hpp"
 #include "showscreens/keylaunchers/KeyLauncher.hpp"
-#include "showscreens/keylaunchers/PresetFiles.hpp"
 #include "showscreens/keylaunchers/PresetLauncher.hpp"
+#include "showscreens/keyshells/PresetFiles.hpp"
 
 namespace showscreens::test {
 namespace {

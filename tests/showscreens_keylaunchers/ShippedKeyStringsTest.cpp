@@ -12,8 +12,8 @@
 #include "showscreens/compose/ImitationScoring.hpp"
 #include "showscreens/compose/ModelFile.hpp"
 #include "showscreens/keylaunchers/KeyLauncher.hpp"
-#include "showscreens/keylaunchers/PresetFiles.hpp"
 #include "showscreens/keyshells/KeyStarTable.hpp"
+#include "showscreens/keyshells/PresetFiles.hpp"
 #include "showscreens/rhythm/MusicTimingTable.hpp"
 
 namespace showscreens::test {

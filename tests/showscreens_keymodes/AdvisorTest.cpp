@@ -1,7 +1,7 @@
 // The advisor: his words broken into balloon lines at character boundaries, the talk animation
 // that changes picture every second frame and rests on frame 0, and texts outside the table.
 #include "platform/core/Text.hpp"
-#include "showscreens/keymodes/AdvisorTexts.hpp"
+#include "showscreens/keybase/AdvisorTexts.hpp"
 #include "tests/showscreens_keymodes/KeyModesFixture.hpp"
 
 namespace showscreens::test {

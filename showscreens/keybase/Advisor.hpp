@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "showscreens/keymodes/KeyPictures.hpp"
+#include "showscreens/keybase/KeyPictures.hpp"
 
 namespace showscreens {
 

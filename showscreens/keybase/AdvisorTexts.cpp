@@ -1,4 +1,4 @@
-#include "showscreens/keymodes/AdvisorTexts.hpp"
+#include "showscreens/keybase/AdvisorTexts.hpp"
 
 namespace showscreens {
 

@@ -1,4 +1,4 @@
-#include "showscreens/keymodes/Advisor.hpp"
+#include "showscreens/keybase/Advisor.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include "engine/core/EngineGlobals.hpp"
 #include "engine/surfaces/Blits.hpp"
 #include "platform/core/Text.hpp"
-#include "showscreens/keymodes/AdvisorTexts.hpp"
+#include "showscreens/keybase/AdvisorTexts.hpp"
 
 namespace showscreens {
 

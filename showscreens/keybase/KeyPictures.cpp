@@ -1,4 +1,4 @@
-#include "showscreens/keymodes/KeyPictures.hpp"
+#include "showscreens/keybase/KeyPictures.hpp"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "showscreens/keylaunchers/PresetFiles.hpp"
+#include "showscreens/keyshells/PresetFiles.hpp"
 
 #include "platform/core/Fs.hpp"
 #include "showscreens/keyshells/TextFields.hpp"
