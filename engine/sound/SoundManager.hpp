@@ -72,7 +72,6 @@ class SoundManager final : public BurstSoundSink {
 
     void EnableDistanceDelay() { distanceDelay_ = 1; }
     void DisableDistanceDelay() { distanceDelay_ = 0; }
-    [[nodiscard]] bool distanceDelay() const { return distanceDelay_ != 0; }
 
     // Interface sounds, played at once: pan 0, volume -800, the clip's own frequency.
     void PlayClick5() { PlayInterfaceSound(sound_bank::kClick5); }

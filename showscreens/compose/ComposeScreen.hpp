@@ -61,7 +61,6 @@ class ComposeScreen final : public KeyScreen {
         return buttonRects_.at(static_cast<size_t>(i));
     }
     [[nodiscard]] bool startMenuLoaded() const { return static_cast<bool>(background_); }
-    [[nodiscard]] bool playLoaded() const { return static_cast<bool>(playMain_); }
     // Shells the composer sent up since the screen was made.
     [[nodiscard]] int32_t launches() const { return launches_; }
 

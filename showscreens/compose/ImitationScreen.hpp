@@ -73,8 +73,6 @@ class ImitationScreen final : public KeyScreen {
     [[nodiscard]] bool showingAnswer() const { return showingAnswer_ != 0; }
     [[nodiscard]] bool timedOut() const { return timedOut_ != 0; }
     [[nodiscard]] const AnswerMarks& marks() const { return marks_; }
-    [[nodiscard]] const KeyLayerRecord& modelRecord() const { return modelRecord_; }
-    [[nodiscard]] const KeyLayerRecord& playerRecord() const { return playerRecord_; }
     [[nodiscard]] ComposeController& composer() { return *composer_; }
     [[nodiscard]] ModelShells& model() { return *model_; }
     [[nodiscard]] LimitTimer& limitTimer() { return limit_; }

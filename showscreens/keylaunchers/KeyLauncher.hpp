@@ -72,8 +72,6 @@ class KeyLauncher {
     }
     [[nodiscard]] int32_t Current() const { return current_; }
     [[nodiscard]] int32_t Last() const { return last_; }
-    [[nodiscard]] bool TailMode() const { return tailMode_ != 0; }
-    [[nodiscard]] bool Recording() const { return recording_ != 0; }
     [[nodiscard]] KeyLaunchServices& Services() { return services_; }
 
   protected:

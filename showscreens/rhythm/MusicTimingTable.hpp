@@ -66,7 +66,6 @@ class MusicTimingTable {
     }
     [[nodiscard]] int32_t Hits(int32_t i) const { return hits_.at(static_cast<size_t>(i)); }
     [[nodiscard]] int32_t ShellCount() const { return shellCount_; }
-    [[nodiscard]] int32_t TopScore() const { return topScore_; }
     [[nodiscard]] int32_t TotalPoints() const { return totalPoints_; }
     [[nodiscard]] int32_t Score() const { return score_; }
     // False when the last load found no usable file.

@@ -54,7 +54,6 @@ class EventScenes {
     [[nodiscard]] const Surface* StaffStrip() const { return strip_.get(); }
 
     [[nodiscard]] int32_t state() const { return state_; }
-    [[nodiscard]] bool endLogoStarted() const { return endLogoStarted_ != 0; }
     [[nodiscard]] int32_t endLogoCounter() const { return endLogoCounter_; }
     [[nodiscard]] const Palette& scenePalette() const { return scenePalette_; }
     // The demo's text surface (tests look at what was typed).

@@ -53,7 +53,6 @@ class StreamGroup {
     [[nodiscard]] int32_t zoom() const { return zoom_; }
     [[nodiscard]] int32_t frames() const { return frames_; }
     [[nodiscard]] const std::string& picture() const { return picture_; }
-    [[nodiscard]] const Rect& pictureRect() const { return rect_; }
 
   private:
     int32_t x_ = 0;  // pixels: the list's x times the zoom
@@ -88,8 +87,6 @@ class StreamSurface {
     [[nodiscard]] int32_t flags() const { return flags_; }
     [[nodiscard]] int32_t groupCount() const { return static_cast<int32_t>(groups_.size()); }
     [[nodiscard]] int32_t totalFrames() const { return totalFrames_; }
-    [[nodiscard]] int32_t framesDrawn() const { return framesDrawn_; }
-    [[nodiscard]] int32_t currentGroup() const { return currentGroup_; }
     [[nodiscard]] const StreamGroup& group(int32_t i) const {
         return groups_[static_cast<size_t>(i)];
     }

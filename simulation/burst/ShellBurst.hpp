@@ -59,7 +59,6 @@ class ShellBurst {
     [[nodiscard]] const BurstBoxes& boxes() const { return boxes_; }
     [[nodiscard]] BurstServices& services() { return services_; }
     [[nodiscard]] const BurstServices& services() const { return services_; }
-    [[nodiscard]] const StarThinner& thinner() const { return thinner_; }
 
   private:
     struct Angles {
@@ -78,7 +77,6 @@ class ShellBurst {
                       const Kayaku* stages, const BurstLamps& lamps, const BurstLamps& tipLamps,
                       std::array<int32_t, 3>& choices) const;
     [[nodiscard]] engine::Vec3i ToCamera(const engine::Vec3i& v) const;
-    [[nodiscard]] int32_t SamplingTime() const { return samplingTime_; }
 
     BurstServices services_;
     int32_t samplingTime_ = 0;

@@ -21,7 +21,6 @@ class StarThinner {
         const int32_t limit = class_ == 1 ? 25 : 50;
         return random.Rand() % 100 >= limit ? 1u : 0u;
     }
-    [[nodiscard]] int32_t Class() const { return class_; }
 
   private:
     int32_t class_ = 0;
