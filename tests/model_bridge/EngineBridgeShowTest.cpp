@@ -23,6 +23,7 @@
 #include "platform/media/Messages.hpp"
 #include "tests/model_bridge/BridgeFixtures.hpp"
 #include "tests/support/EngineLibrary.hpp"
+#include "tests/support/FreshRun.hpp"
 
 namespace {
 
@@ -94,10 +95,7 @@ std::unique_ptr<TSorbelTama> RoundShell(const std::string& name) {
 class EngineBridgeShowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        platform::input::ResetMessagesForTest();
-        platform::dialog::ClearRecordedForTest();
-        platform::clock::SetVirtual(true);
-        platform::clock::SetVirtualTime(0);
+        lumivar_test::StartFreshRun();
         scratch = fs::temp_directory_path() / ("lumivar_bridge_" + std::to_string(::getpid()));
         fs::remove_all(scratch);
         fs::create_directories(scratch);

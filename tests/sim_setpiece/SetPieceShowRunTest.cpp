@@ -25,6 +25,7 @@
 #include "platform/media/FrameHash.hpp"
 #include "platform/media/Messages.hpp"
 #include "tests/support/EngineLibrary.hpp"
+#include "tests/support/FreshRun.hpp"
 #include "tests/support/SetPieceGraph.hpp"
 
 namespace {
@@ -105,10 +106,7 @@ struct Probes {
 class SetPieceShowRunTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        platform::input::ResetMessagesForTest();
-        platform::dialog::ClearRecordedForTest();
-        platform::clock::SetVirtual(true);
-        platform::clock::SetVirtualTime(0);
+        lumivar_test::StartFreshRun();
         scratch =
             fs::temp_directory_path() / ("lumivar_setpiece_run_" + std::to_string(::getpid()));
         fs::remove_all(scratch);

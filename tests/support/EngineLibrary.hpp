@@ -18,6 +18,7 @@
 #include "platform/core/Fs.hpp"
 #include "platform/core/Library.hpp"
 #include "platform/media/Messages.hpp"
+#include "tests/support/FreshRun.hpp"
 
 namespace lumivar_test {
 
@@ -94,10 +95,7 @@ struct EngineLibrary {
 class LibraryRunFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        platform::input::ResetMessagesForTest();
-        platform::dialog::ClearRecordedForTest();
-        platform::clock::SetVirtual(true);
-        platform::clock::SetVirtualTime(0);
+        lumivar_test::StartFreshRun();
         scratch = std::filesystem::temp_directory_path() /
                   ("lumivar_" +
                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +

@@ -20,16 +20,14 @@
 #include "platform/media/Window.hpp"
 #include "showscreens/glue/ScreenGlobals.hpp"
 #include "simulation/glue/SimulationGlobals.hpp"
+#include "tests/support/FreshRun.hpp"
 
 namespace showscreens::test {
 
 class ScreensFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        platform::input::ResetMessagesForTest();
-        platform::dialog::ClearRecordedForTest();
-        platform::clock::SetVirtual(true);
-        platform::clock::SetVirtualTime(0);
+        lumivar_test::StartFreshRun();
         inProgram.emplace(platform::fs::ProgramFolder());
         ASSERT_TRUE(inProgram->ok());
         engine::CreateEngineGlobals();
