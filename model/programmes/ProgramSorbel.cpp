@@ -1,8 +1,8 @@
 #include "model/programmes/ProgramSorbel.hpp"
 
+#include "model/common/ScreenState.hpp"
 #include "model/pictures/PictureLoading.hpp"
 #include "model/pictures/Raster.hpp"
-#include "model/shells/WorkshopLink.hpp"
 #include "model/stars/KayakuColor.hpp"
 #include "model/user/UserFolders.hpp"
 

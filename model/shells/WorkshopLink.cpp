@@ -3,6 +3,5 @@
 namespace model {
 
 std::optional<int32_t> WorkTamaSize;
-int32_t ScreenState = 0;
 
 }  // namespace model

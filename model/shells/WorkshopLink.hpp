@@ -10,7 +10,4 @@ namespace model {
 // The size of the shell open in a shell workshop, or nullopt when none is open.
 extern std::optional<int32_t> WorkTamaSize;
 
-// The free-mode hub's screen state: 0 while no workshop screen is open.
-extern int32_t ScreenState;
-
 }  // namespace model

@@ -115,7 +115,7 @@ void TFormFree::FormCreate() {
     SetImageFlag(record.pictureWindowShown);
     SetShellInfoFlag(record.shellInfoPaletteShown);
     SetProInfoFlag(record.programInfoPaletteShown);
-    ScreenState = kScreenHub;
+    model::ScreenState = model::kScreenHub;
 }
 
 QAction* TFormFree::AddItem(QMenu* menu, const char* caption, void (TFormFree::*handler)()) {
@@ -210,7 +210,7 @@ void TFormFree::EnableWorkshopMenu(bool on) {
 }
 
 void TFormFree::FormMouseMove(QPoint client) {
-    if (ScreenState != kScreenHub) return;
+    if (model::ScreenState != model::kScreenHub) return;
     for (const Hotspot& h : kHotspots) {
         const bool inside = client.x() >= h.left && client.x() < h.right && client.y() >= h.top &&
                             client.y() < h.bottom;
@@ -224,7 +224,7 @@ void TFormFree::ShowOnlyHotspot(int code) {
 }
 
 void TFormFree::FormClick(QPoint client) {
-    if (ScreenState != kScreenHub) return;
+    if (model::ScreenState != model::kScreenHub) return;
     const int code = HotspotHitTest(client.x(), client.y());
     if (code == 0) return;
     ShowOnlyHotspot(code);
@@ -262,7 +262,7 @@ void TFormFree::FormClick(QPoint client) {
 }
 
 void TFormFree::ChooseStarKind() {
-    ScreenState = kScreenStarWorkshop;
+    model::ScreenState = model::kScreenStarWorkshop;
     NewStarKind = 0;
     int result = platform::forms::mrCancel;
     {
@@ -274,7 +274,7 @@ void TFormFree::ChooseStarKind() {
     if (result == platform::forms::mrOk) {
         OpenStarWorkshop();
     } else {
-        ScreenState = kScreenHub;
+        model::ScreenState = model::kScreenHub;
     }
 }
 
@@ -312,7 +312,7 @@ void TFormFree::ShowStarWarehouse() {
         platform::forms::ShowNoActivate(Form6);
         warehouse.ShowModal();
     }
-    ScreenState = kScreenHub;
+    model::ScreenState = model::kScreenHub;
 }
 
 int TFormFree::AskShellSize() {

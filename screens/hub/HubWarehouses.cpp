@@ -42,14 +42,14 @@ void TFormFree::ShowShellWarehouse() {
     }
     if (result != platform::forms::mrOk) return;
     // The warehouse set WorkTama, NewTamaKind and NewTamaSize for the chosen shell.
-    ScreenState = kScreenShellWorkshop;
+    model::ScreenState = model::kScreenShellWorkshop;
     menus_.Show(MainMenuWariMono);
     platform::forms::ProcessMessages();
     OpenShellWorkshopOfKind(NewTamaKind);
 }
 
 void TFormFree::ShowProgramWarehouse() {
-    ScreenState = kScreenProgramme;
+    model::ScreenState = model::kScreenProgramme;
     int result = platform::forms::mrCancel;
     {
         TFormB6 warehouse(this);
@@ -64,7 +64,7 @@ void TFormFree::ShowProgramWarehouse() {
     if (result == platform::forms::mrOk) {
         OpenProgramWorkshop();
     } else {
-        ScreenState = kScreenHub;
+        model::ScreenState = model::kScreenHub;
     }
 }
 

@@ -65,7 +65,7 @@ bool TailStarEditorOpen() { return Form1K != nullptr && Form1K->isVisible(); }
 }  // namespace
 
 void TFormFree::OpenShellWorkshop(TShellWorkshop* workshop, bool round) {
-    ScreenState = kScreenShellWorkshop;
+    model::ScreenState = model::kScreenShellWorkshop;
     menus_.Show(MainMenuWariMono);
     itemClearSheaf_->setVisible(round);
     itemClearSlot_->setVisible(round);
@@ -138,7 +138,7 @@ void TFormFree::OpenShellWorkshopOfKind(int kind) {
 }
 
 void TFormFree::OpenProgramWorkshop() {
-    ScreenState = kScreenProgramme;
+    model::ScreenState = model::kScreenProgramme;
     if (!FormB0) FormB0 = new TFormB0(this);
     menus_.Show(ProgKoboMenu);
     CollapseToMenu();
@@ -147,7 +147,7 @@ void TFormFree::OpenProgramWorkshop() {
 // The star workshop beside its gunpowder box, both at the top of the hub's client area, and the
 // star-info palette when its flag is on.
 void TFormFree::OpenStarWorkshop() {
-    ScreenState = kScreenStarWorkshop;
+    model::ScreenState = model::kScreenStarWorkshop;
     menus_.Show(MainMenuHoshiKobo);
     const QPoint origin = client_->mapToGlobal(QPoint(0, 0));
     if (!FormC4) {
@@ -182,7 +182,7 @@ void TFormFree::OpenStarWorkshop() {
 // The set-piece workshop on a new set piece, or on the one chosen in the shell warehouse, beside
 // the star warehouse.
 void TFormFree::OpenShikake() {
-    ScreenState = kScreenSetPiece;
+    model::ScreenState = model::kScreenSetPiece;
     menus_.Show(MainMenuWariMono);
     itemClearSheaf_->setVisible(false);
     itemClearSlot_->setVisible(false);
@@ -256,7 +256,7 @@ bool TFormFree::CloseShikake() {
         delete FreeA5.data();
         FormShikake->Release();
         ShowHubMenu();
-        ScreenState = kScreenHub;
+        model::ScreenState = model::kScreenHub;
         setEnabled(true);
     }
     RestoreHub();
@@ -264,7 +264,7 @@ bool TFormFree::CloseShikake() {
 }
 
 void TFormFree::HideForShikakeTest() {
-    if (ScreenState != kScreenSetPiece) return;
+    if (model::ScreenState != model::kScreenSetPiece) return;
     for (QWidget* window :
          {static_cast<QWidget*>(FormShikake.data()), static_cast<QWidget*>(FormB3.data()),
           static_cast<QWidget*>(Form6.data()), static_cast<QWidget*>(FreeA5.data()),
@@ -274,7 +274,7 @@ void TFormFree::HideForShikakeTest() {
 }
 
 void TFormFree::ShowAfterShikakeTest() {
-    if (ScreenState != kScreenSetPiece) return;
+    if (model::ScreenState != model::kScreenSetPiece) return;
     show();
     if (FormShikake) FormShikake->show();
     const model::UserRecord* record = model::Asset ? &model::Asset->userRecord : nullptr;
@@ -313,7 +313,7 @@ void TFormFree::itemExitClick() {
         FormB1->close();
         return;
     }
-    if (ScreenState == kScreenSetPiece && !model::HeldStar) (void)CloseShikake();
+    if (model::ScreenState == model::kScreenSetPiece && !model::HeldStar) (void)CloseShikake();
 }
 
 void TFormFree::itemClearClick() {
@@ -321,7 +321,7 @@ void TFormFree::itemClearClick() {
         if (!TailStarEditorOpen()) workshop->ClearShell();
     } else if (FormC11) {
         FormC11->Init();
-    } else if (ScreenState == kScreenSetPiece && FormShikake && !model::HeldStar) {
+    } else if (model::ScreenState == model::kScreenSetPiece && FormShikake && !model::HeldStar) {
         FormShikake->ClearAll();
     }
     if (FreeA5 && FreeA5->isVisible()) FreeA5->DrawSlots();
@@ -432,7 +432,7 @@ bool TFormFree::CloseWorkshopsForQuit() {
     if (TShellWorkshop* workshop = FirstShellWorkshop()) return workshop->close();
     if (FormC11) return FormC11->close();
     if (FormB1) return FormB1->close();
-    if (ScreenState == kScreenSetPiece) return CloseShikake();
+    if (model::ScreenState == model::kScreenSetPiece) return CloseShikake();
     return true;
 }
 

@@ -23,11 +23,12 @@ std::unique_ptr<model::TStar> PaletteLinks::AskStarInProgress() {
 
 bool PaletteLinks::IsWorkshopOpen() {
     if (WorkshopOpen) return WorkshopOpen();
-    return ScreenState == kScreenShellWorkshop || ScreenState == kScreenSetPiece;
+    return model::ScreenState == model::kScreenShellWorkshop ||
+           model::ScreenState == model::kScreenSetPiece;
 }
 
 bool PaletteLinks::IsSetPieceOpen() {
-    return SetPieceOpen ? SetPieceOpen() : ScreenState == kScreenSetPiece;
+    return SetPieceOpen ? SetPieceOpen() : model::ScreenState == model::kScreenSetPiece;
 }
 
 int PaletteLinks::AskTailStarCount() { return TailStarCount ? TailStarCount() : -1; }

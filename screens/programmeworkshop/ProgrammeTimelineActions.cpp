@@ -149,7 +149,7 @@ void TFormB1::FormClose() {
     CurrentProgram.reset();
     if (FormB0) FormB0->deleteLater();
     if (FormFree) FormFree->ShowHubMenu();
-    ScreenState = kScreenHub;
+    model::ScreenState = model::kScreenHub;
     if (FormB5) {
         FormB5->ShowProgram(nullptr);
         FormB5->hide();

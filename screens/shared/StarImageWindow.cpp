@@ -98,9 +98,9 @@ void TForm7::StopAnime() {
 
 void TForm7::UpdateAnime() {
     // The tail-star editor opens only inside a shell workshop, so the hub's state tells.
-    const bool workshop =
-        WorkshopOpen ? WorkshopOpen()
-                     : ScreenState == kScreenShellWorkshop || ScreenState == kScreenSetPiece;
+    const bool workshop = WorkshopOpen ? WorkshopOpen()
+                                       : model::ScreenState == model::kScreenShellWorkshop ||
+                                             model::ScreenState == model::kScreenSetPiece;
     const model::TStar* star = nullptr;
     if (workshop) {
         star = model::HeldStar.get();

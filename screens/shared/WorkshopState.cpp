@@ -10,7 +10,6 @@
 
 namespace screens {
 
-uint8_t ScreenState = kScreenHub;
 uint8_t NewTamaKind = 0;
 int32_t NewTamaSize = 8;
 uint8_t NewStarKind = 0;
@@ -49,7 +48,7 @@ int32_t NearestStarGap(model::TPoint point, const model::TSorbelStarList* stars)
 }
 
 void ResetWorkshopState() {
-    ScreenState = kScreenHub;
+    model::ScreenState = model::kScreenHub;
     NewTamaKind = 0;
     NewTamaSize = 8;
     NewStarKind = 0;

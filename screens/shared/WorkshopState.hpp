@@ -1,7 +1,7 @@
-// What the workshop screens share while the program runs: which screen the hub shows, the kind
-// and size of the shell or star about to be opened, the shell carried in the programme workshop,
-// the place point of the round-shell workshop, and the star-id counter. The shell open in a
-// workshop (WorkTama), the carried star (HeldStar) and the placement state live in the shell
+// What the workshop screens share while the program runs (besides the hub's model::ScreenState):
+// the kind and size of the shell or star about to be opened, the shell carried in the programme
+// workshop, the place point of the round-shell workshop, and the star-id counter. The shell open in
+// a workshop (WorkTama), the carried star (HeldStar) and the placement state live in the shell
 // model, which reads them too.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "model/common/Geometry.hpp"
+#include "model/common/ScreenState.hpp"
 #include "model/shells/ShellWorkshopState.hpp"
 #include "model/shells/Slot.hpp"
 
@@ -18,16 +19,6 @@ class TSorbelTama;
 
 namespace screens {
 
-// What the hub shows: 0 the hub with live hotspots, 2 a shell workshop, 3 the star workshop (or
-// its kind chooser), 4 the programme workshop or programme warehouse, 9 the set-piece workshop.
-enum : uint8_t {
-    kScreenHub = 0,
-    kScreenShellWorkshop = 2,
-    kScreenStarWorkshop = 3,
-    kScreenProgramme = 4,
-    kScreenSetPiece = 9,
-};
-extern uint8_t ScreenState;
 // Kind of the shell the hub is opening: 0-3 the shell workshops, 5 a set piece.
 extern uint8_t NewTamaKind;
 // Size in 号 for a new shell; 8 before each size question.

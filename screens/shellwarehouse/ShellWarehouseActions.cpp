@@ -118,7 +118,7 @@ void TFormA10::btnReadSokoClick() {
     dialog.setWindowTitle(QStringLiteral("花火倉庫読み込み"));
     dialog.SetMessage("花火倉庫のディレクトリを指定してください。");
     dialog.SetMask("*.srb;*.sks");
-    const bool overHub = ScreenState == kScreenProgramme && FormFree;
+    const bool overHub = model::ScreenState == model::kScreenProgramme && FormFree;
     PlaceForm(overHub ? static_cast<QWidget*>(FormFree.data()) : this, &dialog, kPlaceCentre);
     dialog.SetDirectory(model::FreeWarehouseFolder);
     int result = platform::forms::mrCancel;

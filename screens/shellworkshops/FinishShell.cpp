@@ -103,7 +103,7 @@ int FinishShell(int32_t kind) {
 
 void CloseWithSavePrompt(QWidget* form) {
     int result = platform::forms::mrOk;
-    if (ScreenState == kScreenShellWorkshop &&
+    if (model::ScreenState == model::kScreenShellWorkshop &&
         model::GameMode != model::TGameMode::ApprenticeTest) {
         for (int32_t kind = 0; kind <= 3; ++kind) {
             if (WorkshopOfKind(kind) != nullptr) {

@@ -13,7 +13,6 @@
 #include "model/pictures/PictureLoading.hpp"
 #include "model/pictures/Raster.hpp"
 #include "model/shells/ShellWorkshopState.hpp"
-#include "model/shells/WorkshopLink.hpp"
 #include "model/user/UserFolders.hpp"
 #include "platform/core/Dialog.hpp"
 #include "platform/forms/Application.hpp"
@@ -398,8 +397,7 @@ void TShellWorkshop::btnTestClick() {
         return model::bridge::LaunchShell(model::WorkTama, ShowKind::WorkshopTest);
     });
     AfterLaunchView();
-    ScreenState = kScreenShellWorkshop;
-    model::ScreenState = kScreenShellWorkshop;
+    model::ScreenState = model::kScreenShellWorkshop;
     show();
     raise();
     links::ShowStarPalette();
@@ -498,8 +496,7 @@ void TShellWorkshop::FormClose() {
     // A star carried when the workshop closes goes back to the stock, not out of the game.
     if (IsCarrying()) GiveBackHeldStar();
     links::EmptyAndHidePalettes();
-    ScreenState = kScreenHub;
-    model::ScreenState = kScreenHub;
+    model::ScreenState = model::kScreenHub;
     links::SetHubEnabled(true);
     FreeWorkTama();
     FreeMentorSprites();

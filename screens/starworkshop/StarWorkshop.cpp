@@ -284,7 +284,7 @@ int TFormC11::FinishStar(bool closeAfter) {
     }
     if (result == platform::forms::mrOk || result == TForm11::kResultDiscard) {
         modified_ = false;
-        ScreenState = kScreenHub;
+        model::ScreenState = model::kScreenHub;
         // Inside the close query the close is already under way: closing again would run the
         // close a second time.
         if (closeAfter) close();
@@ -312,7 +312,7 @@ void TFormC11::FormActivate() { KeepStarInfoOnTop(); }
 void TFormC11::WMNCLButtonDown() { KeepStarInfoOnTop(); }
 
 bool TFormC11::FormCloseQuery() {
-    if (modified_ && ScreenState != kScreenHub) {
+    if (modified_ && model::ScreenState != model::kScreenHub) {
         return FinishStar(false) != platform::forms::mrCancel;
     }
     return true;
@@ -325,7 +325,7 @@ void TFormC11::FormClose() {
     SyncPowderSprite(nullptr);
     if (FormC6) FormC6->close();
     if (FormFree) FormFree->ShowHubMenu();
-    ScreenState = kScreenHub;
+    model::ScreenState = model::kScreenHub;
     if (model::GameMode == model::TGameMode::Game && model::Asset != nullptr) {
         model::Asset->SaveUserData();
     }

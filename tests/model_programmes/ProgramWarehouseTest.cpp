@@ -1,5 +1,5 @@
 // The programme warehouse, and the programme's entry operations.
-#include "model/shells/WorkshopLink.hpp"
+#include "model/common/ScreenState.hpp"
 #include "tests/model_programmes/ProgramFixture.hpp"
 
 using model::TProgram;

@@ -46,7 +46,7 @@ TEST_F(HubTest, CancellingTheSizeLeavesTheHubAsItWas) {
         size->btnCancel->click();
     });
     ClickHub({80, 90});
-    EXPECT_EQ(screens::ScreenState, screens::kScreenHub);
+    EXPECT_EQ(model::ScreenState, model::kScreenHub);
     EXPECT_EQ(screens::Form1, nullptr);
     EXPECT_TRUE(hub_->ClientArea()->isVisible());
     EXPECT_EQ(hub_->menuBar(), hub_->MainMenu1);
@@ -76,7 +76,7 @@ TEST_F(HubTest, EachShellHotspotOpensItsWorkshopAndClosingItRestoresTheHub) {
         ASSERT_NE(workshop, nullptr);
         EXPECT_TRUE(workshop->isVisible());
         EXPECT_EQ(screens::NewTamaKind, c.kind);
-        EXPECT_EQ(screens::ScreenState, screens::kScreenShellWorkshop);
+        EXPECT_EQ(model::ScreenState, model::kScreenShellWorkshop);
         EXPECT_EQ(hub_->menuBar(), hub_->MainMenuWariMono);
         EXPECT_FALSE(hub_->ClientArea()->isVisible());  // collapsed to its menu bar
         ASSERT_NE(model::WorkTama, nullptr);
@@ -88,7 +88,7 @@ TEST_F(HubTest, EachShellHotspotOpensItsWorkshopAndClosingItRestoresTheHub) {
         hub_->itemExitClick();  // "フリーモードメニューに戻る": an untouched shell closes quietly
         QApplication::processEvents();
         EXPECT_EQ(c.form(), nullptr);
-        EXPECT_EQ(screens::ScreenState, screens::kScreenHub);
+        EXPECT_EQ(model::ScreenState, model::kScreenHub);
         EXPECT_EQ(hub_->menuBar(), hub_->MainMenu1);
         EXPECT_TRUE(hub_->ClientArea()->isVisible());
         EXPECT_EQ(model::WorkTama, nullptr);

@@ -70,7 +70,7 @@ TEST_F(StarInfoPaletteTest, TheStarWorkshopsStarWinsOverTheWarehouseSelection) {
 }
 
 TEST_F(StarInfoPaletteTest, InAWorkshopItShowsTheHeldStarOrNothing) {
-    screens::ScreenState = screens::kScreenShellWorkshop;
+    model::ScreenState = model::kScreenShellWorkshop;
     screens::TForm6 palette;
     model::HeldStar = Star(1, TStarType::STAR_HACHI, 5, "蜂");
     palette.UpdatePallete();
@@ -80,7 +80,7 @@ TEST_F(StarInfoPaletteTest, InAWorkshopItShowsTheHeldStarOrNothing) {
     EXPECT_EQ(palette.lblStarName->text(), QString());
     EXPECT_EQ(palette.windowTitle(), QStringLiteral("星情報"));
     // Outside every workshop and without a warehouse nothing changes.
-    screens::ScreenState = screens::kScreenHub;
+    model::ScreenState = model::kScreenHub;
     palette.lblStarName->setText(QStringLiteral("前"));
     palette.UpdatePallete();
     EXPECT_EQ(palette.lblStarName->text(), QStringLiteral("前"));

@@ -36,7 +36,7 @@ TEST_F(ProgrammeWarehouseTest, ASavedProgrammeOpensFromTheHubByADoubleClickOnIts
         auto* form = dynamic_cast<TFormB6*>(modal);
         ASSERT_NE(form, nullptr);
         seen = true;
-        EXPECT_EQ(screens::ScreenState, screens::kScreenProgramme);
+        EXPECT_EQ(model::ScreenState, model::kScreenProgramme);
         EXPECT_EQ(form->Edit[0]->text(), QStringLiteral("花火A"));
         EXPECT_EQ(form->Edit[1]->text(), QStringLiteral("花火B"));
         EXPECT_FALSE(form->Panel[2]->isVisible());
@@ -49,7 +49,7 @@ TEST_F(ProgrammeWarehouseTest, ASavedProgrammeOpensFromTheHubByADoubleClickOnIts
     ASSERT_TRUE(screens::CurrentProgram);
     EXPECT_EQ(screens::CurrentProgram->name, "花火B");
     EXPECT_EQ(screens::CurrentProgram->path, model::FreeProgramFolder / "b.prg");
-    EXPECT_EQ(screens::ScreenState, screens::kScreenProgramme) << "the programme workshop opened";
+    EXPECT_EQ(model::ScreenState, model::kScreenProgramme) << "the programme workshop opened";
     // The workshop reads it whole from its file.
     model::TProgram reopened;
     reopened.name = screens::CurrentProgram->name;
@@ -65,7 +65,7 @@ TEST_F(ProgrammeWarehouseTest, CancelLeavesTheHubAsItWas) {
         QTest::mouseClick(dynamic_cast<TFormB6*>(modal)->btnCancel, Qt::LeftButton);
     });
     ClickHotspot(9);
-    EXPECT_EQ(screens::ScreenState, screens::kScreenHub);
+    EXPECT_EQ(model::ScreenState, model::kScreenHub);
     EXPECT_FALSE(screens::CurrentProgram);
     EXPECT_EQ(sounds.back(), 10);
 }

@@ -109,7 +109,7 @@ TEST_F(ProgrammeLaunchTest, ComposedStoredReopenedAndLaunchedToItsEnd) {
     Settle();
     EXPECT_FALSE(screens::FormB1);
     EXPECT_FALSE(screens::CurrentProgram);
-    EXPECT_EQ(screens::ScreenState, screens::kScreenHub);
+    EXPECT_EQ(model::ScreenState, model::kScreenHub);
     const auto dialogs = platform::forms::RecordedFileDialogsForTest();
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].title, "プログラムの保存");
@@ -155,7 +155,7 @@ TEST_F(ProgrammeLaunchTest, ComposedStoredReopenedAndLaunchedToItsEnd) {
     EXPECT_EQ(sounds_.front(), 9);
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(hub->isVisible());
-    EXPECT_EQ(screens::ScreenState, screens::kScreenProgramme);
+    EXPECT_EQ(model::ScreenState, model::kScreenProgramme);
     EXPECT_EQ(screens::CurrentProgram->entries.size(), 3u);
 
     // Refused while a launch is carried.

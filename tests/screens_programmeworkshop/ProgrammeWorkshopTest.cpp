@@ -90,7 +90,7 @@ TEST_F(ProgrammeWorkshopTest, TheHubOpensTheEditorAndLaunchesArePlacedPickedAndM
     TFormB1* form = OpenWorkshop();
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(screens::ScreenState, screens::kScreenProgramme);
+    EXPECT_EQ(model::ScreenState, model::kScreenProgramme);
     EXPECT_NE(screens::FormB0, nullptr);
     EXPECT_FALSE(form->btnTest->isEnabled());
     EXPECT_FALSE(form->btnKansei->isEnabled());
@@ -357,7 +357,7 @@ TEST_F(ProgrammeWorkshopTest, ClosingAnUnsavedProgrammeAsksAndNoKeepsNothing) {
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, "保存しますか？");
     EXPECT_EQ(boxes[0].caption, "保存の確認");
-    EXPECT_EQ(screens::ScreenState, screens::kScreenHub);
+    EXPECT_EQ(model::ScreenState, model::kScreenHub);
     EXPECT_TRUE(fs::is_empty(model::FreeProgramFolder));
 }
 

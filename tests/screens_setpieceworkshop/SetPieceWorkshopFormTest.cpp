@@ -124,7 +124,7 @@ TEST_F(FormShikakeTest, ThreeStarsWithTwoFuseSpeedsAreSavedReopenedAndBurnInTheE
     hub->FormClick({560, 90});
     ASSERT_NE(FormShikake, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(FormShikake.data()));
-    EXPECT_EQ(screens::ScreenState, screens::kScreenSetPiece);
+    EXPECT_EQ(model::ScreenState, model::kScreenSetPiece);
     ASSERT_NE(screens::FreeA5, nullptr);
     EXPECT_TRUE(screens::FreeA5->isVisible());
     EXPECT_FALSE(FormShikake->btnKansei->isEnabled());
@@ -178,7 +178,7 @@ TEST_F(FormShikakeTest, ThreeStarsWithTwoFuseSpeedsAreSavedReopenedAndBurnInTheE
     EXPECT_FALSE(warehouseOnTopDuringDialog);  // it would cover the dialog's buttons
     QApplication::processEvents();
     EXPECT_EQ(FormShikake, nullptr);
-    EXPECT_EQ(screens::ScreenState, screens::kScreenHub);
+    EXPECT_EQ(model::ScreenState, model::kScreenHub);
     ASSERT_TRUE(fs::exists(file));
     ASSERT_EQ(Warehouse().Count(5), 1);
     model::TSokoSorbel* entry = Warehouse().GetItem(5, 0);
@@ -275,7 +275,7 @@ TEST_F(FormShikakeTest, TheWorkshopRefusesToCloseWhileAStarIsHeldAndCtrlZUndoes)
     FormShikake->close();
     QApplication::processEvents();
     EXPECT_EQ(FormShikake, nullptr);
-    EXPECT_EQ(screens::ScreenState, screens::kScreenHub);
+    EXPECT_EQ(model::ScreenState, model::kScreenHub);
 }
 
 }  // namespace

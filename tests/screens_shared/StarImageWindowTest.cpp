@@ -75,13 +75,13 @@ TEST_F(Form7Test, AHeldStarPlaysTheScriptOfItsKind) {
 TEST_F(Form7Test, TheHubsScreenStateTellsWhetherAWorkshopIsOpen) {
     model::HeldStar = MakeStar(Kind::STAR_SAKIWARI, {{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}});
     TForm7 form;
-    for (const uint8_t state : {screens::kScreenShellWorkshop, screens::kScreenSetPiece,
-                                screens::kScreenHub, screens::kScreenStarWorkshop}) {
-        screens::ScreenState = state;
+    for (const uint8_t state : {model::kScreenShellWorkshop, model::kScreenSetPiece,
+                                model::kScreenHub, model::kScreenStarWorkshop}) {
+        model::ScreenState = state;
         form.StopAnime();
         form.UpdateAnime();
         const bool workshop =
-            state == screens::kScreenShellWorkshop || state == screens::kScreenSetPiece;
+            state == model::kScreenShellWorkshop || state == model::kScreenSetPiece;
         EXPECT_EQ(form.CharaAnime1->AnimeEnabled(), workshop) << int(state);
     }
     screens::ResetWorkshopState();

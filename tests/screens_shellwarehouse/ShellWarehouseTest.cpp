@@ -62,7 +62,7 @@ TEST_F(ShellWarehouseTest, AShellChosenFromTheHubOpensInTheWorkshopOfItsKind) {
     EXPECT_EQ(screens::NewTamaSize, 5);
     ASSERT_NE(model::WorkTama, nullptr);
     EXPECT_EQ(model::WorkTama->name, "牡丹");
-    EXPECT_EQ(screens::ScreenState, screens::kScreenShellWorkshop);
+    EXPECT_EQ(model::ScreenState, model::kScreenShellWorkshop);
     ASSERT_TRUE(screens::Form2);
     EXPECT_TRUE(screens::Form2->isVisible());
     EXPECT_EQ(Soko().Count(2), 1) << "the warehouse keeps its shell; the workshop edits a copy";

@@ -125,7 +125,7 @@ TEST_F(WarehouseLaunchTest, TheSelectedShellAndAStoredProgrammeFlyWithTheirKinds
     EXPECT_EQ(shows[1].lifts, std::vector<int32_t>{5}) << "the programme was read whole";
     EXPECT_FALSE(shows[1].hubVisible);
     EXPECT_TRUE(hub->isVisible());
-    EXPECT_EQ(screens::ScreenState, screens::kScreenHub);
+    EXPECT_EQ(model::ScreenState, model::kScreenHub);
 }
 
 }  // namespace

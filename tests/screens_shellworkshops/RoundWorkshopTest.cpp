@@ -287,7 +287,7 @@ TEST_F(RoundWorkshopTest, ADigitTypedIntoAChargeSetsItAndOtherKeysAreSwallowed) 
 
 TEST_F(RoundWorkshopTest, ClosingAFinishedShellAsksToSaveAndCancelKeepsTheWorkshop) {
     TForm1* form = Open<TForm1>();
-    screens::ScreenState = screens::kScreenShellWorkshop;
+    model::ScreenState = model::kScreenShellWorkshop;
     Drop(form, 60);
     QPointer<TForm1> alive(form);
 
@@ -307,7 +307,7 @@ TEST_F(RoundWorkshopTest, ClosingAFinishedShellAsksToSaveAndCancelKeepsTheWorksh
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull());
     EXPECT_EQ(model::WorkTama, nullptr);
-    EXPECT_EQ(screens::ScreenState, screens::kScreenHub);
+    EXPECT_EQ(model::ScreenState, model::kScreenHub);
     EXPECT_EQ(hub->menuBar(), hub->MainMenu1);
 }
 

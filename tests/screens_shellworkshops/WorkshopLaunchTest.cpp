@@ -60,7 +60,7 @@ class WorkshopLaunchTest : public workshop_test::WorkshopTest {
 
 TEST_F(WorkshopLaunchTest, ARoundShellOfTwoLayersFliesAndTheWindowsComeBack) {
     TForm1* form = Open<TForm1>();
-    screens::ScreenState = screens::kScreenShellWorkshop;
+    model::ScreenState = model::kScreenShellWorkshop;
     // Two layers, each ring filled from the stock by a double click on its first star.
     for (const int radius : {40, 100}) {
         Carry(star);
@@ -90,7 +90,7 @@ TEST_F(WorkshopLaunchTest, ARoundShellOfTwoLayersFliesAndTheWindowsComeBack) {
     EXPECT_EQ(shows[0].visible, (std::vector<bool>{false, false}));
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(hub->isVisible());
-    EXPECT_EQ(screens::ScreenState, screens::kScreenShellWorkshop);
+    EXPECT_EQ(model::ScreenState, model::kScreenShellWorkshop);
     EXPECT_EQ(sounds.front(), 9);
     EXPECT_EQ(model::WorkTama->GetSectionView(), 0);
     EXPECT_TRUE(form->sbNone->Down());

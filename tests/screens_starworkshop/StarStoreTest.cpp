@@ -85,7 +85,7 @@ TEST_F(StarStoreTest, AStoredStarIsWrittenToTheStarFileByteForByte) {
     EXPECT_EQ(offered_, "赤掛星1");
     EXPECT_EQ(screens::FormC11, nullptr);
     EXPECT_EQ(screens::FormC4, nullptr);
-    EXPECT_EQ(screens::ScreenState, screens::kScreenHub);
+    EXPECT_EQ(model::ScreenState, model::kScreenHub);
     EXPECT_EQ(screens::NextStarId, 6);
 
     const auto bytes = platform::fs::ReadFile(model::FreeStarPath);
@@ -156,7 +156,7 @@ TEST_F(StarStoreTest, TheCloseQueryStoresAModifiedStarAndClosesOnce) {
     ASSERT_EQ(StockedStars(), 1);
     EXPECT_EQ(model::Asset->Entries()[0]->star->name, "Hoshi");
     EXPECT_EQ(model::Asset->Entries()[0]->count, 1);
-    EXPECT_EQ(screens::ScreenState, screens::kScreenHub);
+    EXPECT_EQ(model::ScreenState, model::kScreenHub);
     EXPECT_TRUE(hub_->ClientArea()->isVisible());
 }
 

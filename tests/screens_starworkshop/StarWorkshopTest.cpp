@@ -21,7 +21,7 @@ TEST_F(StarWorkshopTest, TheHubOpensTheWorkshopBesideItsBoxWithTheStarWorkshopMe
     ASSERT_NE(screens::FormC4, nullptr);
     EXPECT_TRUE(Workshop().isVisible());
     EXPECT_TRUE(screens::FormC4->isVisible());
-    EXPECT_EQ(screens::ScreenState, screens::kScreenStarWorkshop);
+    EXPECT_EQ(model::ScreenState, model::kScreenStarWorkshop);
     EXPECT_EQ(hub_->menuBar(), hub_->MainMenuHoshiKobo);
     EXPECT_FALSE(hub_->ClientArea()->isVisible());
     EXPECT_EQ(Workshop().btnKansei->text(), screens::TFormC11::CaptionKind());
@@ -238,7 +238,7 @@ TEST_F(StarWorkshopTest, TheBoxLivesExactlyAsLongAsTheWorkshop) {
     EXPECT_EQ(screens::CurrentPowderBox(), nullptr);
     EXPECT_FALSE(model::IsDragActive());
     EXPECT_FALSE(screens::bMouseCaptured);
-    EXPECT_EQ(screens::ScreenState, screens::kScreenHub);
+    EXPECT_EQ(model::ScreenState, model::kScreenHub);
     EXPECT_EQ(hub_->menuBar(), hub_->MainMenu1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(screens::FormC11, nullptr);

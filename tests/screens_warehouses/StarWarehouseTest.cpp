@@ -172,7 +172,7 @@ TEST_F(StarWarehouseTest, TheTailStarEditorTakesEightStarsAtMost) {
 
 TEST_F(StarWarehouseTest, TheSetPieceWorkshopShowsOnlyLancesUnlessAllStarsAreAllowed) {
     Stock(Star(1, TStarType::STAR_LANCE, 10, "槍"));
-    screens::ScreenState = screens::kScreenSetPiece;
+    model::ScreenState = model::kScreenSetPiece;
     auto form = Palette(8);
     EXPECT_EQ(form->ActiveTab(), screens::kTabLance);
     EXPECT_FALSE(form->SokoTabs->isTabVisible(0));
@@ -197,7 +197,7 @@ TEST_F(StarWarehouseTest, TheSetPieceWorkshopShowsOnlyLancesUnlessAllStarsAreAll
     form->SokoTabs->SetTabIndex(0);
     EXPECT_EQ(form->ActiveTab(), screens::kTabKake);
 
-    screens::ScreenState = screens::kScreenShellWorkshop;
+    model::ScreenState = model::kScreenShellWorkshop;
     form->FormShow();
     EXPECT_FALSE(form->SokoTabs->isTabVisible(2));
 }
