@@ -38,7 +38,7 @@ bool IsFile(const stdfs::path& path) {
 }
 
 // "Default\" + file below the program folder.
-stdfs::path DefaultFile(const std::string& file) { return PathIn(ExeFolder, "Default\\" + file); }
+stdfs::path DefaultFile(const std::string& file) { return ProgramFilePath("Default\\" + file); }
 
 }  // namespace
 
@@ -121,7 +121,7 @@ void TAsset::SaveSoko(const stdfs::path& folder) {
     if (warehouse) warehouse->Save(folder);
 }
 
-stdfs::path TAsset::DefaultPictureFolder() const { return PathIn(ExeFolder, "Default\\GameStar"); }
+stdfs::path TAsset::DefaultPictureFolder() const { return ProgramFilePath("Default\\GameStar"); }
 
 // Copies "Default\GameStar\" + name + ".BMP" into the mode's star picture folder (the game-mode
 // one in game mode, the free-mode one in every other mode) and loads the star's front picture

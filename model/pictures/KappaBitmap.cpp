@@ -1,14 +1,13 @@
 #include "model/pictures/KappaBitmap.hpp"
 
 #include "model/pictures/PictureLoading.hpp"
-#include "model/user/UserFolders.hpp"
 
 namespace model {
 namespace {
 QImage g_kappa;
 }
 
-void LoadKappaBitmap() { g_kappa = LoadBmp(PathIn(ExeFolder, "DATA\\BMP\\Anime\\Kappa0.bmp")); }
+void LoadKappaBitmap() { g_kappa = ProgramFolderPicture("DATA\\BMP\\Anime\\Kappa0.bmp"); }
 
 void FreeKappaBitmap() { g_kappa = QImage(); }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "model/user/UserFolders.hpp"
 #include "platform/core/Library.hpp"
 #include "platform/core/Text.hpp"
 
@@ -50,6 +51,11 @@ QImage LoadBmp(const std::filesystem::path& path) {
     if (!block) return {};
     const std::optional<Dib> dib = ParseBmpImage(*block);
     return dib ? DibToImage(*dib) : QImage();
+}
+
+QImage ProgramFolderPicture(std::string_view windowsPathUtf8) {
+    if (windowsPathUtf8.empty()) return {};
+    return LoadBmp(ProgramFilePath(windowsPathUtf8));
 }
 
 std::optional<QList<QRgb>> CreateDIBPalette(const Dib& dib) {

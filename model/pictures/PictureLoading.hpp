@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "model/pictures/Dib.hpp"
@@ -20,6 +21,10 @@ namespace model {
 
 // The picture (Indexed8 for 8-bit files), or a null QImage.
 [[nodiscard]] QImage LoadBmp(const std::filesystem::path& path);
+
+// A picture of the program folder by its Windows-style relative path (LoadBmp); a null QImage
+// for an empty path.
+[[nodiscard]] QImage ProgramFolderPicture(std::string_view windowsPathUtf8);
 
 // The palette made from a header's colour table: none above 8 bits per pixel.
 [[nodiscard]] std::optional<QList<QRgb>> CreateDIBPalette(const Dib& dib);

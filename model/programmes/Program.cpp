@@ -109,7 +109,7 @@ void TProgram::LoadPictures() {
 
 void TProgram::LoadMusicPicture() {
     if (musicIndex > 6) musicIndex = 0;
-    picture = LoadBmp(PathIn(ExeFolder, ProgramPictureFile(musicIndex)));
+    picture = ProgramFolderPicture(ProgramPictureFile(musicIndex));
 }
 
 bool DeleteFileAndFree(std::unique_ptr<TProgram> program) {

@@ -82,10 +82,6 @@ void WriteProgramHeader(binio::Writer& out, const TProgram& program) {
     for (const int32_t count : program.counts) out.I32(count);
 }
 
-QImage ProgramPicture(const std::string& windowsPath) {
-    return LoadBmp(PathIn(ExeFolder, windowsPath));
-}
-
 }  // namespace
 
 bool TProgram::Load(const stdfs::path& file) {
@@ -150,10 +146,10 @@ bool TProgram::Load(const stdfs::path& file) {
     if (GameMode == TGameMode::Game) {
         const bool game = musicIndex >= 1 && musicIndex <= 5;
         title = game ? GameMusicTitles[musicIndex] : std::string();
-        picture = ProgramPicture(ProgramPictureFile(game ? musicIndex : 0));
+        picture = ProgramFolderPicture(ProgramPictureFile(game ? musicIndex : 0));
     } else {
         title = cdTrack >= 1 ? "トラック" + std::to_string(cdTrack) : std::string();
-        picture = ProgramPicture(ProgramPictureFile(cdTrack >= 1 ? 6 : 0));
+        picture = ProgramFolderPicture(ProgramPictureFile(cdTrack >= 1 ? 6 : 0));
     }
     return true;
 }
@@ -181,7 +177,7 @@ bool TProgram::LoadInfo(const stdfs::path& file, uint8_t /*ownerFlag*/) {
     saveTime = header.saveTime;
     counts = header.counts;
     if (musicIndex >= 1 && musicIndex <= 5) title = GameMusicTitles[musicIndex];
-    picture = ProgramPicture(ProgramPictureFile(musicIndex));
+    picture = ProgramFolderPicture(ProgramPictureFile(musicIndex));
     return true;
 }
 

@@ -17,7 +17,7 @@ TProgramSorbel::TProgramSorbel(std::unique_ptr<TSorbelTama> launchShell, int32_t
       x(launchX),
       time(launchTime) {
     marker.emplace();
-    marker->LoadFromFile(PathIn(ExeFolder, MarkerFile(*shell)));
+    marker->LoadFromFile(ProgramFilePath(MarkerFile(*shell)));
     picture = To24Bit(bitmap);
 }
 
@@ -59,7 +59,7 @@ void TProgramSorbel::WritePlace(binio::Writer& out) const {
 }
 
 void TProgramSorbel::LoadPictures() {
-    const auto file = PathIn(ExeFolder, MarkerFile(*shell));
+    const auto file = ProgramFilePath(MarkerFile(*shell));
     marker.emplace();
     marker->LoadFromFile(file);
     picture = LoadBmp(file);

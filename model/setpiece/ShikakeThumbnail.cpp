@@ -1,12 +1,9 @@
 #include "model/setpiece/ShikakeThumbnail.hpp"
 
-#include <QList>
 #include <system_error>
 
-#include "model/common/ModelFileWriter.hpp"
-#include "model/pictures/BmpColorTable.hpp"
-#include "model/pictures/Dib.hpp"
 #include "model/pictures/PictureLoading.hpp"
+#include "model/pictures/RealPalBitmap.hpp"
 #include "model/setpiece/ShikakeSorbelWork.hpp"
 #include "model/shells/ShellGeometry.hpp"
 #include "model/shells/SorbelTama.hpp"

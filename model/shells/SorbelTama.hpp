@@ -191,9 +191,4 @@ inline constexpr QRgb kButtonFace = 0xFFC0C0C0;
 using SetPieceThumbnailRestorer = void (*)(const std::filesystem::path& picture);
 void SetSetPieceThumbnailRestorer(SetPieceThumbnailRestorer restorer);
 
-// Writes a thumbnail picture as an 8-bit file in the colours of "sys\Real.pal" and reads it back;
-// nullopt when it could not be written or read.
-[[nodiscard]] std::optional<QImage> SaveRealPalBitmap(const QImage& picture,
-                                                      const std::filesystem::path& file);
-
 }  // namespace model

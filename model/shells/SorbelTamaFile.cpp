@@ -1,15 +1,13 @@
 // The shell file (".srb"): owner header, shell header, star list, layers and tail stars; and the
 // shell's thumbnail, kept as an 8-bit picture in the colours of "sys\Real.pal" beside the file.
-#include <QList>
 #include <string>
 #include <system_error>
 
 #include "model/common/CommonUtilities.hpp"
 #include "model/common/OwnerHeader.hpp"
-#include "model/pictures/BmpColorTable.hpp"
-#include "model/pictures/Dib.hpp"
 #include "model/pictures/PictureLoading.hpp"
 #include "model/pictures/Raster.hpp"
+#include "model/pictures/RealPalBitmap.hpp"
 #include "model/shells/ShellGeometry.hpp"
 #include "model/shells/ShellWorkshopState.hpp"
 #include "model/shells/SorbelTama.hpp"
@@ -58,19 +56,6 @@ SetPieceThumbnailRestorer g_setPieceRestorer = nullptr;
 
 void SetSetPieceThumbnailRestorer(SetPieceThumbnailRestorer restorer) {
     g_setPieceRestorer = restorer;
-}
-
-std::optional<QImage> SaveRealPalBitmap(const QImage& picture, const stdfs::path& file) {
-    const stdfs::path realPal = PathIn(ExeFolder, "sys\\Real.pal");
-    const auto table = ReadBmpColorTable(realPal);
-    const QList<QRgb> palette = table ? ColorTableColours(*table) : QList<QRgb>();
-    if (WriteModelFile(file, EncodeBmp8(picture, palette)) != WriteResult::Written) {
-        return std::nullopt;
-    }
-    (void)CopyBmpColorTable(realPal, file);
-    QImage back = LoadBmp(file);
-    if (back.isNull()) return std::nullopt;
-    return back;
 }
 
 bool TSorbelTama::LoadByName(const stdfs::path& path, uint8_t ownerFlag) {

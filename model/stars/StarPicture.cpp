@@ -3,11 +3,9 @@
 #include <system_error>
 
 #include "model/common/CommonUtilities.hpp"
-#include "model/common/ModelFileWriter.hpp"
-#include "model/pictures/BmpColorTable.hpp"
-#include "model/pictures/Dib.hpp"
 #include "model/pictures/PictureLoading.hpp"
 #include "model/pictures/Raster.hpp"
+#include "model/pictures/RealPalBitmap.hpp"
 #include "model/pictures/TransparentDraw.hpp"
 #include "model/shells/WorkshopLink.hpp"
 #include "model/stars/KayakuColor.hpp"
@@ -109,11 +107,6 @@ bool IsFile(const stdfs::path& path) {
     return !path.empty() && stdfs::is_regular_file(path, ec);
 }
 
-QImage ProgramPicture(const std::string& windowsPath) {
-    if (windowsPath.empty()) return {};
-    return LoadBmp(PathIn(ExeFolder, windowsPath));
-}
-
 }  // namespace
 
 const QImage& TStar::GetPicture(int32_t side) {
@@ -128,9 +121,9 @@ void TStar::MakePicture(int32_t side) {
         sidePicture = QImage();
         const std::string fileName = SideBitmapFile(k, layers.empty() ? -1 : layers[0].colour);
         if (fileName.empty()) return;
-        const QImage kindPicture = ProgramPicture("DATA\\BMP\\Okuyuki\\" + fileName);
+        const QImage kindPicture = ProgramFolderPicture("DATA\\BMP\\Okuyuki\\" + fileName);
         if (k == 4) {
-            const QImage base = ProgramPicture("DATA\\BMP\\Okuyuki\\okodou90.bmp");
+            const QImage base = ProgramFolderPicture("DATA\\BMP\\Okuyuki\\okodou90.bmp");
             if (base.isNull() || kindPicture.isNull()) return;
             QImage composed(kindPicture.width(), base.height(), QImage::Format_RGB32);
             composed.fill(Qt::white);
@@ -151,10 +144,10 @@ void TStar::MakePicture(int32_t side) {
         return;
     }
     if (k != 9 && k != 10 && !layers.empty()) {
-        QImage front = To24Bit(ProgramPicture(LayerBitmapFile(k, 1, layers[0].colour, true)));
+        QImage front = To24Bit(ProgramFolderPicture(LayerBitmapFile(k, 1, layers[0].colour, true)));
         if (!front.isNull() && layers.size() > 1) {
             for (size_t i = 0; i < layers.size(); ++i) {
-                const QImage layer = ProgramPicture(
+                const QImage layer = ProgramFolderPicture(
                     LayerBitmapFile(k, static_cast<int32_t>(i) + 1, layers[i].colour, true));
                 if (layer.isNull()) continue;
                 QPoint at((front.width() - layer.width()) / 2,
@@ -164,7 +157,7 @@ void TStar::MakePicture(int32_t side) {
                 BlitTransparent(front, at, layer);
             }
             if (k == 2) {
-                const QImage saki = ProgramPicture("DATA\\BMP\\Danmen\\dsaki.bmp");
+                const QImage saki = ProgramFolderPicture("DATA\\BMP\\Danmen\\dsaki.bmp");
                 if (!saki.isNull()) {
                     BlitTransparent(front,
                                     QPoint((front.width() - saki.width()) / 2,
@@ -175,7 +168,7 @@ void TStar::MakePicture(int32_t side) {
         }
         frontPicture = front;
     } else if (k == 9 || k == 10) {
-        frontPicture = To24Bit(ProgramPicture(LayerBitmapFile(k, 1, 10, true)));
+        frontPicture = To24Bit(ProgramFolderPicture(LayerBitmapFile(k, 1, 10, true)));
     }
     if (!WorkTamaSize) SavePicture();
 }
@@ -189,12 +182,7 @@ void TStar::SavePicture() {
     // The file name holds at most 104 bytes: the name (at most 100) and ".bmp".
     const stdfs::path file = PictureFileIn(folder, CutStarName(name, kNameLimit));
     if (file.empty()) return;
-    const stdfs::path realPal = PathIn(ExeFolder, "sys\\Real.pal");
-    const auto table = ReadBmpColorTable(realPal);
-    const QList<QRgb> palette = table ? ColorTableColours(*table) : QList<QRgb>();
-    const std::vector<uint8_t> bytes = EncodeBmp8(*frontPicture, palette);
-    if (WriteModelFile(file, bytes) != WriteResult::Written) return;
-    (void)CopyBmpColorTable(realPal, file);
+    if (!WriteRealPalBitmap(*frontPicture, file)) return;
     frontPicture = LoadBmp(file);
 }
 

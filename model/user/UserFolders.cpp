@@ -97,7 +97,7 @@ std::vector<stdfs::path> OwnFileFolders() {
         add(*folder);
     }
     if (!FreeStarPath.empty()) add(FreeStarPath.parent_path());
-    if (!ExeFolder.empty()) add(PathIn(ExeFolder, "data"));
+    if (!ExeFolder.empty()) add(ProgramFilePath("data"));
     add(platform::fs::TempFolder());
     add(platform::fs::HomeFolder());
     return folders;

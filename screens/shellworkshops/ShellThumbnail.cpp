@@ -1,5 +1,6 @@
 #include "screens/shellworkshops/ShellThumbnail.hpp"
 
+#include "model/pictures/RealPalBitmap.hpp"
 #include "model/shells/ShellGeometry.hpp"
 #include "model/shells/SorbelTama.hpp"
 #include "model/user/UserFolders.hpp"

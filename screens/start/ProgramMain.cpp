@@ -44,8 +44,7 @@ void CleanUpLeftovers() {
     model::DeleteFilesByExt(model::GetTempDir(), ".sk~");
     if (!model::FreeProgramFolder.empty())
         model::DeleteFilesByExt(model::FreeProgramFolder, ".sk~");
-    if (!model::ExeFolder.empty())
-        model::DeleteFilesByExt(model::PathIn(model::ExeFolder, "data"), ".tmp");
+    if (!model::ExeFolder.empty()) model::DeleteFilesByExt(model::ProgramFilePath("data"), ".tmp");
 }
 
 namespace {
