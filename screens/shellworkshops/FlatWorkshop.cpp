@@ -256,7 +256,7 @@ void TFlatShellWorkshop::ClearShell() {
     Repaint();
     ShowVolume();
     links::RefreshPalettes();
-    btnSize->setText(CaptionResize());
+    SetSizeButtonMode(SizeButtonMode::Resize);
     btnSize->setEnabled(true);
     btnTest->setEnabled(false);
 }

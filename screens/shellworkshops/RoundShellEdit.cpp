@@ -198,7 +198,7 @@ void TForm1::ClearShell() {
     ShowKyokudoPicture();
     ShowAllLayers();
     links::RefreshPalettes();
-    btnSize->setText(CaptionResize());
+    SetSizeButtonMode(SizeButtonMode::Resize);
     btnSize->setEnabled(true);
     btnTest->setEnabled(false);
 }
@@ -217,7 +217,7 @@ void TForm1::ClearSheaf() {
     Repaint();
     links::EnableHubSheafItems(false);
     links::RefreshPalettes();
-    btnSize->setText(HasStars() ? CaptionFinish() : CaptionResize());
+    SetSizeButtonMode(HasStars() ? SizeButtonMode::Finish : SizeButtonMode::Resize);
     btnSize->setEnabled(true);
     btnTest->setEnabled(HasStars());
 }
@@ -227,7 +227,7 @@ void TForm1::ClearSlot() {
     SetSheafBtn();
     Repaint();
     links::RefreshPalettes();
-    if (SizeButtonFinishes() && !HasStars()) btnSize->setText(CaptionResize());
+    if (SizeButtonFinishes() && !HasStars()) SetSizeButtonMode(SizeButtonMode::Resize);
     btnSize->setEnabled(true);
     btnTest->setEnabled(HasStars());
 }

@@ -103,7 +103,8 @@ TForm1::TForm1(QWidget* owner)
     ShowHankyu();
     Repaint();
     FinishCreate();
-    if (model::GameMode == model::TGameMode::ApprenticeTest) btnSize->setText(CaptionAppraisal());
+    if (model::GameMode == model::TGameMode::ApprenticeTest)
+        SetSizeButtonMode(SizeButtonMode::Appraisal);
     mentor_->Place(Shell().size);
     connect(WaitTimer, &QTimer::timeout, this, [this] {
         mentor_->TimerTick(model::WorkTama ? model::WorkTama->TotalStarCount() : 0);

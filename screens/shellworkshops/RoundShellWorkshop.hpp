@@ -29,9 +29,6 @@ class TForm1 : public TShellWorkshop {
     // Heights of the "表示" group: with the fifth layer's button (size 50) and without, pixels.
     static constexpr int kDisplayHeightFive = 155;
     static constexpr int kDisplayHeight = 135;
-    // btnSize's caption in the apprentice test, where it launches the shell for the appraisal.
-    [[nodiscard]] static QString CaptionAppraisal() { return QStringLiteral("打ち上げ"); }
-
     explicit TForm1(QWidget* owner);
     ~TForm1() override;
 

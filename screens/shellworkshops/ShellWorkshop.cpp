@@ -157,14 +157,14 @@ bool TShellWorkshop::CreateShell() {
     if (fromWarehouse) {
         Shell().UpdateGeometry();
         NewTamaSize = Shell().size;
-        btnSize->setText(CaptionFinish());
+        SetSizeButtonMode(SizeButtonMode::Finish);
         btnSize->setEnabled(false);
     } else {
         auto shell = std::make_unique<model::TSorbelTama>();
         shell->SetType(type_);
         shell->SetSize(NewTamaSize);
         model::SetWorkTama(shell.release());  // owned by this workshop from here on
-        btnSize->setText(CaptionResize());
+        SetSizeButtonMode(SizeButtonMode::Resize);
         btnSize->setEnabled(true);
     }
     model::SetWorkTama(model::WorkTama);  // the model measures stars in this shell's size
@@ -268,7 +268,20 @@ model::TPoint TShellWorkshop::PressedLocal() const {
     return Shell().ToLocal({pressed_.x(), pressed_.y()});
 }
 
-bool TShellWorkshop::SizeButtonFinishes() const { return btnSize->text() == CaptionFinish(); }
+void TShellWorkshop::SetSizeButtonMode(SizeButtonMode mode) {
+    sizeMode_ = mode;
+    switch (mode) {
+        case SizeButtonMode::Resize:
+            btnSize->setText(CaptionResize());
+            break;
+        case SizeButtonMode::Finish:
+            btnSize->setText(CaptionFinish());
+            break;
+        case SizeButtonMode::Appraisal:
+            btnSize->setText(CaptionAppraisal());
+            break;
+    }
+}
 
 void TShellWorkshop::Repaint() {
     if (model::WorkTama != nullptr) Shell().Paint();
@@ -287,10 +300,10 @@ void TShellWorkshop::ProcessMessagesBusy() {
 
 void TShellWorkshop::UpdateCaptions() {
     const bool stars = HasStars();
-    if (btnSize->text() == CaptionResize() && stars) {
-        btnSize->setText(CaptionFinish());
-    } else if (btnSize->text() == CaptionFinish() && !stars) {
-        btnSize->setText(CaptionResize());
+    if (sizeMode_ == SizeButtonMode::Resize && stars) {
+        SetSizeButtonMode(SizeButtonMode::Finish);
+    } else if (sizeMode_ == SizeButtonMode::Finish && !stars) {
+        SetSizeButtonMode(SizeButtonMode::Resize);
     }
     btnTest->setEnabled(stars);
 }
@@ -458,7 +471,7 @@ void TShellWorkshop::KeepToolWindowsOnTop() {
 
 bool TShellWorkshop::FormCloseQuery() {
     if (CloseRefused()) return false;
-    if (btnSize->text() == CaptionResize()) {
+    if (sizeMode_ == SizeButtonMode::Resize) {
         if (model::Asset != nullptr) model::Asset->RestoreStars();
         return true;
     }

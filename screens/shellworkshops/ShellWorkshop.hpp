@@ -99,10 +99,16 @@ class TShellWorkshop : public QDialog {
 
     [[nodiscard]] bool IsBusy() const { return busy_.IsBusy(); }
     [[nodiscard]] QPoint PressedPoint() const { return pressed_; }
-    // btnSize reads "完成".
-    [[nodiscard]] bool SizeButtonFinishes() const;
+    // What btnSize does: ask a new size for the empty shell ("サイズ変更"), finish the shell that
+    // holds stars or was edited ("完成", closing asks to save), or, in the apprentice test, launch
+    // it for the master's appraisal ("打ち上げ").
+    enum class SizeButtonMode { Resize, Finish, Appraisal };
+    [[nodiscard]] bool SizeButtonFinishes() const { return sizeMode_ == SizeButtonMode::Finish; }
+    // The mode and btnSize's caption with it.
+    void SetSizeButtonMode(SizeButtonMode mode);
     [[nodiscard]] static QString CaptionResize() { return QStringLiteral("サイズ変更"); }
     [[nodiscard]] static QString CaptionFinish() { return QStringLiteral("完成"); }
+    [[nodiscard]] static QString CaptionAppraisal() { return QStringLiteral("打ち上げ"); }
 
   protected:
     // `clientWidth`: the shaped-shell workshop is a pixel wider.
@@ -182,6 +188,7 @@ class TShellWorkshop : public QDialog {
     platform::forms::BusyFlag busy_;
     bool dblClickInProgress_ = false;
     bool saved_ = false;
+    SizeButtonMode sizeMode_ = SizeButtonMode::Resize;
     QPoint pressed_;
     bool closed_ = false;
     bool centred_ = false;

@@ -153,7 +153,7 @@ TEST_F(FlatWorkshopTest, TheSizeDialogChangesTheCapacityAndCancelKeepsTheShell) 
     EXPECT_EQ(form->Gauge1->Progress(), 0);
     Carry(small);
     ClickShell(form, At(0, 60));
-    form->btnSize->setText(TForm2::CaptionResize());
+    form->SetSizeButtonMode(TForm2::SizeButtonMode::Resize);
     AnswerSizeDialog(0);
     QTest::mouseClick(form->btnSize, Qt::LeftButton);
     EXPECT_EQ(model::WorkTama->size, 5);
