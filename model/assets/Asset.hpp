@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "model/assets/ShellAssetLink.hpp"
 #include "model/common/ModelFileWriter.hpp"
+#include "model/shells/ShellAssetLink.hpp"
 #include "model/shells/SorbelSoko.hpp"
 #include "model/stars/EachStar.hpp"
 #include "model/user/UserRecord.hpp"

@@ -2,7 +2,7 @@
 
 #include "model/assets/Asset.hpp"
 #include "model/assets/MarketList.hpp"
-#include "model/common/NewNames.hpp"
+#include "model/assets/NewNames.hpp"
 #include "model/programmes/ProgramSoko.hpp"
 #include "model/shells/SorbelSoko.hpp"
 #include "model/user/UserFolders.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/user/UserFolders.hpp"
+#include "model/common/ProgramFolder.hpp"
 #include "platform/core/Fs.hpp"
 #include "platform/media/Sound.hpp"
 

@@ -4,9 +4,6 @@
 
 #include "model/pictures/Raster.hpp"
 #include "model/pictures/TransparentDraw.hpp"
-#include "model/shells/ShellGeometry.hpp"
-#include "model/shells/WorkshopLink.hpp"
-#include "model/stars/Star.hpp"
 
 namespace model {
 namespace {
@@ -87,19 +84,6 @@ void BeginDragImage(const QImage& picture) {
     state.lastCursor = CursorNow(state);
     state.active = true;
     if (state.view) state.view->SetSprite(DragOverlayPicture(state.pictures));
-}
-
-void BeginDragStar(TStar* star) {
-    if (!star) return;
-    const TRect rect =
-        WorkTamaSize ? StarRectInTama(*WorkTamaSize, star, 0, false) : StarRect(star);
-    const int32_t width = RectWidth(rect);
-    const int32_t height = RectHeight(rect);
-    if (width <= 0 || height <= 0) return;
-    const QImage& front = star->GetPicture(0);
-    if (front.isNull()) return;
-    BeginDragImage(
-        To24Bit(front).scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
 void MoveDragImage() {

@@ -15,8 +15,6 @@
 
 namespace model {
 
-class TStar;
-
 // Mask: a 24-bit copy of the picture with each corner region that is not black filled with
 // black. Image: a 24-bit copy of the picture XOR the mask (black where the picture shows, the
 // corner colour in the corner regions).
@@ -44,10 +42,6 @@ void SetDragSpriteView(std::shared_ptr<DragSpriteView> view);
 // the sprite appears at the first MoveDragImage. A drag that is already running takes the new
 // picture.
 void BeginDragImage(const QImage& picture);
-// Starts a drag with the star's front picture stretched to its rect inside the open shell
-// (WorkTamaSize), or to its own rect when no shell is open. Nothing for a null star, an empty
-// rect or a star without a picture.
-void BeginDragStar(TStar* star);
 // Moves the sprite to the cursor; only while a drag runs.
 void MoveDragImage();
 // Takes the sprite off the screen and ends the drag; only while a drag runs.

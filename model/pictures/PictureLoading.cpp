@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "model/user/UserFolders.hpp"
+#include "model/common/ProgramFolder.hpp"
 #include "platform/core/Library.hpp"
 #include "platform/core/Text.hpp"
 

@@ -3,10 +3,10 @@
 #include <QList>
 
 #include "model/common/ModelFileWriter.hpp"
+#include "model/common/ProgramFolder.hpp"
 #include "model/pictures/BmpColorTable.hpp"
 #include "model/pictures/Dib.hpp"
 #include "model/pictures/PictureLoading.hpp"
-#include "model/user/UserFolders.hpp"
 
 namespace model {
 namespace stdfs = std::filesystem;

@@ -2,8 +2,8 @@
 
 #include "model/shells/ShellGeometry.hpp"
 #include "model/shells/SorbelTama.hpp"
-#include "model/shells/WorkshopLink.hpp"
 #include "model/stars/Star.hpp"
+#include "model/stars/WorkshopLink.hpp"
 
 namespace model {
 

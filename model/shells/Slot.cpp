@@ -6,8 +6,8 @@
 #include <numbers>
 #include <string>
 
-#include "model/assets/ShellAssetLink.hpp"
 #include "model/common/MainRandom.hpp"
+#include "model/shells/ShellAssetLink.hpp"
 #include "model/shells/ShellWorkshopState.hpp"
 #include "platform/core/Rounding.hpp"
 

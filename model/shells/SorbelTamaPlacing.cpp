@@ -1,7 +1,7 @@
 // Placing, taking, filling and clearing the stars of a shell.
 #include <cmath>
 
-#include "model/assets/ShellAssetLink.hpp"
+#include "model/shells/ShellAssetLink.hpp"
 #include "model/shells/ShellGeometry.hpp"
 #include "model/shells/ShellWorkshopState.hpp"
 #include "model/shells/SorbelTama.hpp"

@@ -7,9 +7,9 @@
 #include "model/pictures/Raster.hpp"
 #include "model/pictures/RealPalBitmap.hpp"
 #include "model/pictures/TransparentDraw.hpp"
-#include "model/shells/WorkshopLink.hpp"
 #include "model/stars/KayakuColor.hpp"
 #include "model/stars/Star.hpp"
+#include "model/stars/WorkshopLink.hpp"
 #include "model/user/UserFolders.hpp"
 #include "platform/core/Text.hpp"
 

@@ -6,13 +6,11 @@
 #include "model/common/ModelFileRemover.hpp"
 #include "platform/core/Dialog.hpp"
 #include "platform/core/Fs.hpp"
-#include "platform/core/Text.hpp"
 
 namespace model {
 namespace stdfs = std::filesystem;
 
 std::string UserName;
-stdfs::path ExeFolder;
 stdfs::path UserDataFolder;
 stdfs::path GameUsersFolder;
 stdfs::path FreeWarehouseRoot;
@@ -63,22 +61,6 @@ const stdfs::path& ModeStarPictureFolder() {
 }
 
 bool IsUsableName(std::string_view utf8Name) { return platform::fs::IsNameUsableAsPath(utf8Name); }
-
-stdfs::path PathIn(const stdfs::path& folder, std::string_view windowsPathUtf8) {
-    return platform::fs::Resolve(platform::text::ToCp932(windowsPathUtf8), folder);
-}
-
-stdfs::path ProgramFolder() {
-    return ExeFolder.empty() ? platform::fs::ProgramFolder() : ExeFolder;
-}
-
-stdfs::path ProgramFilePath(std::string_view windowsPathUtf8) {
-    return PathIn(ProgramFolder(), windowsPathUtf8);
-}
-
-stdfs::path PartsPicturePath(std::string_view fileNameUtf8) {
-    return ProgramFilePath("DATA\\BMP\\Buhin\\" + std::string(fileNameUtf8));
-}
 
 std::vector<stdfs::path> OwnFileFolders() {
     std::vector<stdfs::path> folders;

@@ -1,4 +1,4 @@
-// The places of the user's data: the program folder, the users' folders and the free-mode
+// The places of the user's data: the users' folders and the free-mode
 // warehouses, the mode byte and the programme format flag. Every folder is an absolute OS path;
 // names become path components only after IsUsableName accepts them.
 #pragma once
@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "model/common/ProgramFolder.hpp"
 
 namespace model {
 
@@ -21,7 +23,6 @@ enum class TGameMode : uint8_t {
 
 // Process-wide: the current user's name (UTF-8) and the folders built from it.
 extern std::string UserName;
-extern std::filesystem::path ExeFolder;
 extern std::filesystem::path UserDataFolder;
 extern std::filesystem::path GameUsersFolder;
 extern std::filesystem::path FreeWarehouseRoot;
@@ -58,19 +59,6 @@ void SetGameMode(TGameMode mode);
 // True when a name (user, star, shell, programme) may become one file or folder name: not empty,
 // not "." or "..", no path separator or NUL after conversion to UTF-8.
 [[nodiscard]] bool IsUsableName(std::string_view utf8Name);
-
-// A Windows-style relative path ("DATA\\BMP\\x.bmp", UTF-8) below `folder`, its components
-// matched case-insensitively against the disk.
-[[nodiscard]] std::filesystem::path PathIn(const std::filesystem::path& folder,
-                                           std::string_view windowsPathUtf8);
-
-// The program folder: ExeFolder once SetupDataFolders has set it, the platform's program folder
-// before that.
-[[nodiscard]] std::filesystem::path ProgramFolder();
-// A Windows-style relative path ("data\bmp\anime\w_stnd_1.bmp", UTF-8) below ProgramFolder().
-[[nodiscard]] std::filesystem::path ProgramFilePath(std::string_view windowsPathUtf8);
-// A picture of the parts folder "DATA\BMP\Buhin\" below ProgramFolder(), by its file name.
-[[nodiscard]] std::filesystem::path PartsPicturePath(std::string_view fileNameUtf8);
 
 // Every folder the program keeps its own files in (the user's folders, the warehouses, the
 // temporary folder, the program's "data" folder, the settings folder), each once; unset ones are

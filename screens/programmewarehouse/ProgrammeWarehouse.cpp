@@ -16,7 +16,7 @@
 #include "screens/palettes/CurrentProgram.hpp"
 #include "screens/palettes/PaletteLinks.hpp"
 #include "screens/palettes/ProgramInfoPalette.hpp"
-#include "screens/programmewarehouse/FolderDialog.hpp"
+#include "screens/shared/FolderDialog.hpp"
 #include "screens/shared/WarehousePaging.hpp"
 #include "screens/shared/WarehouseWidgets.hpp"
 

@@ -22,9 +22,9 @@
 #include "screens/palettes/CurrentProgram.hpp"
 #include "screens/palettes/ProgramInfoPalette.hpp"
 #include "screens/palettes/ShellInfoPalette.hpp"
-#include "screens/programmeworkshop/HeldShell.hpp"
 #include "screens/programmeworkshop/ProgrammeWorkshopFiles.hpp"
 #include "screens/programmeworkshop/ShellPalette.hpp"
+#include "screens/shared/HeldShell.hpp"
 #include "screens/shared/WorkshopState.hpp"
 
 namespace screens {

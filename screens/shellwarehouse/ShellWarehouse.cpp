@@ -16,7 +16,7 @@
 #include "screens/palettes/PaletteLinks.hpp"
 #include "screens/palettes/ProgramInfoPalette.hpp"
 #include "screens/palettes/ShellInfoPalette.hpp"
-#include "screens/programmeworkshop/HeldShell.hpp"
+#include "screens/shared/HeldShell.hpp"
 #include "screens/shared/ToolWindowEvents.hpp"
 #include "screens/shared/WarehousePaging.hpp"
 #include "screens/shared/WarehouseWidgets.hpp"

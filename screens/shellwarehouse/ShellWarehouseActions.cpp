@@ -14,7 +14,7 @@
 #include "platform/forms/ToolWindows.hpp"
 #include "screens/hub/HubForm.hpp"
 #include "screens/palettes/ShellInfoPalette.hpp"
-#include "screens/programmewarehouse/FolderDialog.hpp"
+#include "screens/shared/FolderDialog.hpp"
 #include "screens/shared/PlaceForm.hpp"
 #include "screens/shared/WarehouseWidgets.hpp"
 #include "screens/shared/WorkshopState.hpp"

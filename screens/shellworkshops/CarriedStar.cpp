@@ -1,7 +1,8 @@
 #include "screens/shellworkshops/CarriedStar.hpp"
 
-#include "model/assets/ShellAssetLink.hpp"
 #include "model/pictures/DragSprite.hpp"
+#include "model/shells/DragStar.hpp"
+#include "model/shells/ShellAssetLink.hpp"
 #include "model/shells/ShellWorkshopState.hpp"
 #include "model/shells/SorbelTama.hpp"
 #include "screens/shared/WorkshopState.hpp"

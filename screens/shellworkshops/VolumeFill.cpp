@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "model/assets/ShellAssetLink.hpp"
 #include "model/common/MainRandom.hpp"
+#include "model/shells/ShellAssetLink.hpp"
 #include "model/shells/ShellGeometry.hpp"
 #include "model/shells/SorbelTama.hpp"
 #include "screens/shared/WorkshopState.hpp"

@@ -7,6 +7,7 @@
 #include "model/common/SoundEffects.hpp"
 #include "model/pictures/DragSprite.hpp"
 #include "model/pictures/PictureLoading.hpp"
+#include "model/shells/DragStar.hpp"
 #include "model/shells/ShellWorkshopState.hpp"
 #include "model/shells/SorbelTama.hpp"
 #include "model/user/UserFolders.hpp"

@@ -2,9 +2,9 @@
 
 #include <QPainter>
 
-#include "model/assets/ShellAssetLink.hpp"
 #include "model/common/SoundEffects.hpp"
 #include "model/pictures/DragSprite.hpp"
+#include "model/shells/ShellAssetLink.hpp"
 #include "model/shells/ShellGeometry.hpp"
 #include "model/shells/ShellWorkshopState.hpp"
 #include "model/shells/SorbelTama.hpp"

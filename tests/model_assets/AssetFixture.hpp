@@ -10,8 +10,8 @@
 
 #include "model/assets/Asset.hpp"
 #include "model/assets/MarketList.hpp"
-#include "model/assets/ShellAssetLink.hpp"
 #include "model/programmes/ProgramSoko.hpp"
+#include "model/shells/ShellAssetLink.hpp"
 #include "platform/core/Text.hpp"
 #include "tests/support/ModelTestFolder.hpp"
 

@@ -5,10 +5,10 @@
 #include <set>
 #include <string>
 
+#include "model/assets/NewNames.hpp"
 #include "model/common/CommonUtilities.hpp"
 #include "model/common/Drives.hpp"
 #include "model/common/Geometry.hpp"
-#include "model/common/NewNames.hpp"
 #include "platform/core/Fs.hpp"
 #include "platform/media/CdAudio.hpp"
 

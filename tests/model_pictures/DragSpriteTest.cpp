@@ -8,8 +8,9 @@
 #include "model/pictures/DragSprite.hpp"
 #include "model/pictures/PictureLoading.hpp"
 #include "model/pictures/Raster.hpp"
-#include "model/shells/WorkshopLink.hpp"
+#include "model/shells/DragStar.hpp"
 #include "model/stars/Star.hpp"
+#include "model/stars/WorkshopLink.hpp"
 #include "platform/core/Fs.hpp"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "model/pictures/BmpColorTable.hpp"
 #include "model/pictures/Dib.hpp"
-#include "model/shells/WorkshopLink.hpp"
 #include "model/stars/Star.hpp"
 #include "model/stars/StarPicture.hpp"
+#include "model/stars/WorkshopLink.hpp"
 #include "tests/model_pictures/PictureFixtures.hpp"
 #include "tests/support/ModelTestFolder.hpp"
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "model/assets/ShellAssetLink.hpp"
 #include "model/common/MainRandom.hpp"
+#include "model/shells/ShellAssetLink.hpp"
 #include "model/shells/ShellWorkshopState.hpp"
 #include "model/shells/SorbelTama.hpp"
 #include "model/stars/Star.hpp"

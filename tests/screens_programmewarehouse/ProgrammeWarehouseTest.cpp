@@ -1,7 +1,7 @@
 // The programme warehouse: a saved programme reopened from the hub, paging by rows, deleting the
 // file an entry came from, and reading another folder through the folder dialog.
-#include "screens/programmewarehouse/FolderDialog.hpp"
 #include "screens/programmewarehouse/ProgrammeWarehouse.hpp"
+#include "screens/shared/FolderDialog.hpp"
 #include "screens/shared/WorkshopState.hpp"
 #include "tests/screens_shellwarehouse/WarehouseFixture.hpp"
 #include "tests/support/RemoveErrorBox.hpp"

@@ -2,7 +2,7 @@
 // entry came from, the game chooser's duplicate dialog, refused launches and folders, and the
 // clean-up of our own temporary files.
 #include "model/common/CommonUtilities.hpp"
-#include "screens/programmewarehouse/FolderDialog.hpp"
+#include "screens/shared/FolderDialog.hpp"
 #include "screens/shared/WorkshopState.hpp"
 #include "screens/shellwarehouse/DuplicateDialog.hpp"
 #include "screens/shellwarehouse/ShellWarehouse.hpp"

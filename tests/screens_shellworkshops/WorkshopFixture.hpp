@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "model/assets/Asset.hpp"
-#include "model/assets/ShellAssetLink.hpp"
 #include "model/common/SoundEffects.hpp"
 #include "model/pictures/DragSprite.hpp"
+#include "model/shells/ShellAssetLink.hpp"
 #include "model/shells/ShellWorkshopState.hpp"
 #include "model/shells/SorbelTama.hpp"
 #include "model/stars/Star.hpp"

@@ -18,6 +18,7 @@
 #include "model/assets/Asset.hpp"
 #include "model/common/SoundEffects.hpp"
 #include "model/pictures/DragSprite.hpp"
+#include "model/shells/DragStar.hpp"
 #include "model/shells/ShellGeometry.hpp"
 #include "model/shells/ShellWorkshopState.hpp"
 #include "model/shells/SorbelTama.hpp"

@@ -1,4 +1,4 @@
-#include "screens/programmewarehouse/FolderDialog.hpp"
+#include "screens/shared/FolderDialog.hpp"
 
 #include <QKeyEvent>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "model/shells/WorkshopLink.hpp"
+#include "model/stars/WorkshopLink.hpp"
 
 namespace model {
 

@@ -1,4 +1,4 @@
-#include "screens/programmeworkshop/HeldShell.hpp"
+#include "screens/shared/HeldShell.hpp"
 
 #include "model/pictures/DragSprite.hpp"
 #include "model/pictures/PictureLoading.hpp"

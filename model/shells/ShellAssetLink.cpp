@@ -1,4 +1,4 @@
-#include "model/assets/ShellAssetLink.hpp"
+#include "model/shells/ShellAssetLink.hpp"
 
 #include "model/stars/Star.hpp"
 #include "model/user/UserFolders.hpp"

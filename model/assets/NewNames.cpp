@@ -1,4 +1,4 @@
-#include "model/common/NewNames.hpp"
+#include "model/assets/NewNames.hpp"
 
 #include <limits>
 #include <system_error>
