@@ -1,11 +1,10 @@
 // Small shared operations of the main program: the screen depth it works at, the temporary
-// folder, the game disc test, the invalid-file message, and the debug traces (which do nothing).
+// folder, the game disc test, reading a whole file, and the invalid-file message.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 namespace model {
@@ -25,12 +24,5 @@ namespace model {
 
 // "このファイルは、有効な｢ルミナーレ｣ファイルではありません。", caption "ファイル読込みエラー".
 void ShowInvalidFileMessage();
-
-// Debug traces and assertions: present, and doing nothing observable.
-inline void DebugLog(std::string_view) {}
-inline void DebugLogInt(std::string_view, int32_t) {}
-inline void DebugLogPair(std::string_view, int32_t, int32_t) {}
-inline void DebugLogStr(std::string_view, std::string_view) {}
-inline void DebugAssert(std::string_view, bool) {}
 
 }  // namespace model

@@ -39,8 +39,6 @@ TProgram::TProgram(const TProgram& source)
     picture = source.picture ? To24Bit(*source.picture) : QImage();
 }
 
-std::unique_ptr<TProgram> TProgram::CreateCopy() const { return std::make_unique<TProgram>(*this); }
-
 void TProgram::AddEntry(std::unique_ptr<TProgramSorbel> entry) {
     if (!entry) return;
     const int32_t slot = CountSlot(entry->Type());

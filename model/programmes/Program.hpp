@@ -42,7 +42,6 @@ class TProgram {
     TProgram(const TProgram& source);
     TProgram& operator=(const TProgram&) = delete;
     virtual ~TProgram() = default;
-    [[nodiscard]] virtual std::unique_ptr<TProgram> CreateCopy() const;
 
     // --- entries
     // Appended and counted by type; a set piece without its working copy gets one from the free

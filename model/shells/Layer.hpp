@@ -47,7 +47,6 @@ class TLayer {
     bool LoadFromStream(platform::binio::Reader& in, const TEachStarList& list);
     void SaveToStream(platform::binio::Writer& out, const TEachStarList& list) const;
 
-    [[nodiscard]] int32_t Radius() const { return radius; }
     [[nodiscard]] int32_t RingCount() const { return static_cast<int32_t>(rings.size()); }
     [[nodiscard]] int32_t StarCount() const;
     // Ring `ring`, or null outside the list.

@@ -15,8 +15,6 @@ class TKayakuWork {
     int32_t position = 0;    // position in the star workshop (set and read by the workshop only)
     int32_t state = 0;       // editing state 0-3 in the star workshop
 
-    // Every field 0 (a scratch record).
-    static TKayakuWork CreateEmpty() { return TKayakuWork(); }
     // A new layer: brightness 5, blink 0, burn 5, position and state 0.
     static TKayakuWork Create(int32_t kind, int32_t colour) {
         TKayakuWork w;

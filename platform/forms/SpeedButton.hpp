@@ -21,7 +21,6 @@ class SpeedButton : public QToolButton {
     explicit SpeedButton(QWidget* parent = nullptr);
 
     void SetGroupIndex(int groupIndex);
-    [[nodiscard]] int GroupIndex() const { return groupIndex_; }
     // Applies to the whole group (every button of it takes the value).
     void SetAllowAllUp(bool allow);
     [[nodiscard]] bool AllowAllUp() const;

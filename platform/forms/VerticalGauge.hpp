@@ -17,8 +17,6 @@ class VerticalGauge : public QWidget {
     // Clamped to the minimum and maximum.
     void SetProgress(int progress);
     [[nodiscard]] int Progress() const { return progress_; }
-    [[nodiscard]] int Minimum() const { return minimum_; }
-    [[nodiscard]] int Maximum() const { return maximum_; }
     void SetForeColor(QColor color);
     void SetBackColor(QColor color);
 

@@ -108,10 +108,6 @@ TextResult TextRenderer::Measure(std::string_view utf8, const FontSpec& spec) {
     return result;
 }
 
-TextResult TextRenderer::MeasureCp932(std::string_view cp932, const FontSpec& font) {
-    return Measure(text::ToUtf8(cp932), font);
-}
-
 TextResult TextRenderer::Draw(display::SurfaceView target, int32_t x, int32_t y,
                               std::string_view utf8, const FontSpec& spec, uint8_t index) {
     TextResult result = Measure(utf8, spec);

@@ -61,7 +61,6 @@ class TextRenderer {
 
     // Width and height of the text's cell box; an empty text is 0 wide and one cell high.
     [[nodiscard]] TextResult Measure(std::string_view utf8, const FontSpec& font);
-    [[nodiscard]] TextResult MeasureCp932(std::string_view cp932, const FontSpec& font);
 
     // Draws the text with its cell's top-left corner at (x, y), clipped to the target, in palette
     // index `index`. Returns the text's extent (as Measure), also when clipped.

@@ -90,7 +90,6 @@ class Mixer {
     // Position in source frames. Streams cannot be moved.
     bool SetPosition(VoiceId voice, size_t frame);
     [[nodiscard]] size_t Position(VoiceId voice) const;
-    [[nodiscard]] size_t VoiceCount() const { return voices_.size(); }
 
     // Writes `out.size() / channels` frames: the sum of every playing voice, saturated.
     void Render(std::span<int16_t> out);

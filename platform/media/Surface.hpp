@@ -76,9 +76,7 @@ class Surface {
     void SetColorKey(std::optional<uint8_t> key) { colorKey_ = key; }
     [[nodiscard]] std::optional<uint8_t> colorKey() const { return colorKey_; }
 
-    // Memory surfaces are never lost; these keep the engine's lock/restore calls meaningful.
-    bool Lock() { return true; }
-    void Unlock() {}
+    // Memory surfaces are never lost; these keep the engine's restore calls meaningful.
     [[nodiscard]] bool IsLost() const { return false; }
     bool Restore() { return true; }
 

@@ -32,7 +32,6 @@ bool DestroyWindow(Hwnd hwnd);
 [[nodiscard]] Hwnd FindWindowByClass(std::string_view className);
 
 [[nodiscard]] std::string WindowTitle(Hwnd hwnd);
-[[nodiscard]] std::string WindowClass(Hwnd hwnd);
 
 // Default handling: WM_CLOSE destroys the window; WM_SYSCOMMAND SC_CLOSE sends WM_CLOSE;
 // everything else returns 0.

@@ -60,11 +60,6 @@ std::string WindowTitle(Hwnd hwnd) {
     return w == nullptr ? std::string() : w->title;
 }
 
-std::string WindowClass(Hwnd hwnd) {
-    const detail::WindowRecord* w = Find(hwnd);
-    return w == nullptr ? std::string() : w->className;
-}
-
 intptr_t DefWindowProc(Hwnd hwnd, uint32_t message, uintptr_t wParam, intptr_t) {
     if (message == WM_CLOSE) {
         DestroyWindow(hwnd);

@@ -296,8 +296,6 @@ void TFormB1::ProcessMessagesBusy() {
     platform::forms::ProcessMessages();
 }
 
-bool TFormB1::ShellHeld() const { return HeldTama != nullptr; }
-
 const model::TBitmapSet& TFormB1::BurnFrame(int series, int frame) const {
     return burn_[static_cast<size_t>(std::clamp(series, 0, 2))]
                 [static_cast<size_t>(std::clamp(frame, 1, 5) - 1)];

@@ -159,7 +159,6 @@ class TFormB1 : public QDialog {
     void PlayCdFrom(int32_t time);
     void SetPlayCaption(bool playing);
     void ProcessMessagesBusy();
-    [[nodiscard]] bool ShellHeld() const;
     [[nodiscard]] const model::TBitmapSet* BurnSetFor(const model::TProgramSorbel& entry,
                                                       int32_t frame) const;
     [[nodiscard]] QRect EntryRect(const model::TProgramSorbel& entry) const;

@@ -127,19 +127,15 @@ class TShikakeWorkshop {
     [[nodiscard]] model::TShikakeSorbelWork* Work() const { return work_.get(); }
     [[nodiscard]] int32_t OldVertex() const { return oldVertex_; }
     [[nodiscard]] uint8_t BringItem() const { return bringItem_; }
-    [[nodiscard]] int32_t FuseType() const { return fuseType_; }
     [[nodiscard]] int32_t IgnitionDelay() const { return ignitionDelay_; }
     [[nodiscard]] uint8_t Changed() const { return changed_; }
     [[nodiscard]] bool Finishing() const { return finishing_; }
-    [[nodiscard]] QPoint LastGridPoint() const { return lastGridPoint_; }
     [[nodiscard]] const TFireTimeLine& FireTimeLine() const { return fireTimeLine_; }
     [[nodiscard]] bool KanseiEnabled() const { return kanseiEnabled_; }
     [[nodiscard]] bool TestEnabled() const { return testEnabled_; }
     [[nodiscard]] bool RecalcEnabled() const { return recalcEnabled_; }
     [[nodiscard]] bool ZoomInEnabled() const { return zoomInEnabled_; }
     [[nodiscard]] bool ZoomOutEnabled() const { return zoomOutEnabled_; }
-    // The rubber band's lines as drawn now (screen points).
-    [[nodiscard]] const std::vector<std::pair<QPoint, QPoint>>& Band() const { return band_; }
 
   private:
     void EditDone();

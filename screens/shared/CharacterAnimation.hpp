@@ -67,7 +67,6 @@ class TCharaAnime : public QWidget {
 
     // Frames.
     bool AddFrameFile(const std::filesystem::path& path);
-    bool AddFrame(const std::filesystem::path& path) { return AddFrameFile(path); }
     void AppendFrame(std::unique_ptr<TAnimeBitmap> frame);
     void ClearFrames();
     [[nodiscard]] int32_t FrameCount() const { return static_cast<int32_t>(frames_.size()); }

@@ -56,7 +56,6 @@ class TForm11 : public platform::forms::ModalForm {
     QPushButton* btnCancel;
 
     void SetKind(uint8_t kind);
-    [[nodiscard]] uint8_t GetKind() const { return kind_; }
     // The name as it stands after the last filter pass (UTF-8).
     [[nodiscard]] std::string NameText() const;
 

@@ -98,7 +98,6 @@ class TShellWorkshop : public QDialog {
     [[nodiscard]] static std::vector<QWidget*> OpenWorkshops();
 
     [[nodiscard]] bool IsBusy() const { return busy_.IsBusy(); }
-    [[nodiscard]] QPoint PressedPoint() const { return pressed_; }
     // What btnSize does: ask a new size for the empty shell ("サイズ変更"), finish the shell that
     // holds stars or was edited ("完成", closing asks to save), or, in the apprentice test, launch
     // it for the master's appraisal ("打ち上げ").

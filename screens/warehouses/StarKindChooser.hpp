@@ -51,11 +51,6 @@ class TFormC6 : public platform::forms::ModalForm {
     QPushButton* btnOk;
     QPushButton* btnCancel;
 
-    // By index in table order.
-    [[nodiscard]] platform::forms::SpeedButton* KindButton(int index) const {
-        return buttons_[static_cast<size_t>(index)];
-    }
-
     void FormCreate();
     void FormShow();
     void spdBtnClick();

@@ -143,3 +143,26 @@ TEST_F(AssetTest, DefaultNamesSkipWhatTheWarehousesAndTheMarketHold) {
     std::ofstream(model::FreeProgramFolder / "プログラム2.prg") << "x";
     EXPECT_EQ(model::NewProgramName(), "プログラム3");
 }
+
+TEST_F(AssetTest, TheWarehouseIsSavedIntoAFolderAndLoadsBackFromIt) {
+    const std::filesystem::path folder = model::FreeWarehouseFolder / "saved";
+    std::filesystem::create_directories(folder);
+    TAsset asset(45000.0);
+    asset.SaveSoko(folder);  // no warehouse yet: nothing is written
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+
+    asset.LoadSoko(folder);
+    ASSERT_NE(asset.warehouse, nullptr);
+    auto shell = std::make_unique<model::TSorbelTama>();
+    shell->SetType(model::TTamaType::Warimono);
+    shell->SetSize(8);
+    shell->name = "夜空";
+    ASSERT_NE(asset.warehouse->Add(std::move(shell)), nullptr);
+    asset.SaveSoko(folder);
+
+    TAsset reloaded(45000.0);
+    reloaded.LoadSoko(folder);
+    ASSERT_NE(reloaded.warehouse, nullptr);
+    EXPECT_TRUE(reloaded.warehouse->NameExists("夜空"));
+    EXPECT_EQ(reloaded.warehouse->Count(1), 1);
+}

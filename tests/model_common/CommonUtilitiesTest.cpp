@@ -4,11 +4,13 @@
 #include <fstream>
 #include <vector>
 
+#include "model/common/CommonUtilities.hpp"
 #include "model/common/FileNames.hpp"
 #include "model/common/Geometry.hpp"
 #include "model/common/MainRandom.hpp"
 #include "model/common/SoundEffects.hpp"
 #include "model/user/UserFolders.hpp"
+#include "platform/core/Dialog.hpp"
 #include "platform/core/Fs.hpp"
 
 using model::TRect;
@@ -50,6 +52,38 @@ TEST(Geometry, RectHelpers) {
     EXPECT_EQ(model::FitRectInto({10, -20, 20, 200}, {0, 0, 100, 100}), (TRect{10, 0, 20, 100}));
     EXPECT_DOUBLE_EQ(model::PointDistance({0, 0}, {3, 4}), 5.0);
     EXPECT_DOUBLE_EQ(model::VectorLength({2, 3, 6}), 7.0);
+}
+
+TEST(Geometry, PointsMapBetweenRectsAndRectsMoveAndCompare) {
+    using model::TPoint;
+    EXPECT_EQ(model::MaxOf(-3, 2), 2);
+    EXPECT_EQ(model::MinOf(-3, 2), -3);
+    EXPECT_EQ(model::OffsetRectBy({1, 2, 5, 6}, {10, -2}), (TRect{11, 0, 15, 4}));
+    // Scaled by the sizes of the two rects, truncating: 7 × 30 / 100, 9 × 50 / 100.
+    const TPoint scaled = model::MapPointScale({7, 9}, {0, 0, 100, 100}, {0, 0, 30, 50});
+    EXPECT_EQ(scaled.x, 2);
+    EXPECT_EQ(scaled.y, 4);
+    // Moved by the difference of the two top-left corners.
+    const TPoint moved = model::MapPointOffset({7, 9}, {10, 20, 30, 40}, {1, 2, 3, 4});
+    EXPECT_EQ(moved.x, 16);
+    EXPECT_EQ(moved.y, 27);
+    EXPECT_TRUE(model::RectSmaller({0, 0, 2, 4}, {0, 0, 3, 3}));
+    EXPECT_FALSE(model::RectSmaller({0, 0, 2, 2}, {4, 4, 2, 2}));  // equal areas
+}
+
+TEST(OpenFileStream, GivesTheWholeFileOrReportsThatItCannotBeOpened) {
+    const auto file = platform::fs::HomeFolder() / "stream.bin";
+    std::ofstream(file, std::ios::binary) << "abc";
+    platform::dialog::ClearRecordedForTest();
+    EXPECT_EQ(model::OpenFileStream(file), (std::vector<uint8_t>{'a', 'b', 'c'}));
+    EXPECT_TRUE(platform::dialog::RecordedForTest().empty());
+
+    const auto missing = platform::fs::HomeFolder() / "missing.bin";
+    EXPECT_EQ(model::OpenFileStream(missing), std::nullopt);
+    const auto boxes = platform::dialog::RecordedForTest();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, missing.string() + "は開けません");
+    platform::dialog::ClearRecordedForTest();
 }
 
 TEST(MainRandom, SeededDrawsRepeatAndStayInRange) {

@@ -114,3 +114,8 @@ TEST(Dib, DamagedFilesAreRefused) {
     hugeTable[47] = 0xFF;
     EXPECT_FALSE(model::ParseBmpImage(hugeTable));
 }
+
+TEST(PictureLoading, BitmapRectCoversThePicture) {
+    EXPECT_EQ(model::BitmapRect(QImage(7, 3, QImage::Format_Indexed8)), QRect(0, 0, 7, 3));
+    EXPECT_TRUE(model::BitmapRect(QImage()).isEmpty());
+}

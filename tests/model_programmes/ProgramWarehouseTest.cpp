@@ -93,6 +93,14 @@ TEST_F(ProgramTest, EntriesAreCountedFoundAndSorted) {
     EXPECT_EQ(empty.NearestEntry(0, 0), nullptr);
 }
 
+TEST_F(ProgramTest, CompareEntryTimeOrdersEntriesByLaunchTime) {
+    const auto early = Launch("a", TTamaType::Warimono, 0, 120);
+    const auto late = Launch("b", TTamaType::Warimono, 0, 450);
+    EXPECT_LT(model::CompareEntryTime(*early, *late), 0);
+    EXPECT_GT(model::CompareEntryTime(*late, *early), 0);
+    EXPECT_EQ(model::CompareEntryTime(*early, *early), 0);
+}
+
 TEST_F(ProgramTest, MusicPicturesFollowTheMode) {
     EXPECT_EQ(model::MusicPictureIndex(0), 6);
     model::SetGameMode(model::TGameMode::Game);

@@ -104,3 +104,14 @@ TEST_F(EachStarTest, CopiesAreDeep) {
     EXPECT_EQ(entry.star->name, "a");
     EXPECT_TRUE(model::SameStarName(entry, *MakeStar(9, "a")));
 }
+
+TEST_F(EachStarTest, EachStarAtGivesTheStarOfAnEntryAndNullPastTheEnd) {
+    TEachStarList list;
+    auto a = MakeStar(1, "a");
+    auto b = MakeStar(2, "b");
+    TStar* const first = model::AddToList(a, &list);
+    TStar* const second = model::AddToList(b, &list);
+    EXPECT_EQ(model::EachStarAt(list, 0), first);
+    EXPECT_EQ(model::EachStarAt(list, 1), second);
+    EXPECT_EQ(model::EachStarAt(list, 2), nullptr);
+}

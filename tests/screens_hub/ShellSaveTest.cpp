@@ -143,6 +143,29 @@ TEST_F(ShellSaveTest, DiscardingAFinishThrowsTheShellAwayAndCancelKeepsIt) {
     model::SetGameMode(model::TGameMode::Free);
 }
 
+TEST_F(ShellSaveTest, TheSavePromptBeforeClosingKeepsTheFormOpenOnlyWhenCancelled) {
+    OpenFilledRoundShell();
+    model::SetGameMode(model::TGameMode::Game);
+    QWidget form;
+    form.show();
+    WhenModal([](QWidget* modal) { dynamic_cast<screens::TForm11*>(modal)->btnCancel->click(); });
+    screens::CloseWithSavePrompt(&form);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_NE(model::WorkTama, nullptr);
+
+    WhenModal([](QWidget* modal) { dynamic_cast<screens::TForm11*>(modal)->btnNo->click(); });
+    screens::CloseWithSavePrompt(&form);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(model::WorkTama, nullptr);
+    model::SetGameMode(model::TGameMode::Free);
+
+    // Without a shell workshop open the form closes without a question.
+    model::ScreenState = model::kScreenHub;
+    form.show();
+    screens::CloseWithSavePrompt(&form);
+    EXPECT_FALSE(form.isVisible());
+}
+
 namespace {
 
 // A place the shell file cannot be written to, and how it refuses.

@@ -83,6 +83,17 @@ TEST(CharaAnime, NextFieldSkipsEmptyFieldsAndTrims) {
     EXPECT_TRUE(text.empty());
 }
 
+TEST(CharaAnime, TheIntervalIsTheTimersUntilAStepSetsIt) {
+    TCharaAnime anime;
+    anime.SetInterval(40);
+    EXPECT_EQ(anime.Interval(), 40);
+    anime.Script = TwoFrameScript("3/0,5/1,60/");
+    anime.LoadScript();
+    anime.Start();
+    anime.Tick();
+    EXPECT_EQ(anime.Interval(), 83);
+}
+
 TEST(CharaAnime, ScriptGivesFramesAndStepsInMilliseconds) {
     TCharaAnime anime;
     anime.Script = TwoFrameScript("3/0,5/1,60/ 1 , 1 /");

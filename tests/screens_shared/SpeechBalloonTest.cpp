@@ -87,6 +87,22 @@ TEST(Hukidashi, TheLastCharacterShowsBeforeTheLineCountsAsTyped) {
     EXPECT_TRUE(balloon.isHidden());
 }
 
+TEST(Hukidashi, ItsTypingIntervalOutlastsTheCloseDelay) {
+    THukidashi balloon;
+    balloon.SetInterval(250);
+    EXPECT_EQ(balloon.Interval(), 250);
+    balloon.SetStrSerifu("a");
+    balloon.DelayedOff = 2000;
+    balloon.Open();
+    balloon.SetTimerEnabled(true);
+    balloon.TimerTick();  // typed: the timer waits to close
+    EXPECT_EQ(balloon.Interval(), 2000);
+    balloon.TimerTick();  // closed: the typing interval is back
+    EXPECT_EQ(balloon.Interval(), 250);
+    balloon.Open();
+    EXPECT_EQ(balloon.Interval(), 250);
+}
+
 TEST(Hukidashi, DelayedOffClosesThatLongAfterTheLineAndNotifies) {
     THukidashi balloon;
     int notified = 0;
