@@ -174,8 +174,6 @@ void DestroyScreenGlobals() {
     DestroyKeyStars();
 }
 
-bool ScreenGlobalsExist() { return static_cast<bool>(g_screens); }
-
 ScreenGlobals& Screens() {
     if (!g_screens) CreateScreenGlobals();
     return *g_screens;

@@ -62,7 +62,6 @@ struct ScreenGlobals {
 // Builds the globals and hands the engine its view of them; Destroy takes the view back first.
 void CreateScreenGlobals();
 void DestroyScreenGlobals();
-[[nodiscard]] bool ScreenGlobalsExist();
 [[nodiscard]] ScreenGlobals& Screens();
 
 // Probe numbers of the screens' part of the engine's test export.

@@ -28,9 +28,6 @@ class PresetLauncher : public KeyLauncher {
     void Next();      // 8 wraps to 0
     void Previous();  // 0 wraps to 8
     [[nodiscard]] int32_t Cursor() const { return cursor_; }
-    [[nodiscard]] const std::string& Preset(int32_t i) const {
-        return presets_.at(static_cast<size_t>(i));
-    }
 
   private:
     int32_t cursor_ = 0;

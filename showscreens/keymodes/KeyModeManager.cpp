@@ -25,7 +25,6 @@ void ShowCursor(int32_t picture) {
 }
 }  // namespace
 
-KeyModeManager* CurrentKeyModeManager() { return g_current; }
 Advisor* CurrentAdvisor() { return g_current != nullptr ? g_current->advisor() : nullptr; }
 
 KeyModeManager::KeyModeManager(int32_t /*unused*/) {

@@ -99,7 +99,4 @@ class KeyModeManager {
     int32_t screensRefused_ = 0;
 };
 
-// The manager of this load while one exists, else null (its advisor: CurrentAdvisor).
-[[nodiscard]] KeyModeManager* CurrentKeyModeManager();
-
 }  // namespace showscreens

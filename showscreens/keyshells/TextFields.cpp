@@ -17,11 +17,6 @@ std::span<const uint8_t> TextFields::Next() {
     return bytes_.subspan(start, pos_ - start);
 }
 
-bool TextFields::AtEnd() {
-    while (pos_ < bytes_.size() && IsSpace(bytes_[pos_])) ++pos_;
-    return pos_ >= bytes_.size();
-}
-
 bool TextFields::NextInt(int32_t& out) {
     const std::span<const uint8_t> field = Next();
     if (field.empty()) return false;

@@ -22,7 +22,6 @@ class TextFields {
     [[nodiscard]] bool Skip(int64_t n);
     // Back to the start of the file.
     void Rewind() { pos_ = 0; }
-    [[nodiscard]] bool AtEnd();
 
   private:
     // The next field's bytes; empty at the end.

@@ -67,7 +67,6 @@ class RhythmScreen : public KeyScreen {
 
     [[nodiscard]] int32_t Score() const { return score_; }
     [[nodiscard]] int32_t Rank() const { return rank_; }
-    [[nodiscard]] bool Finished() const { return finished_ != 0; }
     [[nodiscard]] bool InputOn() const { return inputOn_ != 0; }
     [[nodiscard]] int32_t HitFlags() const { return hitFlags_; }
     [[nodiscard]] int32_t CurrentWindow() const { return window_; }

@@ -85,8 +85,6 @@ void DestroySimulationGlobals() {
     g_simulation.Reset();
 }
 
-bool SimulationGlobalsExist() { return static_cast<bool>(g_simulation); }
-
 SimulationGlobals& Simulation() {
     if (!g_simulation) CreateSimulationGlobals();
     return *g_simulation;

@@ -68,7 +68,6 @@ struct SimulationGlobals {
 // the view back and destroys them.
 void CreateSimulationGlobals();
 void DestroySimulationGlobals();
-[[nodiscard]] bool SimulationGlobalsExist();
 [[nodiscard]] SimulationGlobals& Simulation();
 
 // Probe numbers of the simulation's part of the engine's test export.

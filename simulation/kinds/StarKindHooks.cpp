@@ -37,11 +37,6 @@ void StarKindHooks::DrawWaterfallSpark(const StarParticle& record) {
     if (world_.setPieces != nullptr) world_.setPieces->DrawWaterfallSpark(record);
 }
 
-void StarKindHooks::SetGravity(const std::array<engine::Vec3i, 4>& gravityBySkyLevel) {
-    world_.gravityBySkyLevel = gravityBySkyLevel;
-    burst_.services().gravityBySkyLevel = gravityBySkyLevel;
-}
-
 void StarKindHooks::SetSetPieces(SetPieceSparks* setPieces) {
     world_.setPieces = setPieces;
     burst_.services().setPieces = setPieces;

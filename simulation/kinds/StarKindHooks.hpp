@@ -31,9 +31,7 @@ class StarKindHooks final : public StarPoolHooks {
                        uint16_t sizeClass) override;
     void DrawWaterfallSpark(const StarParticle& record) override;
 
-    // The gravity of each sky level (built with the built-in fireworks) and the set-piece show
-    // (none: null) can be given once they exist.
-    void SetGravity(const std::array<engine::Vec3i, 4>& gravityBySkyLevel);
+    // The set-piece show (none: null) can be given once it exists.
     void SetSetPieces(SetPieceSparks* setPieces);
 
     // The launcher starts tail stars and tube-shell bursts, the set-piece show its stars here.

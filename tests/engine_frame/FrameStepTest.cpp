@@ -144,6 +144,19 @@ TEST_F(FrameStepTest, FrameDrawsQueuedSpritesOverTheClearedPictureAndCounts) {
     EXPECT_EQ(e().framesInShow, showFrames + 1);
 }
 
+TEST_F(FrameStepTest, PresentingInAWindowShowsTheWholeBackBufferOnlyThen) {
+    Surface* back = e().backBuffer();
+    back->view().Fill(3);
+    e().PresentWindowed();
+    back->view().Fill(4);
+    const auto screen = e().display->screen().view();
+    EXPECT_EQ(screen.at(0, 0), 3);
+    EXPECT_EQ(screen.at(639, 479), 3);
+    e().PresentWindowed();
+    EXPECT_EQ(e().display->screen().view().at(0, 0), 4);
+    EXPECT_EQ(e().display->screen().view().at(639, 479), 4);
+}
+
 TEST_F(FrameStepTest, StaffRollPresentsOnlyItsStrip) {
     Values().SkyLevel = 2;  // its night scene then has no layer that would cover the picture
     e().ChangeScene(scene::kStaffRoll);

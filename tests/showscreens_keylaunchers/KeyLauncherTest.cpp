@@ -72,6 +72,27 @@ TEST_F(KeyLauncherTest, WithEveryShellCoolingStringsDoNothingUntilOneIsFree) {
     EXPECT_EQ(launcher.Execute("0|"), 1);
 }
 
+TEST_F(KeyLauncherTest, ANewPoolOfShellsStartsFreshAndTheRecordsFollowTheIndices) {
+    ASSERT_EQ(launcher.Execute("0|"), 1);
+    launcher.SetShellCount(2);
+    ASSERT_EQ(launcher.ShellCount(), 2);
+    EXPECT_EQ(launcher.Current(), 0);
+    EXPECT_EQ(launcher.Last(), 0);
+    EXPECT_EQ(launcher.Shell(0).State(), key_state::kComposing);
+    EXPECT_EQ(launcher.Shell(1).State(), key_state::kFree);
+    EXPECT_EQ(launcher.CurrentRecord(), &launcher.Shell(0).Layers());
+    EXPECT_EQ(launcher.LastRecord(), &launcher.Shell(0).Layers());
+    launcher.SetShellCount(0);  // no pool of no shells
+    EXPECT_EQ(launcher.ShellCount(), 2);
+
+    ASSERT_EQ(launcher.Execute("0|"), 1);
+    EXPECT_EQ(launcher.CurrentRecord(), &launcher.Shell(1).Layers());
+    ASSERT_EQ(launcher.Execute("0|"), 1);
+    EXPECT_EQ(launcher.Current(), -1);
+    EXPECT_EQ(launcher.CurrentRecord(), nullptr);
+    EXPECT_EQ(launcher.LastRecord(), &launcher.Shell(1).Layers());
+}
+
 TEST_F(KeyLauncherTest, TheLogTakes127LaunchesAndTheEndMark) {
     launcher.StartRecording();
     for (int32_t i = 0; i < 130; ++i) {

@@ -11,12 +11,12 @@
 #include <memory>
 #include <vector>
 
+#include "RecordingBurstSounds.hpp"
 #include "ScriptedRandom.hpp"
 #include "engine/base/EngineRandom.hpp"
 #include "engine/camera/Camera.hpp"
 #include "engine/palette/PaletteEffects.hpp"
 #include "simulation/builtin/BuiltinFireworks.hpp"
-#include "simulation/burst/RecordingBurstSounds.hpp"
 #include "simulation/kinds/StarKindHooks.hpp"
 #include "simulation/pool/StarPool.hpp"
 #include "simulation/pool/StarSpawnBuilder.hpp"

@@ -1,8 +1,8 @@
-// A sound sink that keeps every scheduled sound in order, for tests and for shows without a
-// sound manager. Like the manager it draws a random volume and pitch for each sound it accepts
-// and refuses sounds beyond its 512 pending slots. Tick counts the pending sounds' extra delays
-// down once a frame and drops each sound when it is due, as if it played then (the travel delay
-// of the sky level is the sound manager's and is not counted here).
+// A sound sink that keeps every scheduled sound in order, for the burst tests. Like the manager
+// it draws a random volume and pitch for each sound it accepts and refuses sounds beyond its 512
+// pending slots. Tick counts the pending sounds' extra delays down once a frame and drops each
+// sound when it is due, as if it played then (the travel delay of the sky level is the sound
+// manager's and is not counted here).
 #pragma once
 
 #include <cstdint>
