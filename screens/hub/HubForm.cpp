@@ -62,6 +62,7 @@ std::filesystem::path FreePicture(std::string_view file) {
 TFormFree::TFormFree(std::unique_ptr<model::TAsset> asset)
     : asset_(std::move(asset)), menus_(this) {
     FormFree = this;
+    SetHub(this);
     setWindowTitle(QStringLiteral("Lumivar"));
     // A single border with the system menu only: no maximise, no resize.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -91,6 +92,7 @@ TFormFree::~TFormFree() {
     if (asset_) asset_->warehouse.reset();
     asset_.reset();
     if (FormFree == this) FormFree = nullptr;
+    if (Hub() == this) SetHub(nullptr);
 }
 
 QLabel* TFormFree::HotspotImage(int code) const {

@@ -15,6 +15,7 @@
 
 #include "model/user/UserRecord.hpp"
 #include "platform/forms/MenuBarHost.hpp"
+#include "screens/shared/HubLink.hpp"
 
 namespace model {
 class TAsset;
@@ -24,7 +25,7 @@ namespace screens {
 
 class TShellWorkshop;
 
-class TFormFree : public QMainWindow {
+class TFormFree : public QMainWindow, public THubLink {
   public:
     // Takes the asset object; the hub frees it with the warehouses when it is destroyed.
     explicit TFormFree(std::unique_ptr<model::TAsset> asset);
@@ -34,7 +35,9 @@ class TFormFree : public QMainWindow {
     static constexpr int kClientHeight = 413;
     static constexpr int kFullHeight = 450;
 
-    QWidget* ClientArea() const { return client_; }
+    QMainWindow* HubWindow() override { return this; }
+    QWidget* ClientArea() const override { return client_; }
+    QMenuBar* WorkshopMenuBar() const override { return MainMenuWariMono; }
     QLabel* imgBase;
     // By hotspot code 1-10.
     [[nodiscard]] QLabel* HotspotImage(int code) const;
@@ -50,9 +53,8 @@ class TFormFree : public QMainWindow {
     // The size question for a new shell: 1 OK (NewTamaSize holds the size), 2 Cancel.
     int AskShellSize();
     void CollapseToMenu();
-    void RestoreHub();
-    // Puts the hub's own menu bar back (a workshop closed).
-    void ShowHubMenu();
+    void RestoreHub() override;
+    void ShowHubMenu() override;
 
     // The workshops the hotspots open.
     void OpenWarimono();
@@ -63,24 +65,18 @@ class TFormFree : public QMainWindow {
     // The programme workshop on CurrentProgram (ScreenState 4, its menu, the hub collapsed).
     void OpenProgramWorkshop();
     void OpenShikake();
-    // Closes the set-piece workshop through its save question; false when the player cancels.
-    bool CloseShikake();
-    void HideForShikakeTest();
-    void ShowAfterShikakeTest();
-    // The save dialog of the open shell or programme, or the finish step of the star workshop;
-    // true when the work was stored.
-    bool SaveWork();
-    // SaveWork, then closes the open workshop when it stored the work (the finish buttons).
-    void itemSaveAsClick();
-    // The five top menus of the shell workshops' menu bar, off while the tail-star editor is open.
-    void EnableWorkshopMenu(bool on);
-    // Every open tool window at the top of the z-order (true) or not topmost (false).
-    void SetToolWindowsZOrder(bool top);
+    bool CloseShikake() override;
+    void HideForShikakeTest() override;
+    void ShowAfterShikakeTest() override;
+    bool SaveWork() override;
+    void itemSaveAsClick() override;
+    void EnableWorkshopMenu(bool on) override;
+    void SetToolWindowsZOrder(bool top) override;
 
     void SetSoundFlag(uint8_t value);
-    void SetStarInfoFlag(uint8_t value);
-    void SetShellInfoFlag(uint8_t value);
-    void SetProInfoFlag(uint8_t value);
+    void SetStarInfoFlag(uint8_t value) override;
+    void SetShellInfoFlag(uint8_t value) override;
+    void SetProInfoFlag(uint8_t value) override;
     void SetImageFlag(uint8_t value);
 
     void itemQuitClick();

@@ -16,6 +16,7 @@ std::function<int()> PaletteLinks::TailStarCount;
 std::function<void(const model::TStar*)> PaletteLinks::HeldStarChanged;
 std::function<void()> PaletteLinks::KeepToolWindowsOnTop;
 std::function<std::vector<QWidget*>()> PaletteLinks::ShellWorkshops;
+std::function<std::shared_ptr<const model::TStar>()> PaletteLinks::WarehouseStar;
 
 std::unique_ptr<model::TStar> PaletteLinks::AskStarInProgress() {
     return StarInProgress ? StarInProgress() : nullptr;
@@ -54,6 +55,8 @@ std::vector<QWidget*> PaletteLinks::OpenShellWorkshops() {
     return ShellWorkshops ? ShellWorkshops() : std::vector<QWidget*>{};
 }
 
+bool PaletteLinks::IsStarWarehouseOpen() { return static_cast<bool>(WarehouseStar); }
+
 void SetPaletteBorderIcons(QWidget* palette, bool systemMenu) {
     if (palette == nullptr || palette->isVisible()) return;
     palette->setWindowFlag(Qt::WindowSystemMenuHint, systemMenu);
@@ -75,6 +78,7 @@ void PaletteLinks::Reset() {
     HeldStarChanged = {};
     KeepToolWindowsOnTop = {};
     ShellWorkshops = {};
+    WarehouseStar = {};
 }
 
 }  // namespace screens

@@ -2,6 +2,7 @@
 // star in progress, which workshops are open, the tail-star editor's star count, the set-piece
 // workshop's held-star notice and the tool windows' z-order. Each screen installs its link while
 // it exists; an unset link answers from the hub's ScreenState, or as when that screen is closed.
+// The star warehouse installs its selection the same way.
 #pragma once
 
 #include <QWidget>
@@ -33,6 +34,8 @@ struct PaletteLinks {
     static std::function<void()> KeepToolWindowsOnTop;
     // The shell workshops that are open (their windows), for the z-order around file dialogs.
     static std::function<std::vector<QWidget*>()> ShellWorkshops;
+    // The star selected in the star warehouse (null: none), while the warehouse exists.
+    static std::function<std::shared_ptr<const model::TStar>()> WarehouseStar;
 
     // The links as the program asks them (the defaults above when unset).
     [[nodiscard]] static std::unique_ptr<model::TStar> AskStarInProgress();
@@ -42,6 +45,7 @@ struct PaletteLinks {
     static void NotifyHeldStarChanged();
     static void KeepOnTop();
     [[nodiscard]] static std::vector<QWidget*> OpenShellWorkshops();
+    [[nodiscard]] static bool IsStarWarehouseOpen();
 
     // Every link unset (tests start from here).
     static void Reset();

@@ -2,10 +2,10 @@
 
 #include <QCloseEvent>
 
-#include "screens/hub/HubForm.hpp"
 #include "screens/palettes/CurrentProgram.hpp"
 #include "screens/palettes/PaletteLinks.hpp"
 #include "screens/palettes/ProgramInfo.hpp"
+#include "screens/shared/HubLink.hpp"
 #include "screens/shared/PlaceForm.hpp"
 
 namespace screens {
@@ -83,7 +83,7 @@ TFormB5::~TFormB5() {
 }
 
 void TFormB5::FormCreate() {
-    if (FormFree) PlaceForm(FormFree, this, kPlaceClientTop);
+    if (QWidget* hub = HubWindow()) PlaceForm(hub, this, kPlaceClientTop);
     Describe(nullptr);
 }
 
@@ -121,7 +121,7 @@ void TFormB5::FormShow() { UpdateInfo(); }
 void TFormB5::SetBorderIcons(bool systemMenu) { SetPaletteBorderIcons(this, systemMenu); }
 
 void TFormB5::FormClose() {
-    if (FormFree) FormFree->SetProInfoFlag(0);
+    if (THubLink* hub = Hub()) hub->SetProInfoFlag(0);
 }
 
 void TFormB5::showEvent(QShowEvent* event) {

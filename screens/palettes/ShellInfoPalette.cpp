@@ -7,9 +7,9 @@
 
 #include "model/pictures/DragSprite.hpp"
 #include "model/shells/SorbelTama.hpp"
-#include "screens/hub/HubForm.hpp"
 #include "screens/palettes/PaletteLinks.hpp"
 #include "screens/palettes/ShellInfo.hpp"
+#include "screens/shared/HubLink.hpp"
 #include "screens/shared/PlaceForm.hpp"
 #include "screens/shared/WorkshopState.hpp"
 
@@ -85,7 +85,7 @@ TFormB3::~TFormB3() {
 
 void TFormB3::FormCreate() {
     stars_.clear();
-    if (FormFree) PlaceForm(FormFree, this, kPlaceClientTop);
+    if (QWidget* hub = HubWindow()) PlaceForm(hub, this, kPlaceClientTop);
     ClearInfo();
 }
 
@@ -151,7 +151,7 @@ void TFormB3::FormMouseMove() {
 void TFormB3::SetBorderIcons(bool systemMenu) { SetPaletteBorderIcons(this, systemMenu); }
 
 void TFormB3::FormClose() {
-    if (FormFree) FormFree->SetShellInfoFlag(0);
+    if (THubLink* hub = Hub()) hub->SetShellInfoFlag(0);
 }
 
 bool TFormB3::event(QEvent* event) {

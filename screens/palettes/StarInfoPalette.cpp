@@ -8,11 +8,10 @@
 #include "model/pictures/DragSprite.hpp"
 #include "model/shells/ShellWorkshopState.hpp"
 #include "model/stars/Star.hpp"
-#include "screens/hub/HubForm.hpp"
 #include "screens/palettes/PaletteLinks.hpp"
+#include "screens/shared/HubLink.hpp"
 #include "screens/shared/PlaceForm.hpp"
 #include "screens/shared/ToolWindowEvents.hpp"
-#include "screens/warehouses/StarWarehouseForm.hpp"
 
 namespace screens {
 
@@ -81,7 +80,7 @@ TForm6::~TForm6() {
 }
 
 void TForm6::FormCreate() {
-    if (FormFree) PlaceForm(FormFree, this, kPlaceClientTop);
+    if (QWidget* hub = HubWindow()) PlaceForm(hub, this, kPlaceClientTop);
     ClearPallete();
 }
 
@@ -110,7 +109,9 @@ void TForm6::ShowText(const StarInfoText& text) {
 }
 
 void TForm6::UpdatePallete() {
-    const StarInfoChoice choice = ChooseInfoStar(FreeA5 != nullptr, SelectedStar);
+    const bool warehouseOpen = PaletteLinks::IsStarWarehouseOpen();
+    const StarInfoChoice choice =
+        ChooseInfoStar(warehouseOpen, warehouseOpen ? PaletteLinks::WarehouseStar() : nullptr);
     switch (choice.kind) {
         case StarInfoChoice::Kind::Keep:
             return;
@@ -148,7 +149,7 @@ void TForm6::WMNCLButtonDown() {
 }
 
 void TForm6::FormClose() {
-    if (FormFree) FormFree->SetStarInfoFlag(0);
+    if (THubLink* hub = Hub()) hub->SetStarInfoFlag(0);
 }
 
 bool TForm6::event(QEvent* event) {

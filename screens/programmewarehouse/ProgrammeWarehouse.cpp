@@ -12,11 +12,11 @@
 #include "platform/core/Fs.hpp"
 #include "platform/forms/ToolWindows.hpp"
 #include "platform/forms/VclClicks.hpp"
-#include "screens/hub/HubForm.hpp"
 #include "screens/palettes/CurrentProgram.hpp"
 #include "screens/palettes/PaletteLinks.hpp"
 #include "screens/palettes/ProgramInfoPalette.hpp"
 #include "screens/shared/FolderDialog.hpp"
+#include "screens/shared/HubLink.hpp"
 #include "screens/shared/WarehousePaging.hpp"
 #include "screens/shared/WarehouseWidgets.hpp"
 
@@ -246,7 +246,7 @@ void TFormB6::btnTestClick() {
     program->Reload();
     std::vector<QWidget*> others;
     if (FormB5) others.push_back(FormB5);
-    if (FormFree) others.push_back(FormFree);
+    if (QWidget* hub = HubWindow()) others.push_back(hub);
     (void)warehouse::LaunchFromWarehouse(
         this, others,
         [program] { return model::bridge::LaunchProgram(*program, ShowKind::ProgrammeWarehouse); },

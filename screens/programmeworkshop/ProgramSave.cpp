@@ -10,8 +10,8 @@
 #include "platform/core/Dialog.hpp"
 #include "platform/core/Text.hpp"
 #include "platform/forms/FileDialogs.hpp"
-#include "screens/hub/HubForm.hpp"
 #include "screens/palettes/CurrentProgram.hpp"
+#include "screens/shared/HubLink.hpp"
 
 namespace screens {
 
@@ -21,7 +21,7 @@ std::string ProgramSaveName(std::string_view fileName) {
         platform::text::TruncateCp932(platform::text::ToCp932(stem), kProgramNameMaxBytes));
 }
 
-bool SaveProgramWork(TFormFree& hub) {
+bool SaveProgramWork(THubLink& hub) {
     if (!CurrentProgram) return false;
     platform::forms::FileDialogRequest request;
     request.title = "プログラムの保存";
@@ -30,7 +30,7 @@ bool SaveProgramWork(TFormFree& hub) {
     request.fileName =
         CurrentProgram->name.empty() ? model::NewProgramName() : CurrentProgram->name;
     hub.SetToolWindowsZOrder(false);
-    const auto chosen = platform::forms::GetSaveFileName(&hub, request);
+    const auto chosen = platform::forms::GetSaveFileName(hub.HubWindow(), request);
     hub.SetToolWindowsZOrder(true);
     if (!chosen) return false;
     // An empty name stores nothing: the programme stays in the workshop.

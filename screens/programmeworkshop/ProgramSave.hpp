@@ -6,7 +6,7 @@
 
 namespace screens {
 
-class TFormFree;
+class THubLink;
 
 // Longest programme name in Shift-JIS bytes.
 inline constexpr size_t kProgramNameMaxBytes = 20;
@@ -20,6 +20,6 @@ inline constexpr size_t kProgramNameMaxBytes = 20;
 // length; the workshop lets it go and the shell warehouse is written. False when cancelled, when
 // the name is empty or unusable, when the player does not want an existing file replaced, or when
 // the file could not be written — then nothing is stored.
-bool SaveProgramWork(TFormFree& hub);
+bool SaveProgramWork(THubLink& hub);
 
 }  // namespace screens

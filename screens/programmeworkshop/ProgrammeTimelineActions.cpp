@@ -13,7 +13,6 @@
 #include "model/user/UserFolders.hpp"
 #include "platform/core/Dialog.hpp"
 #include "platform/forms/ToolWindows.hpp"
-#include "screens/hub/HubForm.hpp"
 #include "screens/palettes/CurrentProgram.hpp"
 #include "screens/palettes/ProgramInfoPalette.hpp"
 #include "screens/palettes/ShellInfoPalette.hpp"
@@ -23,6 +22,7 @@
 #include "screens/programmeworkshop/ProgrammeWorkshopFrame.hpp"
 #include "screens/programmeworkshop/ShellPalette.hpp"
 #include "screens/shared/HeldShell.hpp"
+#include "screens/shared/HubLink.hpp"
 #include "screens/shared/TestLaunch.hpp"
 #include "screens/shared/WorkshopState.hpp"
 
@@ -107,7 +107,7 @@ void TFormB1::btnKanseiClick() {
     }
     model::PlaySoundEffect(model::kSoundKnock);
     // The hub stores the programme and closes the workshop when it did.
-    if (CurrentProgram && FormFree) FormFree->itemSaveAsClick();
+    if (THubLink* hub = Hub(); CurrentProgram && hub != nullptr) hub->itemSaveAsClick();
 }
 
 bool TFormB1::FormCloseQuery() {
@@ -125,7 +125,7 @@ bool TFormB1::FormCloseQuery() {
                                                      platform::dialog::Buttons::YesNoCancel,
                                                      platform::dialog::Icon::Warning);
     if (answer == platform::dialog::Result::Yes) {
-        const bool saved = FormFree && FormFree->SaveWork();
+        const bool saved = Hub() != nullptr && Hub()->SaveWork();
         if (saved) finished_ = true;
         return saved;
     }
@@ -148,7 +148,7 @@ void TFormB1::FormClose() {
     FreeShellPalette();
     CurrentProgram.reset();
     if (FormB0) FormB0->deleteLater();
-    if (FormFree) FormFree->ShowHubMenu();
+    if (THubLink* hub = Hub()) hub->ShowHubMenu();
     model::ScreenState = model::kScreenHub;
     if (FormB5) {
         FormB5->ShowProgram(nullptr);
@@ -158,7 +158,7 @@ void TFormB1::FormClose() {
         FormB3->ClearInfo();
         FormB3->hide();
     }
-    if (FormFree) FormFree->RestoreHub();
+    if (THubLink* hub = Hub()) hub->RestoreHub();
 }
 
 }  // namespace screens

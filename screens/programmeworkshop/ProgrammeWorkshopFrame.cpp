@@ -7,13 +7,13 @@
 #include "model/programmes/ProgramSoko.hpp"
 #include "model/user/UserFolders.hpp"
 #include "platform/forms/ToolWindows.hpp"
-#include "screens/hub/HubForm.hpp"
 #include "screens/palettes/CurrentProgram.hpp"
 #include "screens/palettes/ProgramInfoPalette.hpp"
 #include "screens/palettes/ShellInfoPalette.hpp"
 #include "screens/programmeworkshop/ProgrammeTimeline.hpp"
 #include "screens/programmeworkshop/ShellPalette.hpp"
 #include "screens/shared/HeldShell.hpp"
+#include "screens/shared/HubLink.hpp"
 #include "screens/shared/WorkshopState.hpp"
 
 namespace screens {
@@ -74,8 +74,8 @@ void TFormB0::FormCreate() {
     QWidget* palette = MakeShellPalette(FormB1);
     // The editor at the main window's client origin, the palette to its right at the same top.
     QPoint origin(0, 0);
-    if (FormFree && mainWindow_ == FormFree.data()) {
-        origin = FormFree->ClientArea()->mapToGlobal(QPoint(0, 0));
+    if (Hub() != nullptr && mainWindow_ == HubWindow()) {
+        origin = Hub()->ClientArea()->mapToGlobal(QPoint(0, 0));
     } else if (mainWindow_) {
         origin = mainWindow_->mapToGlobal(QPoint(0, 0));
     }

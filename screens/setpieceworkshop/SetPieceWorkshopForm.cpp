@@ -15,10 +15,10 @@
 #include "platform/forms/Application.hpp"
 #include "platform/forms/KeyPreview.hpp"
 #include "platform/forms/VclClicks.hpp"
-#include "screens/hub/HubForm.hpp"
 #include "screens/palettes/PaletteLinks.hpp"
 #include "screens/palettes/ShellInfoPalette.hpp"
 #include "screens/palettes/StarInfoPalette.hpp"
+#include "screens/shared/HubLink.hpp"
 #include "screens/shared/MessageWindow.hpp"
 #include "screens/shared/PlaceForm.hpp"
 #include "screens/warehouses/StarWarehouseForm.hpp"
@@ -360,8 +360,8 @@ void TFormShikake::ShowWaitMessage(const std::string& text) {
 }
 
 void TFormShikake::HideForShikakeTest() {
-    if (FormFree) {
-        FormFree->HideForShikakeTest();
+    if (THubLink* hub = Hub()) {
+        hub->HideForShikakeTest();
     } else {
         hide();
     }
@@ -369,8 +369,8 @@ void TFormShikake::HideForShikakeTest() {
 }
 
 void TFormShikake::ShowAfterShikakeTest() {
-    if (FormFree) {
-        FormFree->ShowAfterShikakeTest();
+    if (THubLink* hub = Hub()) {
+        hub->ShowAfterShikakeTest();
     } else {
         show();
     }
@@ -382,8 +382,8 @@ model::bridge::ShowOutcome TFormShikake::LaunchShell(model::TShikakeSorbel& piec
 }
 
 void TFormShikake::CloseShikake() {
-    if (FormFree) {
-        (void)FormFree->CloseShikake();
+    if (THubLink* hub = Hub()) {
+        (void)hub->CloseShikake();
     } else if (workshop_.CheckSaveSorbel() != kKeep) {
         Release();
     }
@@ -392,9 +392,9 @@ void TFormShikake::CloseShikake() {
 std::optional<std::filesystem::path> TFormShikake::AskSavePath(
     const platform::forms::FileDialogRequest& request) {
     // The tool windows kept on top would cover the dialog's buttons.
-    if (FormFree) FormFree->SetToolWindowsZOrder(false);
+    if (THubLink* hub = Hub()) hub->SetToolWindowsZOrder(false);
     auto chosen = platform::forms::GetSaveFileName(this, request);
-    if (FormFree) FormFree->SetToolWindowsZOrder(true);
+    if (THubLink* hub = Hub()) hub->SetToolWindowsZOrder(true);
     return chosen;
 }
 

@@ -12,9 +12,9 @@
 #include "platform/core/Fs.hpp"
 #include "platform/core/Text.hpp"
 #include "platform/forms/ToolWindows.hpp"
-#include "screens/hub/HubForm.hpp"
 #include "screens/palettes/ShellInfoPalette.hpp"
 #include "screens/shared/FolderDialog.hpp"
+#include "screens/shared/HubLink.hpp"
 #include "screens/shared/PlaceForm.hpp"
 #include "screens/shared/WarehouseWidgets.hpp"
 #include "screens/shared/WorkshopState.hpp"
@@ -28,7 +28,7 @@ namespace {
 // The windows a launch from the warehouse hides besides the warehouse itself.
 std::vector<QWidget*> LaunchWindows() {
     std::vector<QWidget*> windows;
-    if (FormFree) windows.push_back(FormFree);
+    if (QWidget* hub = HubWindow()) windows.push_back(hub);
     if (FormB3) windows.push_back(FormB3);
     return windows;
 }
@@ -118,8 +118,9 @@ void TFormA10::btnReadSokoClick() {
     dialog.setWindowTitle(QStringLiteral("花火倉庫読み込み"));
     dialog.SetMessage("花火倉庫のディレクトリを指定してください。");
     dialog.SetMask("*.srb;*.sks");
-    const bool overHub = model::ScreenState == model::kScreenProgramme && FormFree;
-    PlaceForm(overHub ? static_cast<QWidget*>(FormFree.data()) : this, &dialog, kPlaceCentre);
+    QWidget* hub = HubWindow();
+    const bool overHub = model::ScreenState == model::kScreenProgramme && hub != nullptr;
+    PlaceForm(overHub ? hub : this, &dialog, kPlaceCentre);
     dialog.SetDirectory(model::FreeWarehouseFolder);
     int result = platform::forms::mrCancel;
     {

@@ -14,12 +14,12 @@
 #include "model/user/UserFolders.hpp"
 #include "platform/core/BinIo.hpp"
 #include "platform/forms/Application.hpp"
-#include "screens/hub/ShellSaveName.hpp"
 #include "screens/shared/NameDialog.hpp"
 #include "screens/shared/WorkshopState.hpp"
 #include "screens/shellworkshops/PokamonoWorkshop.hpp"
 #include "screens/shellworkshops/RoundShellWorkshop.hpp"
 #include "screens/shellworkshops/ShapedShellWorkshop.hpp"
+#include "screens/shellworkshops/ShellSaveName.hpp"
 #include "screens/shellworkshops/ShellThumbnail.hpp"
 #include "screens/shellworkshops/ThrowOutWorkshop.hpp"
 

@@ -4,7 +4,7 @@
 #include "model/pictures/DragSprite.hpp"
 #include "model/shells/ShellWorkshopState.hpp"
 #include "platform/forms/Application.hpp"
-#include "screens/hub/HubForm.hpp"
+#include "screens/shared/HubLink.hpp"
 #include "screens/shared/WorkshopState.hpp"
 #include "screens/shellworkshops/CarriedStar.hpp"
 #include "screens/shellworkshops/VolumeFill.hpp"
@@ -269,7 +269,7 @@ void TFlatShellWorkshop::btnSizeClick() {
     const bool finish = SizeButtonFinishes();
     if (finish || !traits_.sizeSoundOnlyBeforeFinish) model::PlaySoundEffect(model::kSoundKnock);
     if (finish) {
-        if (FormFree) FormFree->itemSaveAsClick();
+        if (THubLink* hub = Hub()) hub->itemSaveAsClick();
         return;
     }
     const int32_t size = AskNewSize();

@@ -8,8 +8,8 @@
 #include "model/pictures/DragSprite.hpp"
 #include "model/shells/ShellWorkshopState.hpp"
 #include "model/user/UserFolders.hpp"
-#include "screens/hub/HubForm.hpp"
 #include "screens/master/MasterRoomForm.hpp"
+#include "screens/shared/HubLink.hpp"
 #include "screens/shared/TestLaunch.hpp"
 #include "screens/shared/WorkshopState.hpp"
 #include "screens/shellworkshops/CarriedStar.hpp"
@@ -252,7 +252,7 @@ void TForm1::btnSizeClick() {
         return;
     }
     if (SizeButtonFinishes()) {
-        if (FormFree) FormFree->itemSaveAsClick();
+        if (THubLink* hub = Hub()) hub->itemSaveAsClick();
         return;
     }
     const int32_t size = AskNewSize();

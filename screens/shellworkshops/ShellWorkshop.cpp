@@ -20,10 +20,10 @@
 #include "platform/forms/ModalForm.hpp"
 #include "platform/forms/ToolWindows.hpp"
 #include "platform/forms/VclClicks.hpp"
-#include "screens/hub/HubForm.hpp"
 #include "screens/palettes/PaletteLinks.hpp"
 #include "screens/palettes/ShellInfoPalette.hpp"
 #include "screens/palettes/StarInfoPalette.hpp"
+#include "screens/shared/HubLink.hpp"
 #include "screens/shared/MentorSprites.hpp"
 #include "screens/shared/SizeDialog.hpp"
 #include "screens/shared/TestLaunch.hpp"
@@ -31,6 +31,7 @@
 #include "screens/shellworkshops/CarriedStar.hpp"
 #include "screens/shellworkshops/WorkshopLinks.hpp"
 #include "screens/tailstars/TailStarEditor.hpp"
+#include "screens/tailstars/TailStarEditorLinks.hpp"
 
 namespace screens {
 
@@ -129,6 +130,7 @@ TShellWorkshop::TShellWorkshop(QWidget* owner, model::TTamaType type, const QStr
 
     PaletteLinks::ShellWorkshops = &TShellWorkshop::OpenWorkshops;
     PaletteLinks::KeepToolWindowsOnTop = &TShellWorkshop::KeepToolWindowsOnTop;
+    tailstars::WorkshopTailStarsChanged = &shellworkshop::TellWorkshopTailStarsChanged;
 }
 
 TShellWorkshop::~TShellWorkshop() {
@@ -137,6 +139,7 @@ TShellWorkshop::~TShellWorkshop() {
     if (all.empty()) {
         PaletteLinks::ShellWorkshops = {};
         PaletteLinks::KeepToolWindowsOnTop = {};
+        tailstars::WorkshopTailStarsChanged = {};
     }
     // Freed without closing (the program ends): nothing carried or edited is lost on the way.
     if (!closed_) {
@@ -484,7 +487,7 @@ bool TShellWorkshop::FormCloseQuery() {
         case platform::dialog::Result::Cancel:
             return false;
         case platform::dialog::Result::Yes:
-            return FormFree && FormFree->SaveWork();
+            return Hub() != nullptr && Hub()->SaveWork();
         default:
             return true;
     }

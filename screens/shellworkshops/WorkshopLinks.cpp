@@ -7,10 +7,13 @@
 #include "model/assets/Asset.hpp"
 #include "model/shells/ShellWorkshopState.hpp"
 #include "platform/forms/ToolWindows.hpp"
-#include "screens/hub/HubForm.hpp"
 #include "screens/palettes/ShellInfoPalette.hpp"
 #include "screens/palettes/StarInfoPalette.hpp"
+#include "screens/shared/HubLink.hpp"
 #include "screens/shared/StarImageWindow.hpp"
+#include "screens/shellworkshops/PokamonoWorkshop.hpp"
+#include "screens/shellworkshops/RoundShellWorkshop.hpp"
+#include "screens/shellworkshops/ShapedShellWorkshop.hpp"
 #include "screens/tailstars/TailStarEditor.hpp"
 #include "screens/warehouses/StarWarehouseForm.hpp"
 
@@ -23,7 +26,7 @@ const model::UserRecord* Record() { return model::Asset ? &model::Asset->userRec
 QWidget* ShellInfoPalette() { return FormB3.data(); }
 
 void ShowShellInfo() {
-    if (!FormB3) FormB3 = new TFormB3(FormFree.data());
+    if (!FormB3) FormB3 = new TFormB3(HubWindow());
     FormB3->SetInfo(model::WorkTama);
     FormB3->show();
     FormB3->raise();
@@ -37,6 +40,18 @@ void ToTop(QWidget* window) {
 }  // namespace
 
 bool TailEditorOpen() { return !Form1K.isNull(); }
+
+void TellWorkshopTailStarsChanged() {
+    TShellWorkshop* workshop = nullptr;
+    if (Form1) {
+        workshop = Form1.data();
+    } else if (Form2) {
+        workshop = Form2.data();
+    } else if (Form3) {
+        workshop = Form3.data();
+    }
+    if (workshop != nullptr) workshop->TailStarsChanged();
+}
 
 void OpenTailEditor(QWidget* workshop, QWidget* shellPicture) {
     if (!Form1K) Form1K = new TForm1K(workshop);
@@ -60,14 +75,14 @@ void RefreshPalettes() {
 
 void ShowPalettesByFlags() {
     if (StarInfoFlag()) {
-        if (!Form6) Form6 = new TForm6(FormFree.data());
+        if (!Form6) Form6 = new TForm6(HubWindow());
         if (Form6) {
             Form6->UpdatePallete();
             ToTop(Form6);
         }
     }
     if (ImageFlag()) {
-        if (!Form7) Form7 = new TForm7(FormFree.data());
+        if (!Form7) Form7 = new TForm7(HubWindow());
         Form7->UpdateAnime();
         ToTop(Form7);
     }
@@ -104,8 +119,7 @@ void ShowPalettesAfterLaunch() {
 }
 
 std::vector<QWidget*> LaunchWindows(QWidget* workshop) {
-    return {FreeA5.data(), workshop,           Form6.data(),
-            Form7.data(),  ShellInfoPalette(), FormFree.data()};
+    return {FreeA5.data(), workshop, Form6.data(), Form7.data(), ShellInfoPalette(), HubWindow()};
 }
 
 void TellPaletteShellSize(int32_t size) {
@@ -119,8 +133,9 @@ void ShowStarPalette() {
 }
 
 void EnableHubSheafItems(bool on) {
-    if (!FormFree || FormFree->MainMenuWariMono == nullptr) return;
-    for (QAction* top : FormFree->MainMenuWariMono->actions()) {
+    const THubLink* hub = Hub();
+    if (hub == nullptr || hub->WorkshopMenuBar() == nullptr) return;
+    for (QAction* top : hub->WorkshopMenuBar()->actions()) {
         QMenu* menu = top->menu();
         if (menu == nullptr) continue;
         for (QAction* item : menu->actions()) {
@@ -133,23 +148,25 @@ void EnableHubSheafItems(bool on) {
 }
 
 void SetHubEnabled(bool on) {
-    if (!FormFree) return;
-    if (QMenuBar* bar = FormFree->menuBar()) bar->setEnabled(on);
-    if (QWidget* client = FormFree->ClientArea()) client->setEnabled(on);
+    THubLink* hub = Hub();
+    if (hub == nullptr) return;
+    if (QMenuBar* bar = hub->HubWindow()->menuBar()) bar->setEnabled(on);
+    if (QWidget* client = hub->ClientArea()) client->setEnabled(on);
 }
 
 void EnableHubWorkshopMenu(bool on) {
-    if (FormFree) FormFree->EnableWorkshopMenu(on);
+    if (THubLink* hub = Hub()) hub->EnableWorkshopMenu(on);
 }
 
 void SetToolWindowsTopmost(bool top) {
-    if (FormFree) FormFree->SetToolWindowsZOrder(top);
+    if (THubLink* hub = Hub()) hub->SetToolWindowsZOrder(top);
 }
 
 void RestoreHubAfterWorkshop() {
-    if (!FormFree) return;
-    FormFree->ShowHubMenu();
-    FormFree->RestoreHub();
+    THubLink* hub = Hub();
+    if (hub == nullptr) return;
+    hub->ShowHubMenu();
+    hub->RestoreHub();
 }
 
 bool StarInfoFlag() { return Record() != nullptr && Record()->starInfoPaletteShown != 0; }

@@ -14,6 +14,9 @@ namespace screens::shellworkshop {
 // Creates the tail-star editor when missing (owned by `workshop`), horizontally centred over
 // `shellPicture` with its top at the workshop's client origin, and shows it on top.
 void OpenTailEditor(QWidget* workshop, QWidget* shellPicture);
+// The tail-star editor's OK told to the open workshop: the round one, else the pokamono, else
+// the shaped one.
+void TellWorkshopTailStarsChanged();
 
 // The visible palettes show the current state: shell info (WorkTama), star info (the held
 // star) and the image window's animation.

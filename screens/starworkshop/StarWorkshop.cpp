@@ -14,9 +14,9 @@
 #include "platform/forms/ModalForm.hpp"
 #include "platform/forms/ToolWindows.hpp"
 #include "platform/forms/VclClicks.hpp"
-#include "screens/hub/HubForm.hpp"
 #include "screens/palettes/PaletteLinks.hpp"
 #include "screens/palettes/StarInfoPalette.hpp"
+#include "screens/shared/HubLink.hpp"
 #include "screens/shared/NameDialog.hpp"
 #include "screens/shared/ToolWindowEvents.hpp"
 #include "screens/shared/WorkshopState.hpp"
@@ -250,8 +250,8 @@ void TFormC11::ChooseNewKind() {
     int result = platform::forms::mrCancel;
     {
         TFormC6 chooser(this);
-        if (FormFree) {
-            const QWidget* client = FormFree->ClientArea();
+        if (const THubLink* hub = Hub()) {
+            const QWidget* client = hub->ClientArea();
             const QPoint origin = client->mapToGlobal(QPoint(0, 0));
             chooser.move(origin.x() + (client->width() - chooser.width()) / 2, origin.y());
         }
@@ -324,7 +324,7 @@ void TFormC11::FormClose() {
     if (FormC4) FormC4->CloseWithWorkshop();
     SyncPowderSprite(nullptr);
     if (FormC6) FormC6->close();
-    if (FormFree) FormFree->ShowHubMenu();
+    if (THubLink* hub = Hub()) hub->ShowHubMenu();
     model::ScreenState = model::kScreenHub;
     if (model::GameMode == model::TGameMode::Game && model::Asset != nullptr) {
         model::Asset->SaveUserData();
@@ -333,7 +333,7 @@ void TFormC11::FormClose() {
         Form6->ClearPallete();
         Form6->hide();
     }
-    if (FormFree) FormFree->RestoreHub();
+    if (THubLink* hub = Hub()) hub->RestoreHub();
 }
 
 void TFormC11::closeEvent(QCloseEvent* event) {

@@ -3,16 +3,16 @@
 #include <functional>
 #include <utility>
 
-#include "screens/hub/HubForm.hpp"
 #include "screens/palettes/PaletteLinks.hpp"
 #include "screens/palettes/ShellInfoPalette.hpp"
 #include "screens/palettes/StarInfoPalette.hpp"
-#include "screens/shellworkshops/PokamonoWorkshop.hpp"
-#include "screens/shellworkshops/RoundShellWorkshop.hpp"
-#include "screens/shellworkshops/ShapedShellWorkshop.hpp"
+#include "screens/shared/HubLink.hpp"
 #include "screens/tailstars/TailStarEditor.hpp"
 
 namespace screens::tailstars {
+
+std::function<void()> WorkshopTailStarsChanged;
+
 namespace {
 
 // What the star-warehouse palette's activation pushed to the top before the editor opened.
@@ -26,16 +26,7 @@ void RefreshStarInfo() {
 }
 
 void UpdateWorkshopAfterOk(model::TSorbelTama* /*shell*/) {
-    // The workshop that opened the editor: the round one, else the pokamono, else the shaped one.
-    TShellWorkshop* workshop = nullptr;
-    if (Form1) {
-        workshop = Form1.data();
-    } else if (Form2) {
-        workshop = Form2.data();
-    } else if (Form3) {
-        workshop = Form3.data();
-    }
-    if (workshop != nullptr) workshop->TailStarsChanged();
+    if (WorkshopTailStarsChanged) WorkshopTailStarsChanged();
 }
 
 void RefreshShellInfo(model::TSorbelTama* shell) {
@@ -63,7 +54,7 @@ void LinkStarCount(bool linked) {
 }
 
 void EnableWorkshopMenu(bool on) {
-    if (FormFree) FormFree->EnableWorkshopMenu(on);
+    if (THubLink* hub = Hub()) hub->EnableWorkshopMenu(on);
 }
 
 }  // namespace screens::tailstars

@@ -60,6 +60,7 @@ TFreeA5::TFreeA5(QWidget* owner)
     TForm7::SelectedPaletteStar = [] {
         return static_cast<const model::TStar*>(SelectedStar.get());
     };
+    PaletteLinks::WarehouseStar = [] { return std::shared_ptr<const model::TStar>(SelectedStar); };
     model::StarStockViewsChanged = [](const model::TEachStar* changed) {
         if (!FreeA5) return;
         if (changed == nullptr) FreeA5->RebuildLists();
@@ -75,7 +76,10 @@ TFreeA5::~TFreeA5() {
     FreeLists();
     model::StarStockViewsChanged = {};
     TForm7::SelectedPaletteStar = {};
-    if (FreeA5 == this) FreeA5 = nullptr;
+    if (FreeA5 == this) {
+        PaletteLinks::WarehouseStar = {};
+        FreeA5 = nullptr;
+    }
 }
 
 void TFreeA5::ActivateTab(int tab) {

@@ -12,11 +12,11 @@
 #include "platform/core/FsTestHooks.hpp"
 #include "platform/core/Text.hpp"
 #include "platform/forms/FileDialogs.hpp"
-#include "screens/hub/ShellSaveName.hpp"
 #include "screens/shared/NameDialog.hpp"
 #include "screens/shared/SizeDialog.hpp"
 #include "screens/shellworkshops/FinishShell.hpp"
 #include "screens/shellworkshops/RoundShellWorkshop.hpp"
+#include "screens/shellworkshops/ShellSaveName.hpp"
 #include "tests/model_shells/ShellFixtures.hpp"
 #include "tests/screens_hub/HubFixture.hpp"
 

@@ -1,4 +1,4 @@
-#include "screens/hub/ShellSaveName.hpp"
+#include "screens/shellworkshops/ShellSaveName.hpp"
 
 #include "platform/core/Text.hpp"
 
