@@ -16,6 +16,7 @@
 #include "platform/core/Text.hpp"
 #include "platform/forms/FileDialogs.hpp"
 #include "platform/forms/ToolWindows.hpp"
+#include "screens/shared/NameFilter.hpp"
 
 namespace screens {
 
@@ -25,10 +26,6 @@ namespace {
 
 constexpr char kStarFileFilter[] = "星倉庫ファイル|*.STR";
 constexpr char kStarFileExtension[] = ".str";
-
-bool IsAsciiAlnum(uint8_t b) {
-    return (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
-}
 
 // The first position of `needle` in `text`, ASCII letters compared without case.
 size_t FindNoCase(const std::string& text, std::string_view needle) {
@@ -63,44 +60,12 @@ bool FileExists(const std::filesystem::path& path) {
 
 }  // namespace
 
-void FilterWorkName(std::string& text, size_t& caret) {
-    caret = std::min(caret, text.size());
-    while (!text.empty() && (text.front() == '.' || text.front() == '\\')) {
-        text.erase(0, 1);
-        if (caret > 0) --caret;
-    }
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto b = static_cast<uint8_t>(text[i]);
-        if (platform::text::IsLeadByte(b)) {
-            if (i + 1 >= text.size()) {
-                // A lone lead byte at the end has no character to form.
-                text.resize(i);
-                break;
-            }
-            i += 2;
-        } else if (IsAsciiAlnum(b) || b >= 0x5F) {
-            i += 1;
-        } else {
-            text.erase(i, 1);
-            if (i < caret) --caret;
-        }
-    }
-    // A double-byte character that would cross the limit goes whole.
-    text = platform::text::TruncateCp932(text, kWorkNameMaxBytes);
-    caret = std::min(caret, text.size());
+void FilterWorkName(std::string& cp932, size_t& caret) {
+    FilterNameBytes(cp932, caret, kWorkNameMaxBytes);
 }
 
 void FilterWorkNameUtf8(std::string& utf8, int& caretUtf16) {
-    const QString q = QString::fromStdString(utf8);
-    const int caretChars = std::clamp(caretUtf16, 0, static_cast<int>(q.size()));
-    std::string cp932 = platform::text::ToCp932(q.left(caretChars).toStdString());
-    size_t caret = cp932.size();
-    cp932 += platform::text::ToCp932(q.mid(caretChars).toStdString());
-    FilterWorkName(cp932, caret);
-    utf8 = platform::text::ToUtf8(cp932);
-    caretUtf16 = static_cast<int>(
-        QString::fromStdString(platform::text::ToUtf8(cp932.substr(0, caret))).size());
+    FilterNameUtf8(utf8, caretUtf16, kWorkNameMaxBytes);
 }
 
 std::string StarSokoName(const std::filesystem::path& starFile) {

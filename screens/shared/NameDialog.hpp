@@ -20,11 +20,7 @@ namespace screens {
 // Longest name the dialog gives, in Shift-JIS bytes.
 inline constexpr size_t kWorkNameMaxBytes = 100;
 
-// The name filter of the dialog, on the Shift-JIS bytes of the name; the caret is a byte offset
-// that moves with what is removed before it. Leading "." and "\" go; digits, ASCII letters,
-// double-byte characters (every lead byte 0x81-0x9F, 0xE0-0xFC) and the other bytes from 0x5F up
-// stay; every other byte below 0x5F goes (so ".", "/" and "\" never stay); the name is cut to 100
-// bytes, never inside a double-byte character. Filtering a filtered name changes nothing.
+// The name filter of the dialog (FilterNameBytes), cut to 100 bytes.
 void FilterWorkName(std::string& cp932, size_t& caret);
 // The same on UTF-8 text, with the caret counted in UTF-16 code units (as a line edit counts it).
 void FilterWorkNameUtf8(std::string& utf8, int& caretUtf16);

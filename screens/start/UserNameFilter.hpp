@@ -10,10 +10,7 @@ namespace screens {
 // Longest user name in Shift-JIS bytes.
 inline constexpr size_t kUserNameMaxBytes = 16;
 
-// Filters `cp932` in place and moves the caret (a byte offset) with what is removed before it:
-// leading "." and "\" go; digits, ASCII letters, double-byte characters and the bytes from 0x5F
-// up stay; every other byte below 0x5F goes; the name is cut to 16 bytes, never inside a
-// double-byte character. Filtering a filtered name changes nothing.
+// The name form's filter (FilterNameBytes), cut to 16 bytes.
 void FilterUserName(std::string& cp932, size_t& caret);
 
 // The same on UTF-8 text, with the caret counted in UTF-16 code units (as a line edit counts it).
