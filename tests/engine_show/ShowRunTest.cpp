@@ -21,6 +21,7 @@
 #include "platform/media/FrameHash.hpp"
 #include "platform/media/Messages.hpp"
 #include "tests/support/EngineLibrary.hpp"
+#include "tests/support/ShellTrees.hpp"
 
 namespace {
 
@@ -49,35 +50,10 @@ class ShellProgramme {
         const std::array<int32_t, 3> bodies{32, 33, 34};  // round, pokamono, throw-out
         const std::array<int32_t, 3> times{0, 100, 200};
         for (size_t s = 0; s < 3; ++s) {
-            auto& stages = stages_.emplace_back(std::make_unique<Kayaku[]>(kStagesPerStar));
-            for (int k = 0; k < kStagesPerStar; ++k) stages[k] = {kNoStage, kNoStage, 0, 0, 0};
-            stages[0] = {static_cast<int32_t>(s), 1, 5, 0, 5};
-            stages[1] = {static_cast<int32_t>(s + 1), 1, 5, 0, 5};
-            auto& star = stars_.emplace_back(std::make_unique<Hoshibako>());
-            star->doukasen = 2;
-            star->size = 2;
-            star->syurui = 9;
-            star->kayaku = stages.get();
-            auto& places = placements_.emplace_back(std::make_unique<Sorbelhoshi[]>(kStars));
-            auto& hiki = hiki_.emplace_back(std::make_unique<int32_t[]>(kStars));
-            for (int j = 0; j < kStars; ++j) {
-                const int32_t a = (j * 1000) / kStars - 500;
-                places[j] = {
-                    {a, 1000 - 2 * std::abs(a), j % 2 == 0 ? 500 : -500}, 1000, 1, star.get()};
-                hiki[j] = -1;
-            }
-            auto& body = bodies_.emplace_back(std::make_unique<Hoshibako>());
-            *body = Hoshibako{0, 2,          5, bodies[s], &bodyStage_, 0, kStars, places.get(),
-                              0, hiki.get(), 5, 5};
-            auto& root = roots_.emplace_back(std::make_unique<Sorbelhoshi>());
-            *root = {{0, -100, 0}, 0, 1, body.get()};
-            auto& shell = shells_.emplace_back(std::make_unique<Sorbeldama>());
-            shell->pSorbeldama = root.get();
-            shell->ageyaku = 5;
-            shell->angle = 2;
-            launches_[s].x = static_cast<int32_t>(s) * 200 - 200;
+            const auto colour = static_cast<int32_t>(s);
+            launches_[s].x = colour * 200 - 200;
             launches_[s].time = times[s];
-            launches_[s].pTama = shell.get();
+            launches_[s].pTama = shells_.Add(bodies[s], colour, colour + 1);
         }
         entry_->numberLaunch = 3;
         entry_->pLaunch = launches_.data();
@@ -86,22 +62,14 @@ class ShellProgramme {
         request_->pEntry = entry_.get();
         request_->kind = 8;  // the programme workshop
     }
-    static constexpr int kStars = 24;
     [[nodiscard]] ShowRequest* request() { return request_.get(); }
     [[nodiscard]] ShowEntry& entry() { return *entry_; }
-    [[nodiscard]] Sorbeldama& shell(size_t i) { return *shells_[i]; }
-    [[nodiscard]] const Hoshibako* star(size_t i) const { return stars_[i].get(); }
+    [[nodiscard]] Sorbeldama& shell(size_t i) { return shells_.shell(i); }
+    [[nodiscard]] const Hoshibako* star(size_t i) const { return shells_.star(i); }
     [[nodiscard]] int32_t time(size_t i) const { return launches_[i].time; }
 
   private:
-    Kayaku bodyStage_{0, kNoStage, 256, 0, 0};
-    std::vector<std::unique_ptr<Kayaku[]>> stages_;
-    std::vector<std::unique_ptr<Hoshibako>> stars_;
-    std::vector<std::unique_ptr<Sorbelhoshi[]>> placements_;
-    std::vector<std::unique_ptr<int32_t[]>> hiki_;
-    std::vector<std::unique_ptr<Hoshibako>> bodies_;
-    std::vector<std::unique_ptr<Sorbelhoshi>> roots_;
-    std::vector<std::unique_ptr<Sorbeldama>> shells_;
+    lumivar_test::ShellTrees shells_;
     std::array<tagSorbel, 3> launches_{};
     std::unique_ptr<ShowEntry> entry_ = std::make_unique<ShowEntry>();
     std::unique_ptr<ShowRequest> request_ = std::make_unique<ShowRequest>();

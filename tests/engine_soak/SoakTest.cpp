@@ -24,6 +24,7 @@
 #include "platform/media/FrameHash.hpp"
 #include "platform/media/Messages.hpp"
 #include "tests/support/EngineLibrary.hpp"
+#include "tests/support/ShellTrees.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer's allocator statistics (its allocator_interface.h, which GCC does not ship).
@@ -71,23 +72,7 @@ int OpenDescriptors() {
 class OneShellShow {
   public:
     OneShellShow() {
-        for (int k = 0; k < kStagesPerStar; ++k) stages_[k] = {kNoStage, kNoStage, 0, 0, 0};
-        stages_[0] = {1, 1, 5, 0, 5};
-        stages_[1] = {3, 1, 5, 0, 5};
-        star_ = Hoshibako{0, 2, 2, 9, stages_.data(), 0, 0, nullptr, 0, nullptr, 0, 0};
-        for (int j = 0; j < kStars; ++j) {
-            const int32_t a = (j * 1000) / kStars - 500;
-            placements_[j] = {
-                {a, 1000 - 2 * std::abs(a), j % 2 == 0 ? 500 : -500}, 1000, 1, &star_};
-            hiki_[j] = -1;
-        }
-        body_ = Hoshibako{0, 2, 5, 32, &bodyStage_, 0, kStars, placements_.data(), 0, hiki_.data(),
-                          5, 5};
-        root_ = {{0, -100, 0}, 0, 1, &body_};
-        shell_.pSorbeldama = &root_;
-        shell_.ageyaku = 5;
-        shell_.angle = 2;
-        launch_.pTama = &shell_;
+        launch_.pTama = shells_.Add(32, 1, 3);
         entry_.numberLaunch = 1;
         entry_.pLaunch = &launch_;
         request_.numberEntry = 1;
@@ -100,15 +85,7 @@ class OneShellShow {
     [[nodiscard]] ShowRequest* request() { return &request_; }
 
   private:
-    static constexpr int kStars = 24;
-    Kayaku bodyStage_{0, kNoStage, 256, 0, 0};
-    std::array<Kayaku, kStagesPerStar> stages_{};
-    Hoshibako star_{};
-    std::array<Sorbelhoshi, kStars> placements_{};
-    std::array<int32_t, kStars> hiki_{};
-    Hoshibako body_{};
-    Sorbelhoshi root_{};
-    Sorbeldama shell_{};
+    lumivar_test::ShellTrees shells_;
     tagSorbel launch_{};
     ShowEntry entry_{};
     ShowRequest request_{};
