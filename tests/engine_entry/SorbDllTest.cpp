@@ -5,79 +5,34 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "model/records/ShowRecords.hpp"
-#include "platform/core/Clock.hpp"
 #include "platform/core/Dialog.hpp"
 #include "platform/core/Fs.hpp"
-#include "platform/core/Library.hpp"
 #include "platform/media/Bmp.hpp"
 #include "platform/media/Capture.hpp"
 #include "platform/media/Messages.hpp"
 #include "platform/media/Window.hpp"
 #include "tests/support/EngineLibrary.hpp"
+#include "tests/support/EngineProbes.hpp"
+#include "tests/support/ScriptedRun.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using lumivar_test::EngineLibrary;
-
-// Probe numbers of the library's test export.
-enum Probe : int32_t {
-    kFireworksQuality = 1,
-    kSoundQuality = 2,
-    kDiscKind = 3,
-    kShowKind = 4,
-    kRunMode = 5,
-    kRandomDraw = 6,
-    kDisplayOpen = 7,
-    kScene = 8,
-};
+using namespace lumivar_test::probe;
 
 constexpr const char* kEngineClass = "Dudidar Ver 1.0";
 
-class SorbDllTest : public ::testing::Test {
+class SorbDllTest : public lumivar_test::ScriptedRunFixture {
   protected:
     void SetUp() override {
-        platform::input::ResetMessagesForTest();
-        platform::dialog::ClearRecordedForTest();
-        platform::clock::SetVirtual(true);
-        scratch = fs::temp_directory_path() /
-                  ("lumivar_sorb_dll_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(scratch);
-        fs::create_directories(scratch);
-        WriteScript("frame 3 close\n");
+        ScriptedRunFixture::SetUp();
+        Script("frame 3 close\n");
     }
-    void TearDown() override {
-        unsetenv("LUMIVAR_INPUT_SCRIPT");
-        unsetenv("LUMIVAR_CAPTURE");
-        unsetenv("LUMIVAR_CAPTURE_FRAMES");
-        platform::input::ResetMessagesForTest();
-        std::error_code ignored;
-        fs::remove_all(scratch, ignored);
-    }
-
-    void WriteScript(const std::string& text) {
-        const fs::path script = scratch / "input.txt";
-        std::ofstream(script) << text;
-        setenv("LUMIVAR_INPUT_SCRIPT", script.c_str(), 1);
-    }
-
-    // A copy of the program folder's engine data, for runs that remove a file.
-    fs::path CopyOfEngineData() {
-        const fs::path folder = scratch / "program";
-        const fs::path program = platform::fs::ProgramFolder();
-        fs::create_directories(folder / "data");
-        fs::copy(program / "sys", folder / "sys", fs::copy_options::recursive);
-        fs::copy(program / "data" / "sorb", folder / "data" / "sorb", fs::copy_options::recursive);
-        return folder;
-    }
-
-    fs::path scratch;
 };
 
 TEST_F(SorbDllTest, ExportsResolveByNameAndOrdinal) {
@@ -94,8 +49,7 @@ TEST_F(SorbDllTest, ExportsResolveByNameAndOrdinal) {
 TEST_F(SorbDllTest, ShowRunsAndEveryLoadStartsFresh) {
     const platform::fs::ScopedCurrentDirectory inProgram(platform::fs::ProgramFolder());
     ASSERT_TRUE(inProgram.ok());
-    setenv("LUMIVAR_CAPTURE", (scratch / "frames").c_str(), 1);
-    setenv("LUMIVAR_CAPTURE_FRAMES", "2", 1);
+    const fs::path frames = Capture("2");
     ShowRequest request;
     request.kind = 9;
     for (int run = 0; run < 2; ++run) {
@@ -119,7 +73,7 @@ TEST_F(SorbDllTest, ShowRunsAndEveryLoadStartsFresh) {
 
     // The night scene of the show kind (the player's default, background 6) is drawn: its
     // pictures use the background's own colours 128-255, which are not black.
-    auto frame = platform::gdi::LoadBmp8(platform::display::CaptureFilePath(scratch / "frames", 2));
+    auto frame = platform::gdi::LoadBmp8(platform::display::CaptureFilePath(frames, 2));
     ASSERT_TRUE(frame.ok());
     size_t sceneryPixels = 0;
     size_t litSceneryPixels = 0;
@@ -135,7 +89,7 @@ TEST_F(SorbDllTest, ShowRunsAndEveryLoadStartsFresh) {
 
 TEST_F(SorbDllTest, EscapeQuitsThroughTheQuitScene) {
     const platform::fs::ScopedCurrentDirectory inProgram(platform::fs::ProgramFolder());
-    WriteScript("frame 2 key press VK_ESCAPE\n");
+    Script("frame 2 key press VK_ESCAPE\n");
     EngineLibrary engine;
     ASSERT_TRUE(engine.complete());
     EXPECT_EQ(engine.sorbelMain(0), 0);
@@ -246,7 +200,7 @@ TEST_F(SorbDllTest, MissingPictureIsReportedAfterTheDisplayIsReleased) {
     fs::remove(folder / "data" / "sorb" / "number.bmp");
     const platform::fs::ScopedCurrentDirectory inCopy(folder);
     ASSERT_TRUE(inCopy.ok());
-    WriteScript("frame 100 close\n");  // the run must end by itself long before this
+    Script("frame 100 close\n");  // the run must end by itself long before this
 
     EngineLibrary engine;
     ASSERT_TRUE(engine.complete());

@@ -4,52 +4,22 @@
 // presented after the black screen that loading the night scene presents).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
-
 #include "model/records/ShowRecords.hpp"
-#include "platform/core/Clock.hpp"
 #include "platform/core/Dialog.hpp"
-#include "platform/core/Fs.hpp"
-#include "platform/media/Messages.hpp"
-#include "tests/support/EngineLibrary.hpp"
+#include "tests/support/LibraryRunFixture.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
+namespace probe = lumivar_test::probe;
 
-constexpr int32_t kProbeScene = 8;
-constexpr int32_t kProbePreviousScene = 11;
-constexpr int32_t kProbeFramesInShow = 12;
-
-class ShowEndLibraryTest : public ::testing::TestWithParam<int> {
-  protected:
-    void SetUp() override {
-        platform::input::ResetMessagesForTest();
-        platform::dialog::ClearRecordedForTest();
-        platform::clock::SetVirtual(true);
-        script =
-            fs::temp_directory_path() / ("lumivar_show_end_" + std::to_string(::getpid()) + ".txt");
-    }
-    void TearDown() override {
-        unsetenv("LUMIVAR_INPUT_SCRIPT");
-        platform::input::ResetMessagesForTest();
-        std::error_code ignored;
-        fs::remove(script, ignored);
-    }
-    fs::path script;
-};
+class ShowEndLibraryTest : public lumivar_test::LibraryRunFixture,
+                           public ::testing::WithParamInterface<int> {};
 
 // Esc after `presented` frames of the show: after 47 the show is still on, after 48 the result
 // screen is. The script counts every present, the background load's black screen first.
 TEST_P(ShowEndLibraryTest, EmptyProgrammeEndsInThePredictedFrame) {
     const int presented = GetParam();
-    std::ofstream(script) << "frame " << presented + 1 << " key press VK_ESCAPE\n";
-    setenv("LUMIVAR_INPUT_SCRIPT", script.c_str(), 1);
-    const platform::fs::ScopedCurrentDirectory inProgram(platform::fs::ProgramFolder());
-    ASSERT_TRUE(inProgram.ok());
+    ScriptEscAt(presented + 1);
 
     lumivar_test::EngineLibrary engine;
     ASSERT_TRUE(engine.loaded());
@@ -64,9 +34,9 @@ TEST_P(ShowEndLibraryTest, EmptyProgrammeEndsInThePredictedFrame) {
     request.pEntry = &programme;
     EXPECT_EQ(engine.setProgram(&request), 0);
     EXPECT_EQ(engine.sorbelMain(0), 0);
-    EXPECT_EQ(engine.Probe(kProbeScene), -1);
-    EXPECT_EQ(engine.Probe(kProbePreviousScene), presented >= 48 ? 110 : 100);
-    EXPECT_EQ(engine.Probe(kProbeFramesInShow), presented);
+    EXPECT_EQ(engine.Probe(probe::kScene), -1);
+    EXPECT_EQ(engine.Probe(probe::kPreviousScene), presented >= 48 ? 110 : 100);
+    EXPECT_EQ(engine.Probe(probe::kFramesInShow), presented);
     EXPECT_TRUE(platform::dialog::RecordedForTest().empty());
     engine.Unload();
 }

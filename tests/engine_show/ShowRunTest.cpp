@@ -4,40 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "model/records/ShowRecords.hpp"
-#include "platform/core/Clock.hpp"
 #include "platform/core/Dialog.hpp"
-#include "platform/core/Fs.hpp"
-#include "platform/core/Library.hpp"
-#include "platform/media/Bmp.hpp"
-#include "platform/media/Capture.hpp"
-#include "platform/media/FrameHash.hpp"
-#include "platform/media/Messages.hpp"
-#include "tests/support/EngineLibrary.hpp"
+#include "tests/support/CapturedFrames.hpp"
+#include "tests/support/LibraryRunFixture.hpp"
 #include "tests/support/ShellTrees.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-using lumivar_test::EngineLibrary;
-
-// Probe numbers of the library's test export.
-constexpr int32_t kProbeScene = 8;
-constexpr int32_t kProbePreviousScene = 11;
-constexpr int32_t kProbeBuiltinBuilt = 100;
-constexpr int32_t kProbeStarsAlive = 101;
-constexpr int32_t kProbeShellBursts = 102;
-constexpr int32_t kProbeLaunchesMade = 103;
-constexpr int32_t kProbeSoundsAccepted = 104;
-constexpr int32_t kProbeLaunchTime = 1000;  // + item
-constexpr int32_t kProbeBurstStars = 2000;  // + item
+namespace probe = lumivar_test::probe;
 
 constexpr int32_t kEscFrame = 900;  // long after the result screen opened
 constexpr std::array<uint64_t, 3> kHashedFrames{20, 45, 90};
@@ -90,75 +69,49 @@ struct RunResult {
     int32_t builtinBeforeRun = -1;
 };
 
-class ShowRunTest : public ::testing::Test {
+class ShowRunTest : public lumivar_test::LibraryRunFixture {
   protected:
     void SetUp() override {
-        platform::input::ResetMessagesForTest();
-        platform::dialog::ClearRecordedForTest();
-        platform::clock::SetVirtual(true);
-        scratch = fs::temp_directory_path() / ("lumivar_show_run_" + std::to_string(::getpid()));
-        fs::remove_all(scratch);
-        fs::create_directories(scratch);
-        std::ofstream(scratch / "input.txt") << "frame " << kEscFrame << " key press VK_ESCAPE\n";
-        setenv("LUMIVAR_INPUT_SCRIPT", (scratch / "input.txt").c_str(), 1);
-    }
-    void TearDown() override {
-        unsetenv("LUMIVAR_INPUT_SCRIPT");
-        unsetenv("LUMIVAR_CAPTURE");
-        unsetenv("LUMIVAR_CAPTURE_FRAMES");
-        platform::input::ResetMessagesForTest();
-        std::error_code ignored;
-        fs::remove_all(scratch, ignored);
+        LibraryRunFixture::SetUp();
+        ScriptEscAt(kEscFrame);
     }
 
     // One show in a fresh load of the engine, from virtual time 0.
     RunResult RunShow(ShellProgramme& programme, int run) {
-        const fs::path frames = scratch / ("frames" + std::to_string(run));
-        setenv("LUMIVAR_CAPTURE", frames.c_str(), 1);
-        setenv("LUMIVAR_CAPTURE_FRAMES", "20,45,90", 1);
-        platform::input::ResetMessagesForTest();
-        platform::clock::SetVirtualTime(0);
+        const auto frames =
+            Capture(lumivar_test::FrameList(kHashedFrames), "frames" + std::to_string(run));
         RunResult r;
-        EngineLibrary engine;
-        EXPECT_TRUE(engine.loaded());
-        if (!engine.loaded()) return r;
-        EXPECT_TRUE(engine.complete());
-        if (!engine.complete()) return r;
-        r.builtinBeforeRun = engine.Probe(kProbeBuiltinBuilt);
-        EXPECT_EQ(engine.Run(0, programme.request()), 0);
-        r.scene = engine.Probe(kProbeScene);
-        r.previousScene = engine.Probe(kProbePreviousScene);
-        r.shellBursts = engine.Probe(kProbeShellBursts);
-        r.launchesMade = engine.Probe(kProbeLaunchesMade);
-        r.sounds = engine.Probe(kProbeSoundsAccepted);
-        r.starsAlive = engine.Probe(kProbeStarsAlive);
+        const auto engine = FreshLoad();
+        if (!engine) return r;
+        r.builtinBeforeRun = engine->Probe(probe::kBuiltinBuilt);
+        EXPECT_EQ(engine->Run(0, programme.request()), 0);
+        r.scene = engine->Probe(probe::kScene);
+        r.previousScene = engine->Probe(probe::kPreviousScene);
+        r.shellBursts = engine->Probe(probe::kShellBursts);
+        r.launchesMade = engine->Probe(probe::kLaunchesMade);
+        r.sounds = engine->Probe(probe::kSoundsAccepted);
+        r.starsAlive = engine->Probe(probe::kStarsAlive);
         for (int i = 0; i < 3; ++i) {
-            r.launchTimes[static_cast<size_t>(i)] = engine.Probe(kProbeLaunchTime + i);
-            r.burstStars[static_cast<size_t>(i)] = engine.Probe(kProbeBurstStars + i);
+            r.launchTimes[static_cast<size_t>(i)] = engine->Probe(probe::kLaunchTime + i);
+            r.burstStars[static_cast<size_t>(i)] = engine->Probe(probe::kBurstStars + i);
         }
-        engine.Unload();
+        engine->Unload();
         for (const uint64_t f : kHashedFrames) {
-            auto picture = platform::gdi::LoadBmp8(platform::display::CaptureFilePath(frames, f));
-            EXPECT_TRUE(picture.ok()) << f;
-            if (!picture.ok()) continue;
-            r.hashes.push_back(
-                platform::display::FrameHash(picture.value.view(), picture.value.palette));
+            auto picture = lumivar_test::CapturedFrame(frames, f);
+            if (!picture) continue;
+            r.hashes.push_back(lumivar_test::HashOf(*picture));
             size_t scenery = 0;
-            for (const uint8_t p : picture.value.pixels) {
-                const platform::display::Rgb c = picture.value.palette[p];
+            for (const uint8_t p : picture->pixels) {
+                const platform::display::Rgb c = picture->palette[p];
                 if (p >= 128 && c.r + c.g + c.b > 0) ++scenery;
             }
             r.sceneryPixels.push_back(scenery);
         }
         return r;
     }
-
-    fs::path scratch;
 };
 
 TEST_F(ShowRunTest, ThreeShellsLaunchBurstEndAndRepeatFrameForFrame) {
-    const platform::fs::ScopedCurrentDirectory inProgram(platform::fs::ProgramFolder());
-    ASSERT_TRUE(inProgram.ok());
     auto programme = std::make_unique<ShellProgramme>();
 
     const RunResult first = RunShow(*programme, 0);

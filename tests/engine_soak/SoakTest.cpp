@@ -7,23 +7,15 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "model/records/ShowRecords.hpp"
-#include "platform/core/Clock.hpp"
 #include "platform/core/Dialog.hpp"
-#include "platform/core/Fs.hpp"
-#include "platform/core/Library.hpp"
-#include "platform/media/Bmp.hpp"
 #include "platform/media/Capture.hpp"
-#include "platform/media/FrameHash.hpp"
-#include "platform/media/Messages.hpp"
-#include "tests/support/EngineLibrary.hpp"
+#include "tests/support/CapturedFrames.hpp"
+#include "tests/support/LibraryRunFixture.hpp"
 #include "tests/support/ShellTrees.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -37,6 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using lumivar_test::EngineLibrary;
+namespace probe = lumivar_test::probe;
 
 constexpr int kCycles = 100;
 // Shows before the measuring starts: the first loads fill process-wide caches (fonts, the
@@ -50,8 +43,6 @@ constexpr int kBareLoads = 20;
 constexpr int64_t kHeapSlack = 16 * 1024;
 constexpr int32_t kCloseFrame = 50;
 constexpr std::array<uint64_t, 3> kHashedFrames{10, 30, 49};
-constexpr int32_t kProbeShellBursts = 102;
-constexpr int32_t kProbeLaunchesMade = 103;
 
 // Bytes the program has allocated and not freed.
 int64_t HeapInUse() {
@@ -97,64 +88,38 @@ struct Cycle {
     int32_t bursts = 0;
 };
 
-class EngineSoak : public ::testing::Test {
+class EngineSoak : public lumivar_test::LibraryRunFixture {
   protected:
     void SetUp() override {
-        platform::dialog::ClearRecordedForTest();
-        platform::clock::SetVirtual(true);
-        scratch_ = fs::temp_directory_path() / ("lumivar_soak_" + std::to_string(::getpid()));
-        fs::remove_all(scratch_);
-        fs::create_directories(scratch_);
-        std::ofstream(scratch_ / "input.txt") << "frame " << kCloseFrame << " close\n";
-        setenv("LUMIVAR_INPUT_SCRIPT", (scratch_ / "input.txt").c_str(), 1);
-        setenv("LUMIVAR_CAPTURE", (scratch_ / "frames").c_str(), 1);
-        std::string frames;
-        for (const uint64_t f : kHashedFrames)
-            frames += (frames.empty() ? "" : ",") + std::to_string(f);
-        setenv("LUMIVAR_CAPTURE_FRAMES", frames.c_str(), 1);
-    }
-    void TearDown() override {
-        unsetenv("LUMIVAR_INPUT_SCRIPT");
-        unsetenv("LUMIVAR_CAPTURE");
-        unsetenv("LUMIVAR_CAPTURE_FRAMES");
-        platform::input::ResetMessagesForTest();
-        std::error_code ignored;
-        fs::remove_all(scratch_, ignored);
+        LibraryRunFixture::SetUp();
+        Script("frame " + std::to_string(kCloseFrame) + " close\n");
+        frames_ = Capture(lumivar_test::FrameList(kHashedFrames));
     }
 
     // Load, SetConfiguration, SetProgram, SorbelMain(0), unload; then the captured frames.
     Cycle RunOnce(OneShellShow& show) {
         Cycle cycle;
-        platform::input::ResetMessagesForTest();
-        platform::clock::SetVirtualTime(0);
         {
-            EngineLibrary engine;
-            EXPECT_TRUE(engine.complete());
-            if (!engine.complete()) return cycle;
-            EXPECT_EQ(engine.Run(0, show.request()), 0);
-            cycle.launches = engine.Probe(kProbeLaunchesMade);
-            cycle.bursts = engine.Probe(kProbeShellBursts);
+            const auto engine = FreshLoad();
+            if (!engine) return cycle;
+            EXPECT_EQ(engine->Run(0, show.request()), 0);
+            cycle.launches = engine->Probe(probe::kLaunchesMade);
+            cycle.bursts = engine->Probe(probe::kShellBursts);
         }
         for (const uint64_t f : kHashedFrames) {
-            const fs::path file = platform::display::CaptureFilePath(scratch_ / "frames", f);
-            auto picture = platform::gdi::LoadBmp8(file);
-            EXPECT_TRUE(picture.ok()) << f;
-            if (picture.ok()) {
-                cycle.hashes.push_back(
-                    platform::display::FrameHash(picture.value.view(), picture.value.palette));
+            if (auto picture = lumivar_test::CapturedFrame(frames_, f)) {
+                cycle.hashes.push_back(lumivar_test::HashOf(*picture));
             }
             std::error_code ignored;
-            fs::remove(file, ignored);
+            fs::remove(platform::display::CaptureFilePath(frames_, f), ignored);
         }
         return cycle;
     }
 
-    fs::path scratch_;
+    fs::path frames_;
 };
 
 TEST_F(EngineSoak, HundredShowsKeepHeapAndDescriptorsFlatAndDrawTheSameFrames) {
-    const platform::fs::ScopedCurrentDirectory inProgram(platform::fs::ProgramFolder());
-    ASSERT_TRUE(inProgram.ok());
     OneShellShow show;
 
     const Cycle first = RunOnce(show);

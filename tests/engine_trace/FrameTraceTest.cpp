@@ -4,48 +4,24 @@
 // leaves the show as it is.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "model/records/ShowRecords.hpp"
+#include "platform/core/Dialog.hpp"
 #include "platform/media/Input.hpp"
-#include "tests/support/EngineLibrary.hpp"
+#include "tests/support/FrameTrace.hpp"
+#include "tests/support/LibraryRunFixture.hpp"
 
 namespace {
 
 using lumivar_test::EngineLibrary;
 using lumivar_test::LibraryRunFixture;
+using lumivar_test::ReadTrace;
+using lumivar_test::TraceLine;
 
-constexpr int32_t kProbeScene = 8;
-constexpr int32_t kProbeFramesInShow = 12;
-
-using TraceLine = std::map<std::string, long long>;
-
-std::vector<TraceLine> ReadTrace(const std::filesystem::path& file) {
-    std::vector<TraceLine> lines;
-    std::ifstream in(file);
-    std::string text;
-    while (std::getline(in, text)) {
-        TraceLine fields;
-        std::istringstream words(text);
-        std::string word;
-        while (words >> word) {
-            const size_t eq = word.find('=');
-            if (eq == std::string::npos) {
-                ADD_FAILURE() << "not key=value: " << word;
-                continue;
-            }
-            fields[word.substr(0, eq)] = std::stoll(word.substr(eq + 1));
-        }
-        lines.push_back(std::move(fields));
-    }
-    return lines;
-}
+namespace probe = lumivar_test::probe;
 
 // The first line at or after `from` whose `key` has `value`; lines.size() when none has.
 size_t FirstWith(const std::vector<TraceLine>& lines, const std::string& key, long long value,
@@ -65,11 +41,9 @@ class FrameTraceTest : public LibraryRunFixture {
         LibraryRunFixture::SetUp();
     }
     void TearDown() override {
-        unsetenv("LUMIVAR_TRACE");
         platform::input::ReleaseAllKeys();
         LibraryRunFixture::TearDown();
     }
-    void Trace(const std::filesystem::path& file) { setenv("LUMIVAR_TRACE", file.c_str(), 1); }
 
     // A programme without launches: it ends by the show-end rule alone (FrameNum 15 of the
     // settings file, no music track, so after 2 s and 15 more frames).
@@ -90,10 +64,10 @@ TEST_F(FrameTraceTest, PanelOpensInTheFrameTheShowEndRuleGives) {
     EngineLibrary engine;
     ASSERT_TRUE(engine.complete());
     EXPECT_EQ(engine.Run(0, &request), 0);
-    EXPECT_EQ(engine.Probe(kProbeScene), -1);
+    EXPECT_EQ(engine.Probe(probe::kScene), -1);
 
     const std::vector<TraceLine> lines = ReadTrace(trace);
-    ASSERT_EQ(lines.size(), static_cast<size_t>(engine.Probe(kProbeFramesInShow)));
+    ASSERT_EQ(lines.size(), static_cast<size_t>(engine.Probe(probe::kFramesInShow)));
     for (const char* key : {"frame", "showFrame", "ms", "scene", "prev", "sceneFrames", "sceneMs",
                             "showEnded", "runMode", "showKind", "sky", "background", "FrameNum",
                             "stars", "launches", "bursts", "panelMode", "entry", "saverIndex"}) {
@@ -172,8 +146,8 @@ TEST_F(FrameTraceTest, UnwritableTraceLeavesTheShowAsItIs) {
     EngineLibrary engine;
     ASSERT_TRUE(engine.complete());
     EXPECT_EQ(engine.Run(0, &request), 0);
-    EXPECT_EQ(engine.Probe(kProbeScene), -1);
-    EXPECT_EQ(engine.Probe(kProbeFramesInShow), 120);
+    EXPECT_EQ(engine.Probe(probe::kScene), -1);
+    EXPECT_EQ(engine.Probe(probe::kFramesInShow), 120);
     EXPECT_FALSE(std::filesystem::exists(scratch / "no such folder"));
     EXPECT_TRUE(platform::dialog::RecordedForTest().empty());
 }

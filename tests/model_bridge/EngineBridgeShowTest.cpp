@@ -1,12 +1,10 @@
 // Launch operations through the real engine library, loaded by the bridge from the program folder
 // and run headless under the virtual clock with a scripted Esc; and without the engine at all.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,7 +13,6 @@
 #include "model/programmes/Program.hpp"
 #include "model/programmes/ProgramSorbel.hpp"
 #include "model/user/UserFolders.hpp"
-#include "platform/core/Clock.hpp"
 #include "platform/core/Dialog.hpp"
 #include "platform/core/Fs.hpp"
 #include "platform/core/Library.hpp"
@@ -23,7 +20,8 @@
 #include "platform/media/Messages.hpp"
 #include "tests/model_bridge/BridgeFixtures.hpp"
 #include "tests/support/EngineLibrary.hpp"
-#include "tests/support/FreshRun.hpp"
+#include "tests/support/EngineProbes.hpp"
+#include "tests/support/ScriptedRun.hpp"
 
 namespace {
 
@@ -39,12 +37,7 @@ using model::TTamaType;
 using platform::library::Library;
 namespace bridge = model::bridge;
 
-// Probe numbers of the engine's test export.
-constexpr int32_t kProbeScene = 8;
-constexpr int32_t kProbePreviousScene = 11;
-constexpr int32_t kProbeStarsAlive = 101;
-constexpr int32_t kProbeShellBursts = 102;
-constexpr int32_t kProbeLaunchesMade = 103;
+namespace probe = lumivar_test::probe;
 
 // What the engine left behind, read before it is unloaded.
 struct AfterShow {
@@ -92,13 +85,10 @@ std::unique_ptr<TSorbelTama> RoundShell(const std::string& name) {
     return shell;
 }
 
-class EngineBridgeShowTest : public ::testing::Test {
+class EngineBridgeShowTest : public lumivar_test::ScriptedRunFixture {
   protected:
     void SetUp() override {
-        lumivar_test::StartFreshRun();
-        scratch = fs::temp_directory_path() / ("lumivar_bridge_" + std::to_string(::getpid()));
-        fs::remove_all(scratch);
-        fs::create_directories(scratch);
+        ScriptedRunFixture::SetUp();
         model::UserName = "花子";
         bridge::SetShowQualities({1, 2});
         bridge::SetAfterShowHookForTest(
@@ -108,26 +98,18 @@ class EngineBridgeShowTest : public ::testing::Test {
         bridge::SetAfterShowHookForTest({});
         bridge::SetShowQualities({});
         model::UserName.clear();
-        unsetenv("LUMIVAR_INPUT_SCRIPT");
-        platform::input::ResetMessagesForTest();
-        std::error_code ignored;
-        fs::remove_all(scratch, ignored);
-    }
-
-    void ScriptEscAt(int frame) {
-        std::ofstream(scratch / "input.txt") << "frame " << frame << " key press VK_ESCAPE\n";
-        setenv("LUMIVAR_INPUT_SCRIPT", (scratch / "input.txt").c_str(), 1);
+        ScriptedRunFixture::TearDown();
     }
 
     void Read(const ShowRequest& request, const Library& engine) {
-        auto probe = lumivar_test::EngineLibrary::ProbeOf(engine);
-        ASSERT_NE(probe, nullptr);
+        auto read = lumivar_test::EngineLibrary::ProbeOf(engine);
+        ASSERT_NE(read, nullptr);
         after.seen = true;
-        after.scene = probe(kProbeScene);
-        after.previousScene = probe(kProbePreviousScene);
-        after.starsAlive = probe(kProbeStarsAlive);
-        after.shellBursts = probe(kProbeShellBursts);
-        after.launchesMade = probe(kProbeLaunchesMade);
+        after.scene = read(probe::kScene);
+        after.previousScene = read(probe::kPreviousScene);
+        after.starsAlive = read(probe::kStarsAlive);
+        after.shellBursts = read(probe::kShellBursts);
+        after.launchesMade = read(probe::kLaunchesMade);
         after.kind = request.kind;
         after.currentDirectory = fs::current_path();
         ASSERT_EQ(request.numberEntry, 1);
@@ -152,7 +134,6 @@ class EngineBridgeShowTest : public ::testing::Test {
         }
     }
 
-    fs::path scratch;
     AfterShow after;
 };
 

@@ -2,11 +2,9 @@
 // call it, unload. Runs headless under the virtual clock on the generated pictures and checks the
 // captured frames of each step, the sequence's length, and that the call leaves nothing behind.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -18,6 +16,7 @@
 #include "platform/media/Messages.hpp"
 #include "platform/media/Window.hpp"
 #include "tests/support/EngineLibrary.hpp"
+#include "tests/support/ScriptedRun.hpp"
 
 namespace {
 
@@ -52,47 +51,24 @@ struct RunResult {
     uint32_t elapsedMs = 0;
 };
 
-class OpeningDemoTest : public ::testing::Test {
+class OpeningDemoTest : public lumivar_test::ScriptedRunFixture {
   protected:
     void SetUp() override {
-        input::ResetMessagesForTest();
-        platform::clock::SetVirtual(true);
-        scratch = fs::temp_directory_path() /
-                  ("lumivar_opening_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(scratch);
-        fs::create_directories(scratch);
+        ScriptedRunFixture::SetUp();
         const fs::path pictures = platform::fs::ProgramFolder() / "Opening";
         logo = Load(pictures / "VELMARABMP.bmp");
         picture = Load(pictures / "OPENINGBMP.bmp");
         title = Load(pictures / "TITLEBMP.bmp");
     }
     void TearDown() override {
-        unsetenv("LUMIVAR_INPUT_SCRIPT");
-        unsetenv("LUMIVAR_CAPTURE");
-        unsetenv("LUMIVAR_CAPTURE_FRAMES");
         if (programDir) setenv("LUMIVAR_PROGRAM_DIR", programDir->c_str(), 1);
-        input::ResetMessagesForTest();
-        std::error_code ignored;
-        fs::remove_all(scratch, ignored);
+        ScriptedRunFixture::TearDown();
     }
 
     static Bitmap8 Load(const fs::path& path) {
         auto loaded = platform::gdi::LoadBmp8(path);
         EXPECT_TRUE(loaded.ok()) << path;
         return loaded.value;
-    }
-
-    void Script(const std::string& text) {
-        const fs::path file = scratch / "input.txt";
-        std::ofstream(file) << text;
-        setenv("LUMIVAR_INPUT_SCRIPT", file.c_str(), 1);
-    }
-
-    // Frames of the next run go to scratch/<folder>.
-    void Capture(const std::string& folder, const std::string& frames) {
-        setenv("LUMIVAR_CAPTURE", (scratch / folder).c_str(), 1);
-        setenv("LUMIVAR_CAPTURE_FRAMES", frames.c_str(), 1);
     }
 
     std::optional<Bitmap8> Frame(const std::string& folder, uint64_t frame) {
@@ -133,7 +109,6 @@ class OpeningDemoTest : public ::testing::Test {
         }
     }
 
-    fs::path scratch;
     Bitmap8 logo, picture, title;
     std::optional<std::string> programDir;
 };
@@ -149,7 +124,7 @@ TEST_F(OpeningDemoTest, OnlyTheDemoIsExportedAndOrdinalOneIsIt) {
 
 // The whole sequence, step by step, and its exact length on the virtual clock.
 TEST_F(OpeningDemoTest, PlaysLogoPictureAndTitleThenReturns) {
-    Capture("frames", "1,51,101,201,206,211,339,340");
+    Capture("1,51,101,201,206,211,339,340");
     const RunResult run = LoadAndCall();
     EXPECT_EQ(run.result, 0);
     EXPECT_EQ(run.elapsedMs, kSequenceMs);
@@ -219,7 +194,7 @@ TEST_F(OpeningDemoTest, OnlyTheCloseBoxEndsItEarly) {
         "frame 150 key press VK_RETURN\n"
         "frame 150 mouse down right 10 10\n"
         "frame 150 mouse up right 10 10\n");
-    Capture("keys", "339,340");
+    Capture("339,340", "keys");
     const Library library = Library::Load("Opening.dll");
     ASSERT_TRUE(library.loaded());
     RunResult run = Call(library);
@@ -230,7 +205,7 @@ TEST_F(OpeningDemoTest, OnlyTheCloseBoxEndsItEarly) {
 
     // The close box during the logo: the window closes once the logo step is done.
     Script("frame 50 close\n");
-    Capture("closed", "101,102");
+    Capture("101,102", "closed");
     run = Call(library);
     EXPECT_EQ(run.result, 0);
     EXPECT_EQ(run.elapsedMs, 500u);
@@ -239,7 +214,7 @@ TEST_F(OpeningDemoTest, OnlyTheCloseBoxEndsItEarly) {
 
     // Everything was released: a further call of the same load plays the whole sequence again.
     unsetenv("LUMIVAR_INPUT_SCRIPT");
-    Capture("again", "211,339,340");
+    Capture("211,339,340", "again");
     run = Call(library);
     EXPECT_EQ(run.result, 0);
     EXPECT_EQ(run.elapsedMs, kSequenceMs);
@@ -253,12 +228,12 @@ TEST_F(OpeningDemoTest, OnlyTheCloseBoxEndsItEarly) {
 // The cells come in the same order after every load; within one load the orders go on.
 TEST_F(OpeningDemoTest, EveryLoadStartsFromTheSameOrder) {
     Script("frame 51 close\n");  // the logo is all these runs need
-    Capture("first", "51");
+    Capture("51", "first");
     ASSERT_EQ(LoadAndCall().result, 0);
-    Capture("second", "51");
+    Capture("51", "second");
     const Library library = Library::Load("Opening.dll");
     ASSERT_EQ(Call(library).result, 0);
-    Capture("third", "51");
+    Capture("51", "third");
     ASSERT_EQ(Call(library).result, 0);
 
     const auto first = Frame("first", kLogoHalf);
@@ -276,7 +251,7 @@ TEST_F(OpeningDemoTest, MissingPicturesLeaveTheStepsBlack) {
     fs::copy_file(platform::fs::ProgramFolder() / "Opening.so", program / "Opening.so");
     programDir = platform::fs::ProgramFolder().string();
     setenv("LUMIVAR_PROGRAM_DIR", program.c_str(), 1);
-    Capture("frames", "101,339");
+    Capture("101,339");
     const RunResult run = LoadAndCall();
     EXPECT_EQ(run.result, 0);
     EXPECT_EQ(run.elapsedMs, kSequenceMs);
@@ -290,7 +265,7 @@ TEST_F(OpeningDemoTest, MissingPicturesLeaveTheStepsBlack) {
 // The engine's run mode 1 plays this library through its ordinal and returns 1 when it is done.
 TEST_F(OpeningDemoTest, EngineRunModeOnePlaysIt) {
     Script("frame 2 close\n");
-    Capture("engine", "101,102");
+    Capture("101,102", "engine");
     const lumivar_test::EngineLibrary engine;
     ASSERT_NE(engine.sorbelMain, nullptr);
     const uint32_t start = platform::clock::Milliseconds();

@@ -13,6 +13,7 @@
 #include "screens/programmewarehouse/ProgrammeWarehouse.hpp"
 #include "tests/screens_programmeworkshop/ProgrammeFixture.hpp"
 #include "tests/support/EngineLibrary.hpp"
+#include "tests/support/EngineProbes.hpp"
 
 namespace {
 
@@ -20,10 +21,7 @@ namespace fs = std::filesystem;
 using programme_test::ProgrammeTest;
 using screens::TFormB1;
 
-// Probe numbers of the engine's test export.
-constexpr int32_t kProbeScene = 8;
-constexpr int32_t kProbePreviousScene = 11;
-constexpr int32_t kProbeShellBursts = 102;
+namespace probe = lumivar_test::probe;
 constexpr int32_t kResultScene = 110;
 
 class ProgrammeLaunchTest : public ProgrammeTest {
@@ -39,7 +37,7 @@ class ProgrammeLaunchTest : public ProgrammeTest {
         setenv("LUMIVAR_INPUT_SCRIPT", script.c_str(), 1);
         model::bridge::SetAfterShowHookForTest(
             [this](const ShowRequest& request, const platform::library::Library& engine) {
-                auto probe = lumivar_test::EngineLibrary::ProbeOf(engine);
+                auto read = lumivar_test::EngineLibrary::ProbeOf(engine);
                 Shown seen;
                 seen.kind = request.kind;
                 if (request.numberEntry > 0) {
@@ -49,10 +47,10 @@ class ProgrammeLaunchTest : public ProgrammeTest {
                         seen.launchX.push_back(entry.pLaunch[i].x);
                     }
                 }
-                if (probe != nullptr) {
-                    seen.scene = probe(kProbeScene);
-                    seen.previousScene = probe(kProbePreviousScene);
-                    seen.bursts = probe(kProbeShellBursts);
+                if (read != nullptr) {
+                    seen.scene = read(probe::kScene);
+                    seen.previousScene = read(probe::kPreviousScene);
+                    seen.bursts = read(probe::kShellBursts);
                 }
                 for (QWidget* window : watched) seen.visible.push_back(window->isVisible());
                 shows.push_back(seen);

@@ -25,18 +25,14 @@
 #include "screens/warehouses/StarWarehouseForm.hpp"
 #include "tests/screens_setpieceworkshop/SetPieceFixture.hpp"
 #include "tests/support/EngineLibrary.hpp"
+#include "tests/support/EngineProbes.hpp"
 
 namespace {
 
 using namespace setpiece_test;
 using screens::FormShikake;
 
-// The engine's test probes of the set-piece show.
-constexpr int32_t kProbeSetPieceShow = 106;
-constexpr int32_t kProbeSetPieceSlots = 107;
-constexpr int32_t kProbeSetPiecesFinished = 108;
-constexpr int32_t kProbeVerticesDone = 109;
-constexpr int32_t kProbeSparks = 110;
+namespace probe = lumivar_test::probe;
 
 class FormShikakeTest : public SetPieceFolderTest {
   protected:
@@ -54,21 +50,22 @@ class FormShikakeTest : public SetPieceFolderTest {
         script = program_ / "input.txt";
         std::ofstream(script) << "frame 600 key press VK_ESCAPE\n";
         setenv("LUMIVAR_INPUT_SCRIPT", script.c_str(), 1);
-        model::bridge::SetAfterShowHookForTest([this](const ShowRequest& request,
-                                                      const platform::library::Library& engine) {
-            auto probe = lumivar_test::EngineLibrary::ProbeOf(engine);
-            Shown seen;
-            seen.kind = request.kind;
-            const char* title = request.pEntry[0].title;
-            seen.title = title != nullptr ? platform::text::ToUtf8(title) : "";
-            for (const int32_t what : {kProbeSetPieceShow, kProbeSetPieceSlots,
-                                       kProbeSetPiecesFinished, kProbeVerticesDone, kProbeSparks}) {
-                seen.probes.push_back(probe != nullptr ? probe(what) : -1);
-            }
-            seen.workshopVisible = FormShikake && FormShikake->isVisible();
-            seen.hubVisible = hub->isVisible();
-            shows.push_back(seen);
-        });
+        model::bridge::SetAfterShowHookForTest(
+            [this](const ShowRequest& request, const platform::library::Library& engine) {
+                auto read = lumivar_test::EngineLibrary::ProbeOf(engine);
+                Shown seen;
+                seen.kind = request.kind;
+                const char* title = request.pEntry[0].title;
+                seen.title = title != nullptr ? platform::text::ToUtf8(title) : "";
+                for (const int32_t what :
+                     {probe::kSetPieceShow, probe::kSetPieceSlots, probe::kSetPiecesFinished,
+                      probe::kSetPieceVerticesDone, probe::kSetPieceSparks}) {
+                    seen.probes.push_back(read != nullptr ? read(what) : -1);
+                }
+                seen.workshopVisible = FormShikake && FormShikake->isVisible();
+                seen.hubVisible = hub->isVisible();
+                shows.push_back(seen);
+            });
     }
     void TearDown() override {
         model::bridge::SetAfterShowHookForTest({});

@@ -2,11 +2,11 @@
 // clock: the single-shell menu hands over to free composing, a composed shell goes up over the
 // show scene, a click and the back button return to the menu, and the menu hands over to the
 // imitation test, whose first question sends up its model.
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "tests/support/EngineLibrary.hpp"
+#include "tests/support/FrameTrace.hpp"
+#include "tests/support/LibraryRunFixture.hpp"
 
 namespace showscreens::test {
 namespace {
@@ -17,23 +17,12 @@ struct Traced {
     int32_t frame = 0, scene = 0, stars = 0;
 };
 
-// Field `name` of a trace line (0 when it is missing).
-int32_t Field(const std::string& line, const std::string& name) {
-    const std::string key = name + "=";
-    size_t at = 0;
-    if (line.rfind(key, 0) != 0) {
-        at = line.find(" " + key);
-        if (at == std::string::npos) return 0;
-        ++at;
-    }
-    return std::atoi(line.c_str() + at + key.size());
-}
-
 std::vector<Traced> ReadFrames(const std::filesystem::path& file) {
     std::vector<Traced> frames;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-        frames.push_back({Field(line, "frame"), Field(line, "scene"), Field(line, "stars")});
+    for (const TraceLine& line : ReadTrace(file)) {
+        frames.push_back({static_cast<int32_t>(FieldOf(line, "frame")),
+                          static_cast<int32_t>(FieldOf(line, "scene")),
+                          static_cast<int32_t>(FieldOf(line, "stars"))});
     }
     return frames;
 }
@@ -63,7 +52,7 @@ TEST_F(ComposeLibraryTest, TheMenuHandsOverToBothGamesAndComposedShellsGoUp) {
     script += "frame 520 close\n";
     Script(script);
     const std::filesystem::path trace = scratch / "trace.txt";
-    setenv("LUMIVAR_TRACE", trace.c_str(), 1);
+    Trace(trace);
     {
         EngineLibrary engine;
         ASSERT_TRUE(engine.complete());

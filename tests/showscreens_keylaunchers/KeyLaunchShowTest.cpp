@@ -3,11 +3,12 @@
 // sends up its letter shell, and nothing launches before a key.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <map>
-#include <sstream>
+#include <filesystem>
+#include <string>
+#include <vector>
 
-#include "tests/support/EngineLibrary.hpp"
+#include "tests/support/FrameTrace.hpp"
+#include "tests/support/LibraryRunFixture.hpp"
 #include "tests/support/ShowProgrammes.hpp"
 
 namespace showscreens::test {
@@ -15,32 +16,8 @@ namespace {
 
 using namespace lumivar_test;
 
-// One frame's fields of the trace.
-using TraceLine = std::map<std::string, int32_t>;
-
-std::vector<TraceLine> ReadTrace(const std::filesystem::path& file) {
-    std::vector<TraceLine> lines;
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
-        TraceLine fields;
-        std::istringstream words(line);
-        std::string w;
-        while (words >> w) {
-            const size_t eq = w.find('=');
-            if (eq != std::string::npos) fields[w.substr(0, eq)] = std::atoi(w.c_str() + eq + 1);
-        }
-        lines.push_back(fields);
-    }
-    return lines;
-}
-
 class KeyLaunchShowTest : public LibraryRunFixture {
   protected:
-    void TearDown() override {
-        unsetenv("LUMIVAR_TRACE");
-        LibraryRunFixture::TearDown();
-    }
     std::vector<TraceLine> Run(int32_t body, const std::string& key) {
         ShowProgrammes::EntrySpec spec;
         spec.shells = 4;
@@ -48,7 +25,7 @@ class KeyLaunchShowTest : public LibraryRunFixture {
         ShowProgrammes show(12, {spec});
         Script("frame 20 key press " + key + "\nframe 40 close\n");
         const std::filesystem::path trace = scratch / "trace.txt";
-        setenv("LUMIVAR_TRACE", trace.c_str(), 1);
+        Trace(trace);
         EngineLibrary engine;
         EXPECT_TRUE(engine.complete());
         (void)engine.Run(0, show.request());
@@ -59,7 +36,7 @@ class KeyLaunchShowTest : public LibraryRunFixture {
     static int32_t FirstWith(const std::vector<TraceLine>& t, const char* field) {
         for (const TraceLine& l : t) {
             const auto it = l.find(field);
-            if (it != l.end() && it->second > 0) return l.at("frame");
+            if (it != l.end() && it->second > 0) return static_cast<int32_t>(l.at("frame"));
         }
         return -1;
     }

@@ -1,7 +1,7 @@
 // Run modes 8-12 through the real engine library, as SorbelMain maps them: each opens the
 // key-launch menus under a key-mode manager; run mode 8 is the key-launch show kind with at least
 // fireworks quality 1 and keeps its run mode; 9-12 are free shows and return 0.
-#include "tests/support/EngineLibrary.hpp"
+#include "tests/support/LibraryRunFixture.hpp"
 
 namespace showscreens::test {
 namespace {
@@ -9,9 +9,6 @@ namespace {
 using namespace lumivar_test;
 
 using KeyModesLibraryTest = LibraryRunFixture;
-
-constexpr int32_t kFireworksQuality = 1;
-constexpr int32_t kKeyManagersMade = 3700;
 
 TEST_F(KeyModesLibraryTest, RunModesEightToTwelveOpenTheKeyMenus) {
     struct Case {
@@ -24,12 +21,12 @@ TEST_F(KeyModesLibraryTest, RunModesEightToTwelveOpenTheKeyMenus) {
         ASSERT_TRUE(engine.complete());
         EXPECT_EQ(engine.Run(c.runMode, nullptr), c.returned) << c.runMode;
         EXPECT_EQ(engine.Probe(probe::kShowKind), c.showKind) << c.runMode;
-        EXPECT_EQ(engine.Probe(kKeyManagersMade), 1) << c.runMode;
+        EXPECT_EQ(engine.Probe(probe::kKeyManagersMade), 1) << c.runMode;
         EXPECT_EQ(engine.Probe(probe::kPreviousScene), 1024) << c.runMode;
         EXPECT_EQ(engine.Probe(probe::kScene), -1) << c.runMode;
         EXPECT_EQ(engine.Probe(probe::kLoadError), 0) << c.runMode;
         if (c.runMode == 8) {
-            EXPECT_EQ(engine.Probe(kFireworksQuality), 1);
+            EXPECT_EQ(engine.Probe(probe::kFireworksQuality), 1);
         }
     }
 }

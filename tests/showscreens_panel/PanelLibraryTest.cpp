@@ -6,7 +6,7 @@
 #include "platform/media/Bmp.hpp"
 #include "platform/media/Capture.hpp"
 #include "showscreens/panel/PanelLayout.hpp"
-#include "tests/support/EngineLibrary.hpp"
+#include "tests/support/LibraryRunFixture.hpp"
 #include "tests/support/ShowProgrammes.hpp"
 
 namespace showscreens::test {

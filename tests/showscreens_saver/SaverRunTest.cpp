@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/support/EngineLibrary.hpp"
+#include "tests/support/LibraryRunFixture.hpp"
 #include "tests/support/ShowProgrammes.hpp"
 
 namespace showscreens::test {
@@ -18,7 +18,7 @@ TEST_F(SaverRunTest, RunModeEighteenRotatesSpellsAndLoopsUntilAKey) {
     // The first mouse movement only tells where the cursor rests; a key closes the saver.
     Script("frame 5 mouse move 100 100\nframe 600 mouse move 100 100\nframe 700 key press A\n");
     const std::filesystem::path trace = scratch / "trace.txt";
-    setenv("LUMIVAR_TRACE", trace.c_str(), 1);
+    Trace(trace);
     EngineLibrary engine;
     ASSERT_TRUE(engine.complete());
     EXPECT_EQ(engine.Run(18, programme.request()), 18);

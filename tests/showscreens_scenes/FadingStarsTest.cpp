@@ -8,7 +8,8 @@
 
 #include "platform/media/Bmp.hpp"
 #include "platform/media/Capture.hpp"
-#include "tests/support/EngineLibrary.hpp"
+#include "tests/support/CapturedFrames.hpp"
+#include "tests/support/LibraryRunFixture.hpp"
 
 namespace showscreens::test {
 namespace {
@@ -87,9 +88,7 @@ TEST_F(FadingStarsTest, StarsFadeIntoTheScenesOwnSkyAndKeepTheirInks) {
     };
     for (const Scene& s : scenes) {
         Script(s.script);
-        std::string list;
-        for (const int f : s.frames) list += (list.empty() ? "" : ",") + std::to_string(f);
-        Capture(list);
+        Capture(FrameList(s.frames));
         {
             EngineLibrary engine;
             ASSERT_TRUE(engine.complete());

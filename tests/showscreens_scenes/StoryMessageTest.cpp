@@ -2,7 +2,7 @@
 // colours faded in steps of level / 8, the white fade, and the engine closing by itself.
 #include <utility>
 
-#include "tests/support/EngineLibrary.hpp"
+#include "tests/support/LibraryRunFixture.hpp"
 #include "tests/support/ScreensFixture.hpp"
 
 namespace showscreens::test {

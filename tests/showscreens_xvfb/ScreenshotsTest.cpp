@@ -17,7 +17,7 @@
 #include "platform/media/Capture.hpp"
 #include "platform/media/Input.hpp"
 #include "platform/media/Window.hpp"
-#include "tests/support/EngineLibrary.hpp"
+#include "tests/support/LibraryRunFixture.hpp"
 #include "tests/support/ShowProgrammes.hpp"
 
 namespace showscreens::test {

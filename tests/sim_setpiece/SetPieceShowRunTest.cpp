@@ -3,48 +3,27 @@
 // engine reads it when the launcher starts, burns it along its fuse into its stars, and the show
 // ends by itself once it has burnt out. A graph of another version ends the run with its message.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/records/ShowRecords.hpp"
-#include "platform/core/Clock.hpp"
 #include "platform/core/Dialog.hpp"
 #include "platform/core/Fs.hpp"
-#include "platform/core/Library.hpp"
 #include "platform/media/Bmp.hpp"
-#include "platform/media/Capture.hpp"
-#include "platform/media/FrameHash.hpp"
-#include "platform/media/Messages.hpp"
-#include "tests/support/EngineLibrary.hpp"
-#include "tests/support/FreshRun.hpp"
+#include "tests/support/CapturedFrames.hpp"
+#include "tests/support/LibraryRunFixture.hpp"
 #include "tests/support/SetPieceGraph.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-using lumivar_test::EngineLibrary;
+namespace probe = lumivar_test::probe;
 using GraphBytes = lumivar_test::Bytes;
-
-// Probe numbers of the library's test export.
-constexpr int32_t kProbeScene = 8;
-constexpr int32_t kProbeLoadError = 10;
-constexpr int32_t kProbePreviousScene = 11;
-constexpr int32_t kProbeShellBursts = 102;
-constexpr int32_t kProbeSetPieceShow = 106;
-constexpr int32_t kProbeSetPieceSlots = 107;
-constexpr int32_t kProbeSetPiecesFinished = 108;
-constexpr int32_t kProbeVerticesDone = 109;
-constexpr int32_t kProbeFuseSparks = 110;
-constexpr int32_t kProbeSetPieceStars = 111;
 
 constexpr int32_t kEscFrame = 900;  // long after the result screen opened
 
@@ -103,60 +82,36 @@ struct Probes {
             slots = 0, finished = 0, verticesDone = 0, sparks = 0, stars = 0;
 };
 
-class SetPieceShowRunTest : public ::testing::Test {
+class SetPieceShowRunTest : public lumivar_test::LibraryRunFixture {
   protected:
     void SetUp() override {
-        lumivar_test::StartFreshRun();
-        scratch =
-            fs::temp_directory_path() / ("lumivar_setpiece_run_" + std::to_string(::getpid()));
-        fs::remove_all(scratch);
-        fs::create_directories(scratch);
-        std::ofstream(scratch / "input.txt") << "frame " << kEscFrame << " key press VK_ESCAPE\n";
-        setenv("LUMIVAR_INPUT_SCRIPT", (scratch / "input.txt").c_str(), 1);
+        LibraryRunFixture::SetUp();
+        ScriptEscAt(kEscFrame);
         // A copy of the program folder's engine data, where this test's set-piece file goes.
-        program = scratch / "program";
-        const fs::path original = platform::fs::ProgramFolder();
-        fs::create_directories(program / "data");
-        fs::copy(original / "sys", program / "sys", fs::copy_options::recursive);
-        fs::copy(original / "data" / "sorb", program / "data" / "sorb",
-                 fs::copy_options::recursive);
-    }
-    void TearDown() override {
-        unsetenv("LUMIVAR_INPUT_SCRIPT");
-        unsetenv("LUMIVAR_CAPTURE");
-        unsetenv("LUMIVAR_CAPTURE_FRAMES");
-        platform::input::ResetMessagesForTest();
-        std::error_code ignored;
-        fs::remove_all(scratch, ignored);
+        program = CopyOfEngineData();
     }
 
     Probes Run(SetPieceProgramme& programme) {
-        platform::input::ResetMessagesForTest();
-        platform::clock::SetVirtualTime(0);
         const platform::fs::ScopedCurrentDirectory inProgram(program);
         EXPECT_TRUE(inProgram.ok());
         Probes p;
-        EngineLibrary engine;
-        EXPECT_TRUE(engine.loaded());
-        if (!engine.loaded()) return p;
-        EXPECT_TRUE(engine.complete());
-        if (!engine.complete()) return p;
-        EXPECT_EQ(engine.Run(0, programme.request()), 0);
-        p.scene = engine.Probe(kProbeScene);
-        p.previousScene = engine.Probe(kProbePreviousScene);
-        p.loadError = engine.Probe(kProbeLoadError);
-        p.shellBursts = engine.Probe(kProbeShellBursts);
-        p.setPieceShow = engine.Probe(kProbeSetPieceShow);
-        p.slots = engine.Probe(kProbeSetPieceSlots);
-        p.finished = engine.Probe(kProbeSetPiecesFinished);
-        p.verticesDone = engine.Probe(kProbeVerticesDone);
-        p.sparks = engine.Probe(kProbeFuseSparks);
-        p.stars = engine.Probe(kProbeSetPieceStars);
-        engine.Unload();
+        const auto engine = FreshLoad();
+        if (!engine) return p;
+        EXPECT_EQ(engine->Run(0, programme.request()), 0);
+        p.scene = engine->Probe(probe::kScene);
+        p.previousScene = engine->Probe(probe::kPreviousScene);
+        p.loadError = engine->Probe(probe::kLoadError);
+        p.shellBursts = engine->Probe(probe::kShellBursts);
+        p.setPieceShow = engine->Probe(probe::kSetPieceShow);
+        p.slots = engine->Probe(probe::kSetPieceSlots);
+        p.finished = engine->Probe(probe::kSetPiecesFinished);
+        p.verticesDone = engine->Probe(probe::kSetPieceVerticesDone);
+        p.sparks = engine->Probe(probe::kSetPieceSparks);
+        p.stars = engine->Probe(probe::kSetPieceStars);
+        engine->Unload();
         return p;
     }
 
-    fs::path scratch;
     fs::path program;
 };
 
@@ -236,23 +191,17 @@ Difference Compare(const platform::gdi::Bitmap8& a, const platform::gdi::Bitmap8
 
 class SetPieceDrawingRunTest : public SetPieceShowRunTest {
   protected:
-    Frames Capture(SetPieceProgramme& programme, const std::string& name) {
-        const fs::path folder = scratch / name;
-        std::string list;
-        for (const uint64_t f : kSparkFrames) list += (list.empty() ? "" : ",") + std::to_string(f);
-        setenv("LUMIVAR_CAPTURE", folder.c_str(), 1);
-        setenv("LUMIVAR_CAPTURE_FRAMES", list.c_str(), 1);
+    Frames RunCaptured(SetPieceProgramme& programme, const std::string& name) {
+        const fs::path folder = Capture(lumivar_test::FrameList(kSparkFrames), name);
         const Probes p = Run(programme);
         EXPECT_EQ(p.loadError, 0);
         EXPECT_EQ(p.verticesDone, 3);
         Frames frames;
         for (const uint64_t f : kSparkFrames) {
-            auto picture = platform::gdi::LoadBmp8(platform::display::CaptureFilePath(folder, f));
-            EXPECT_TRUE(picture.ok()) << f;
-            if (!picture.ok()) continue;
-            frames.hashes.push_back(
-                platform::display::FrameHash(picture.value.view(), picture.value.palette));
-            frames.pictures.push_back(std::move(picture.value));
+            auto picture = lumivar_test::CapturedFrame(folder, f);
+            if (!picture) continue;
+            frames.hashes.push_back(lumivar_test::HashOf(*picture));
+            frames.pictures.push_back(std::move(*picture));
         }
         return frames;
     }
@@ -281,9 +230,9 @@ TEST_F(SetPieceDrawingRunTest, FuseSparksRunAlongTheFuseAndTheWaterfallHangsBelo
     SetPieceProgramme programme;
     programme.UseWaterfall();
 
-    const Frames drawn = Capture(programme, "drawn");
+    const Frames drawn = RunCaptured(programme, "drawn");
     BlankSetPiecePictures();
-    const Frames blank = Capture(programme, "blank");
+    const Frames blank = RunCaptured(programme, "blank");
     ASSERT_EQ(drawn.pictures.size(), kSparkFrames.size());
     ASSERT_EQ(blank.pictures.size(), kSparkFrames.size());
 
