@@ -5,15 +5,15 @@
 #include <QTimer>
 #include <array>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string>
 
 #include "model/bridge/EngineBridge.hpp"
 #include "model/shells/SorbelTama.hpp"
-#include "platform/core/Clock.hpp"
 #include "platform/core/Library.hpp"
 #include "platform/forms/Application.hpp"
 #include "platform/media/Messages.hpp"
+#include "tests/support/ScriptedShows.hpp"
 
 namespace {
 
@@ -23,21 +23,14 @@ namespace bridge = model::bridge;
 class HostPumpShowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        platform::input::ResetMessagesForTest();
-        platform::clock::SetVirtual(true);
-        script = fs::temp_directory_path() / ("lumivar_forms_esc_" + std::to_string(::getpid()));
         // A random launch never ends by itself: Esc ends it.
-        std::ofstream(script) << "frame 45 key press VK_ESCAPE\n";
-        setenv("LUMIVAR_INPUT_SCRIPT", script.c_str(), 1);
+        scripted.emplace(
+            fs::temp_directory_path() / ("lumivar_forms_esc_" + std::to_string(::getpid())),
+            lumivar_test::EscAt(45));
     }
     void TearDown() override {
         platform::forms::RemoveHostPump();
-        bridge::SetAfterShowHookForTest({});
-        unsetenv("LUMIVAR_INPUT_SCRIPT");
-        platform::input::ResetMessagesForTest();
-        platform::clock::SetVirtual(false);
-        std::error_code ignored;
-        fs::remove(script, ignored);
+        scripted.reset();
     }
 
     // Runs a random launch of empty slots; the ticks the timer had when the show ended.
@@ -55,7 +48,7 @@ class HostPumpShowTest : public ::testing::Test {
         return ticksAtShowEnd;
     }
 
-    fs::path script;
+    std::optional<lumivar_test::ScriptedShows> scripted;
 };
 
 TEST_F(HostPumpShowTest, QtTimersTickWhileTheEngineRunsAShow) {

@@ -1,24 +1,21 @@
 // The master's room of the apprentice test: its scenes and steps, the master's scripts (talking,
 // scolding, cheering, crying before he speaks), the lanterns, the quit sign, the demonstration
 // show between the introduction's two lines, and the pictures and shell it loads.
-#include <unistd.h>
-
 #include <QMouseEvent>
 #include <QTimer>
-#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/bridge/EngineBridge.hpp"
 #include "model/pictures/PictureLoading.hpp"
-#include "platform/core/Clock.hpp"
 #include "platform/core/Library.hpp"
-#include "platform/media/Messages.hpp"
 #include "screens/master/MasterAnime.hpp"
 #include "screens/master/MasterRoomForm.hpp"
 #include "screens/shared/AnimeBitmap.hpp"
 #include "screens/shared/SpeechBalloon.hpp"
 #include "tests/screens_tailstars/TailStarFixture.hpp"
+#include "tests/support/ScriptedShows.hpp"
 
 namespace {
 
@@ -215,29 +212,20 @@ class MasterRoomShowTest : public MasterRoomTest {
   protected:
     void SetUp() override {
         MasterRoomTest::SetUp();
-        platform::input::ResetMessagesForTest();
-        platform::clock::SetVirtual(true);
-        script_ = program_ / "esc.txt";
-        std::ofstream out(script_);
-        for (int frame = 30; frame <= 3000; frame += 30) {
-            out << "frame " << frame << " key press VK_ESCAPE\n";
-        }
-        out.close();
-        setenv("LUMIVAR_INPUT_SCRIPT", script_.c_str(), 1);
+        std::string escapes;
+        for (int frame = 30; frame <= 3000; frame += 30) escapes += lumivar_test::EscAt(frame);
+        scripted_.emplace(program_ / "esc.txt", escapes);
         model::bridge::SetAfterShowHookForTest(
             [this](const ShowRequest& request, const platform::library::Library&) {
                 kinds_.push_back(request.kind);
             });
     }
     void TearDown() override {
-        model::bridge::SetAfterShowHookForTest({});
-        unsetenv("LUMIVAR_INPUT_SCRIPT");
-        platform::input::ResetMessagesForTest();
-        platform::clock::SetVirtual(false);
+        scripted_.reset();
         MasterRoomTest::TearDown();
     }
 
-    tailtest::fs::path script_;
+    std::optional<lumivar_test::ScriptedShows> scripted_;
     std::vector<int32_t> kinds_;
 };
 

@@ -3,17 +3,16 @@
 // whole show through the real engine, headless under the virtual clock, to its end.
 #include <QListWidget>
 #include <QTimer>
-#include <fstream>
+#include <optional>
 
 #include "model/bridge/EngineBridge.hpp"
 #include "model/user/UserFolders.hpp"
-#include "platform/core/Clock.hpp"
 #include "platform/core/Library.hpp"
-#include "platform/media/Messages.hpp"
 #include "screens/programmewarehouse/ProgrammeWarehouse.hpp"
 #include "tests/screens_programmeworkshop/ProgrammeFixture.hpp"
 #include "tests/support/EngineLibrary.hpp"
 #include "tests/support/EngineProbes.hpp"
+#include "tests/support/ScriptedShows.hpp"
 
 namespace {
 
@@ -28,13 +27,8 @@ class ProgrammeLaunchTest : public ProgrammeTest {
   protected:
     void SetUp() override {
         ProgrammeTest::SetUp();
-        platform::input::ResetMessagesForTest();
-        platform::clock::SetVirtual(true);
-        platform::clock::SetVirtualTime(0);
         // The show ends by itself into its result screen; Esc leaves it.
-        script = program_ / "input.txt";
-        std::ofstream(script) << "frame 1500 key press VK_ESCAPE\n";
-        setenv("LUMIVAR_INPUT_SCRIPT", script.c_str(), 1);
+        scripted.emplace(program_ / "input.txt", lumivar_test::EscAt(1500));
         model::bridge::SetAfterShowHookForTest(
             [this](const ShowRequest& request, const platform::library::Library& engine) {
                 auto read = lumivar_test::EngineLibrary::ProbeOf(engine);
@@ -57,10 +51,7 @@ class ProgrammeLaunchTest : public ProgrammeTest {
             });
     }
     void TearDown() override {
-        model::bridge::SetAfterShowHookForTest({});
-        unsetenv("LUMIVAR_INPUT_SCRIPT");
-        platform::input::ResetMessagesForTest();
-        platform::clock::SetVirtual(false);
+        scripted.reset();
         ProgrammeTest::TearDown();
     }
 
@@ -86,7 +77,7 @@ class ProgrammeLaunchTest : public ProgrammeTest {
     };
     std::vector<QWidget*> watched;
     std::vector<Shown> shows;
-    fs::path script;
+    std::optional<lumivar_test::ScriptedShows> scripted;
 };
 
 TEST_F(ProgrammeLaunchTest, ComposedStoredReopenedAndLaunchedToItsEnd) {

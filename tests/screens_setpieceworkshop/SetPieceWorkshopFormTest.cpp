@@ -4,21 +4,18 @@
 // shell warehouse, reopened equal from it and test-launched through the real engine, headless
 // under the virtual clock, where the fuses burn to every star.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QTest>
-#include <fstream>
+#include <optional>
 
 #include "model/bridge/EngineBridge.hpp"
 #include "model/common/CommonUtilities.hpp"
 #include "model/setpiece/SetPieceInstall.hpp"
 #include "model/shells/SorbelSoko.hpp"
-#include "platform/core/Clock.hpp"
 #include "platform/core/Library.hpp"
 #include "platform/core/Text.hpp"
 #include "platform/forms/ToolWindows.hpp"
-#include "platform/media/Messages.hpp"
 #include "screens/hub/HubForm.hpp"
 #include "screens/palettes/PaletteLinks.hpp"
 #include "screens/setpieceworkshop/SetPieceWorkshopForm.hpp"
@@ -26,6 +23,7 @@
 #include "tests/screens_setpieceworkshop/SetPieceFixture.hpp"
 #include "tests/support/EngineLibrary.hpp"
 #include "tests/support/EngineProbes.hpp"
+#include "tests/support/ScriptedShows.hpp"
 
 namespace {
 
@@ -44,12 +42,7 @@ class FormShikakeTest : public SetPieceFolderTest {
         hub->show();
         platform::forms::ClearRecordedFileDialogsForTest();
         // The show ends by itself into its result screen; Esc leaves it.
-        platform::input::ResetMessagesForTest();
-        platform::clock::SetVirtual(true);
-        platform::clock::SetVirtualTime(0);
-        script = program_ / "input.txt";
-        std::ofstream(script) << "frame 600 key press VK_ESCAPE\n";
-        setenv("LUMIVAR_INPUT_SCRIPT", script.c_str(), 1);
+        scripted.emplace(program_ / "input.txt", lumivar_test::EscAt(600));
         model::bridge::SetAfterShowHookForTest(
             [this](const ShowRequest& request, const platform::library::Library& engine) {
                 auto read = lumivar_test::EngineLibrary::ProbeOf(engine);
@@ -68,10 +61,7 @@ class FormShikakeTest : public SetPieceFolderTest {
             });
     }
     void TearDown() override {
-        model::bridge::SetAfterShowHookForTest({});
-        unsetenv("LUMIVAR_INPUT_SCRIPT");
-        platform::input::ResetMessagesForTest();
-        platform::clock::SetVirtual(false);
+        scripted.reset();
         delete FormShikake.data();
         hub.reset();
         QApplication::processEvents();
@@ -112,7 +102,7 @@ class FormShikakeTest : public SetPieceFolderTest {
 
     std::unique_ptr<screens::TFormFree> hub;
     std::vector<Shown> shows;
-    fs::path script;
+    std::optional<lumivar_test::ScriptedShows> scripted;
 };
 
 TEST_F(FormShikakeTest, ThreeStarsWithTwoFuseSpeedsAreSavedReopenedAndBurnInTheEngine) {

@@ -8,9 +8,9 @@
 #include <QApplication>
 #include <QTimer>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "model/assets/Asset.hpp"
@@ -19,12 +19,11 @@
 #include "model/programmes/ProgramSoko.hpp"
 #include "model/programmes/ProgramSorbel.hpp"
 #include "model/shells/SorbelSoko.hpp"
-#include "platform/core/Clock.hpp"
-#include "platform/media/Messages.hpp"
 #include "screens/hub/Hotspots.hpp"
 #include "screens/palettes/CurrentProgram.hpp"
 #include "tests/model_bridge/BridgeFixtures.hpp"
 #include "tests/screens_shellworkshops/WorkshopFixture.hpp"
+#include "tests/support/ScriptedShows.hpp"
 
 namespace warehouse_test {
 
@@ -88,19 +87,9 @@ class WarehouseTest : public workshop_test::WorkshopTest {
 
     // Shows run through the real engine under the virtual clock and end by an Esc at `frame`.
     void ScriptShows(int frame) {
-        platform::input::ResetMessagesForTest();
-        platform::clock::SetVirtual(true);
-        platform::clock::SetVirtualTime(0);
-        script_ = program_ / "input.txt";
-        std::ofstream(script_) << "frame " << frame << " key press VK_ESCAPE\n";
-        setenv("LUMIVAR_INPUT_SCRIPT", script_.c_str(), 1);
+        scripted_.emplace(program_ / "input.txt", lumivar_test::EscAt(frame));
     }
-    void EndScriptedShows() {
-        model::bridge::SetAfterShowHookForTest({});
-        unsetenv("LUMIVAR_INPUT_SCRIPT");
-        platform::input::ResetMessagesForTest();
-        platform::clock::SetVirtual(false);
-    }
+    void EndScriptedShows() { scripted_.reset(); }
 
     // Runs `answer` on the next modal dialog once it is shown.
     static void WhenModal(std::function<void(QWidget*)> answer) {
@@ -123,7 +112,7 @@ class WarehouseTest : public workshop_test::WorkshopTest {
         }
     }
 
-    fs::path script_;
+    std::optional<lumivar_test::ScriptedShows> scripted_;
 };
 
 }  // namespace warehouse_test

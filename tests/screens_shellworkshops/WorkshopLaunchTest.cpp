@@ -3,18 +3,16 @@
 // workshop and the hub are hidden, and everything comes back as it was; the throw-out workshop
 // refuses to launch while a star is carried.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <fstream>
+#include <optional>
 #include <vector>
 
 #include "model/bridge/EngineBridge.hpp"
-#include "platform/core/Clock.hpp"
 #include "platform/core/Library.hpp"
-#include "platform/media/Messages.hpp"
 #include "screens/shellworkshops/RoundShellWorkshop.hpp"
 #include "screens/shellworkshops/ThrowOutWorkshop.hpp"
 #include "tests/screens_shellworkshops/WorkshopFixture.hpp"
+#include "tests/support/ScriptedShows.hpp"
 
 namespace {
 
@@ -25,13 +23,8 @@ class WorkshopLaunchTest : public workshop_test::WorkshopTest {
   protected:
     void SetUp() override {
         WorkshopTest::SetUp();
-        platform::input::ResetMessagesForTest();
-        platform::clock::SetVirtual(true);
-        platform::clock::SetVirtualTime(0);
         // The show ends by itself into its result screen; Esc leaves it.
-        script = program_ / "input.txt";
-        std::ofstream(script) << "frame 600 key press VK_ESCAPE\n";
-        setenv("LUMIVAR_INPUT_SCRIPT", script.c_str(), 1);
+        scripted.emplace(program_ / "input.txt", lumivar_test::EscAt(600));
         model::bridge::SetAfterShowHookForTest(
             [this](const ShowRequest& request, const platform::library::Library&) {
                 Shown seen;
@@ -41,10 +34,7 @@ class WorkshopLaunchTest : public workshop_test::WorkshopTest {
             });
     }
     void TearDown() override {
-        model::bridge::SetAfterShowHookForTest({});
-        unsetenv("LUMIVAR_INPUT_SCRIPT");
-        platform::input::ResetMessagesForTest();
-        platform::clock::SetVirtual(false);
+        scripted.reset();
         WorkshopTest::TearDown();
     }
 
@@ -54,7 +44,7 @@ class WorkshopLaunchTest : public workshop_test::WorkshopTest {
     };
     std::vector<QWidget*> watched;
     std::vector<Shown> shows;
-    std::filesystem::path script;
+    std::optional<lumivar_test::ScriptedShows> scripted;
     const model::TStar star = MakeStar(1, model::TStarType::STAR_KAKEBOSHI, 5);
 };
 
