@@ -20,6 +20,7 @@
 #include "platform/media/Display.hpp"
 #include "platform/media/Messages.hpp"
 #include "platform/media/Window.hpp"
+#include "tests/support/MessagePump.hpp"
 
 namespace engine::test {
 
@@ -110,14 +111,7 @@ class EngineFixture : public ::testing::Test {
 
     // Delivers every waiting message to its window.
     static void Pump() {
-        platform::input::Message msg;
-        while (platform::input::PeekMessage(msg, platform::input::PeekMode::Remove)) {
-            if (msg.message == platform::input::WM_QUIT) {
-                quitSeen = true;
-                continue;
-            }
-            platform::input::DispatchMessage(msg);
-        }
+        if (lumivar_test::DeliverWaitingMessages()) quitSeen = true;
     }
 
     // The frame's log as names, a run of the same step written once.

@@ -21,6 +21,7 @@
 #include "showscreens/glue/ScreenGlobals.hpp"
 #include "simulation/glue/SimulationGlobals.hpp"
 #include "tests/support/FreshRun.hpp"
+#include "tests/support/MessagePump.hpp"
 
 namespace showscreens::test {
 
@@ -63,14 +64,7 @@ class ScreensFixture : public ::testing::Test {
 
     // Delivers every waiting message; a WM_QUIT is noted.
     void Pump() {
-        platform::input::Message msg;
-        while (platform::input::PeekMessage(msg, platform::input::PeekMode::Remove)) {
-            if (msg.message == platform::input::WM_QUIT) {
-                quit = true;
-                continue;
-            }
-            platform::input::DispatchMessage(msg);
-        }
+        if (lumivar_test::DeliverWaitingMessages()) quit = true;
     }
 
     // One frame after the waiting messages.
