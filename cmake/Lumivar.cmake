@@ -43,3 +43,33 @@ function(lumivar_add_test name)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${LUMIVAR_TEST_ENV};LUMIVAR_HOME=${home}")
 endfunction()
+
+# lumivar_add_xvfb_test(<name> <executable> [ENV ...])
+# The GoogleTest executable of lumivar_add_test run again by CTest as <name>, on a 640 × 480 screen
+# of its own Xvfb (xvfb-run) with the X video driver in place of the headless one, and the extra
+# ENV settings. Tests that share the X server run one at a time. Without xvfb-run or xwd there is
+# no such test.
+function(lumivar_add_xvfb_test name executable)
+  cmake_parse_arguments(ARG "" "" "ENV" ${ARGN})
+  find_program(LUMIVAR_XVFB_RUN xvfb-run)
+  find_program(LUMIVAR_XWD xwd)
+  if(NOT LUMIVAR_XVFB_RUN OR NOT LUMIVAR_XWD)
+    return()
+  endif()
+  add_test(NAME ${name}
+           COMMAND ${LUMIVAR_XVFB_RUN} -a -s "-screen 0 640x480x24"
+                   $<TARGET_FILE:${executable}> --gtest_brief=1
+           WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  set(env
+      LUMIVAR_XVFB=1
+      LUMIVAR_HEADLESS=0
+      ${ARG_ENV}
+      SDL_VIDEODRIVER=x11
+      SDL_AUDIODRIVER=dummy
+      QT_QPA_PLATFORM=offscreen
+      LUMIVAR_PROGRAM_DIR=${LUMIVAR_PROGRAM_DIR}
+      LUMIVAR_HOME=${CMAKE_BINARY_DIR}/testhome/${name}
+      ASAN_OPTIONS=detect_leaks=0
+      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
+  set_tests_properties(${name} PROPERTIES RESOURCE_LOCK x_server ENVIRONMENT "${env}")
+endfunction()

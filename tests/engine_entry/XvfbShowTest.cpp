@@ -2,18 +2,13 @@
 // A frame captured by the display and a screenshot of the X screen must show the same picture,
 // and it must not be black. Skipped when no X display is available.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "platform/core/Fs.hpp"
 #include "platform/media/Bmp.hpp"
@@ -21,55 +16,11 @@
 #include "platform/media/Input.hpp"
 #include "platform/media/Window.hpp"
 #include "tests/support/EngineLibrary.hpp"
+#include "tests/support/XScreenshots.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-uint32_t ReadBig32(const std::vector<uint8_t>& b, size_t at) {
-    return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) |
-           uint32_t{b[at + 3]};
-}
-
-struct Screenshot {
-    int32_t width = 0;
-    int32_t height = 0;
-    std::vector<platform::display::Rgb> pixels;
-};
-
-// Reads an XWD file of a 24/32-bit TrueColor screen (the form xwd writes for Xvfb).
-std::optional<Screenshot> ReadXwd(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<uint8_t> b{std::istreambuf_iterator<char>(in), {}};
-    if (b.size() < 100) return std::nullopt;
-    const uint32_t headerSize = ReadBig32(b, 0);
-    const uint32_t width = ReadBig32(b, 16);
-    const uint32_t height = ReadBig32(b, 20);
-    const uint32_t byteOrder = ReadBig32(b, 28);  // 0 least significant byte first
-    const uint32_t bitsPerPixel = ReadBig32(b, 44);
-    const uint32_t bytesPerLine = ReadBig32(b, 48);
-    const uint32_t colours = ReadBig32(b, 76);
-    const size_t pixelsAt = size_t{headerSize} + size_t{colours} * 12;
-    if (bitsPerPixel != 32 || width == 0 || height == 0 ||
-        pixelsAt + size_t{bytesPerLine} * height > b.size()) {
-        return std::nullopt;
-    }
-    Screenshot shot;
-    shot.width = static_cast<int32_t>(width);
-    shot.height = static_cast<int32_t>(height);
-    for (uint32_t y = 0; y < height; ++y) {
-        for (uint32_t x = 0; x < width; ++x) {
-            const size_t at = pixelsAt + size_t{y} * bytesPerLine + size_t{x} * 4;
-            uint32_t v =
-                byteOrder == 0
-                    ? (uint32_t{b[at]} | uint32_t{b[at + 1]} << 8 | uint32_t{b[at + 2]} << 16)
-                    : (uint32_t{b[at + 1]} << 16 | uint32_t{b[at + 2]} << 8 | uint32_t{b[at + 3]});
-            shot.pixels.push_back({static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8),
-                                   static_cast<uint8_t>(v)});
-        }
-    }
-    return shot;
-}
 
 TEST(XvfbShow, FirstSceneReachesTheScreen) {
     if (std::getenv("DISPLAY") == nullptr || std::getenv("LUMIVAR_XVFB") == nullptr) {
@@ -88,7 +39,7 @@ TEST(XvfbShow, FirstSceneReachesTheScreen) {
     // the captured frame.
     bool taken = false;
     int differing = -1;
-    std::optional<Screenshot> shot;
+    std::optional<lumivar_test::Screenshot> shot;
     platform::input::SetHostPump([&] {
         if (taken || !fs::exists(platform::display::CaptureFilePath(scratch / "frames", 10)))
             return;
@@ -96,19 +47,7 @@ TEST(XvfbShow, FirstSceneReachesTheScreen) {
         auto frame =
             platform::gdi::LoadBmp8(platform::display::CaptureFilePath(scratch / "frames", 5));
         ASSERT_TRUE(frame.ok());
-        const std::string command = "xwd -root -silent -out '" + shotFile.string() + "'";
-        for (int attempt = 0; attempt < 100 && differing != 0; ++attempt) {
-            if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            ASSERT_EQ(std::system(command.c_str()), 0);
-            shot = ReadXwd(shotFile);
-            ASSERT_TRUE(shot.has_value());
-            ASSERT_EQ(shot->width, 640);  // the screen is exactly the engine's window
-            ASSERT_EQ(shot->height, 480);
-            differing = 0;
-            for (size_t i = 0; i < shot->pixels.size(); ++i) {
-                if (shot->pixels[i] != frame.value.palette[frame.value.pixels[i]]) ++differing;
-            }
-        }
+        lumivar_test::ScreenshotUntilItShows(frame.value, shotFile, shot, differing);
         platform::input::InjectClose(platform::input::FindWindowByClass("Dudidar Ver 1.0"));
     });
 

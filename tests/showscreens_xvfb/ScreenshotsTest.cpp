@@ -3,14 +3,10 @@
 // (retaken while the X server catches up). Skipped when no Xvfb display is available.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/media/Bmp.hpp"
@@ -19,6 +15,7 @@
 #include "platform/media/Window.hpp"
 #include "tests/support/LibraryRunFixture.hpp"
 #include "tests/support/ShowProgrammes.hpp"
+#include "tests/support/XScreenshots.hpp"
 
 namespace showscreens::test {
 namespace {
@@ -26,42 +23,6 @@ namespace {
 using namespace lumivar_test;
 
 namespace fs = std::filesystem;
-using platform::display::Rgb;
-
-uint32_t Big32(const std::vector<uint8_t>& b, size_t at) {
-    return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) |
-           uint32_t{b[at + 3]};
-}
-
-// The pixels of an XWD file of a TrueColor screen, 24 or 32 bits per pixel.
-std::optional<std::vector<Rgb>> ReadXwd(const fs::path& file, int32_t& width, int32_t& height) {
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<uint8_t> b{std::istreambuf_iterator<char>(in), {}};
-    if (b.size() < 100) return std::nullopt;
-    const uint32_t header = Big32(b, 0);
-    width = static_cast<int32_t>(Big32(b, 16));
-    height = static_cast<int32_t>(Big32(b, 20));
-    const uint32_t lsbFirst = Big32(b, 28) == 0;
-    const uint32_t bits = Big32(b, 44);
-    const uint32_t stride = Big32(b, 48);
-    const size_t at = size_t{header} + size_t{Big32(b, 76)} * 12;
-    const size_t bytes = bits / 8;
-    if ((bits != 24 && bits != 32) ||
-        at + size_t{stride} * static_cast<size_t>(height) > b.size()) {
-        return std::nullopt;
-    }
-    std::vector<Rgb> pixels;
-    for (int32_t y = 0; y < height; ++y) {
-        for (int32_t x = 0; x < width; ++x) {
-            const uint8_t* p =
-                &b[at + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * bytes];
-            // Red, green and blue from the high byte of the pixel value down.
-            pixels.push_back(lsbFirst ? Rgb{p[2], p[1], p[0]}
-                                      : Rgb{p[bytes - 3], p[bytes - 2], p[bytes - 1]});
-        }
-    }
-    return pixels;
-}
 
 struct Shot {
     uint64_t frame;
@@ -116,21 +77,8 @@ class ScreenshotsTest : public LibraryRunFixture {
     void Take(const fs::path& captured, Shot& s) {
         const auto frame = platform::gdi::LoadBmp8(captured);
         ASSERT_TRUE(frame.ok());
-        const fs::path file = shots / (s.name + ".xwd");
-        const std::string command = "xwd -root -silent -out '" + file.string() + "'";
-        for (int attempt = 0; attempt < 100 && s.differing != 0; ++attempt) {
-            if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            ASSERT_EQ(std::system(command.c_str()), 0);
-            int32_t w = 0, h = 0;
-            const auto pixels = ReadXwd(file, w, h);
-            ASSERT_TRUE(pixels.has_value());
-            ASSERT_EQ(w, 640);
-            ASSERT_EQ(h, 480);
-            s.differing = 0;
-            for (size_t i = 0; i < pixels->size(); ++i) {
-                if ((*pixels)[i] != frame.value.palette[frame.value.pixels[i]]) ++s.differing;
-            }
-        }
+        std::optional<Screenshot> shot;
+        ScreenshotUntilItShows(frame.value, shots / (s.name + ".xwd"), shot, s.differing);
     }
 
     fs::path shots;
