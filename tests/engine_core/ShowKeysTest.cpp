@@ -1,7 +1,7 @@
 #include <filesystem>
 
 #include "platform/media/Input.hpp"
-#include "tests/engine_frame/EngineFixture.hpp"
+#include "tests/engine_core/EngineFixture.hpp"
 
 namespace engine::test {
 namespace {

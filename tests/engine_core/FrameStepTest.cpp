@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "tests/engine_frame/EngineFixture.hpp"
+#include "tests/engine_core/EngineFixture.hpp"
 
 namespace engine::test {
 namespace {

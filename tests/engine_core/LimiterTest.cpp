@@ -1,4 +1,4 @@
-#include "tests/engine_frame/EngineFixture.hpp"
+#include "tests/engine_core/EngineFixture.hpp"
 
 namespace engine::test {
 namespace {
