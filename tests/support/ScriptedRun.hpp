@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -25,10 +26,11 @@ class ScriptedRunFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         StartFreshRun();
+        // One folder a case: a parameterised case's name ("Case/2") makes no subfolder.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
         scratch = std::filesystem::temp_directory_path() /
-                  ("lumivar_" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                   "_" + std::to_string(::getpid()));
+                  ("lumivar_" + name + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(scratch);
         std::filesystem::create_directories(scratch);
     }
