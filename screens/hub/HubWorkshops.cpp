@@ -10,6 +10,7 @@
 #include "model/shells/SorbelSoko.hpp"
 #include "model/shells/SorbelTama.hpp"
 #include "model/user/UserFolders.hpp"
+#include "platform/core/BinIo.hpp"
 #include "platform/core/Dialog.hpp"
 #include "platform/core/Fs.hpp"
 #include "platform/core/Text.hpp"
@@ -393,6 +394,7 @@ bool TFormFree::SaveShellWork() {
     if (round) shell->FlipForStorage();  // the workshop goes on in its own orientation
     entry->name = name;
     entry->homeFolder = folder;
+    entry->date = platform::binio::NowDateTime();  // the stored shell's completion time
     const QImage picture = ShellThumbnailPicture(*shell, workshop->imgSorbelTama->Picture());
     if (picture.isNull()) {
         entry->FreeThumbnail();

@@ -14,6 +14,7 @@
 #include "model/shells/ShellWorkshopState.hpp"
 #include "model/shells/SorbelSoko.hpp"
 #include "model/user/UserFolders.hpp"
+#include "platform/core/BinIo.hpp"
 #include "platform/core/Dialog.hpp"
 #include "platform/core/Fs.hpp"
 #include "platform/core/Text.hpp"
@@ -205,11 +206,14 @@ int TShikakeWorkshop::SaveThroughDialog() {
 
     const std::string oldName = work_->name;
     const stdfs::path oldHome = work_->homeFolder;
+    const double oldDate = work_->date;
     work_->name = name;
     work_->homeFolder = folder;
+    work_->date = platform::binio::NowDateTime();  // the stored set piece's completion time
     if (work_->SaveToFile(*chosen) != model::WriteResult::Written) {
         work_->name = oldName;
         work_->homeFolder = oldHome;
+        work_->date = oldDate;
         return kKeep;
     }
     model::FreeWarehouseFolder = folder;

@@ -8,10 +8,12 @@
 #include <functional>
 
 #include "model/shells/SorbelSoko.hpp"
+#include "platform/core/BinIo.hpp"
 #include "platform/core/Fs.hpp"
 #include "platform/core/FsTestHooks.hpp"
 #include "platform/core/Text.hpp"
 #include "platform/forms/FileDialogs.hpp"
+#include "screens/palettes/ShellInfo.hpp"
 #include "screens/shared/NameDialog.hpp"
 #include "screens/shared/SizeDialog.hpp"
 #include "screens/shellworkshops/FinishShell.hpp"
@@ -58,9 +60,17 @@ TEST_F(ShellSaveTest, ASavedShellIsInTheWarehouseAndItsFolderAndReopensEqual) {
     OpenFilledRoundShell();
     const int32_t stars = model::WorkTama->TotalStarCount();
     platform::forms::QueueFileDialogAnswersForTest({Folder() / "Yozora.SRB"});
+    const double before = platform::binio::NowDateTime();
     EXPECT_TRUE(hub_->SaveWork());
+    const double after = platform::binio::NowDateTime();
     EXPECT_EQ(model::WorkTama, nullptr);  // the warehouse owns it now
     EXPECT_TRUE(model::Asset->warehouse->NameExists("Yozora"));
+    // The stored shell carries the time it was saved, so the shell-info palette dates it.
+    const model::TSokoSorbel* stored = model::Asset->warehouse->FindByName(1, "Yozora");
+    ASSERT_NE(stored, nullptr);
+    EXPECT_GE(stored->date, before);
+    EXPECT_LE(stored->date, after);
+    EXPECT_NE(screens::DescribeShell(*stored, {}).date, "制作中");
     EXPECT_TRUE(fs::exists(model::PathIn(Folder(), "Yozora.srb")));
     EXPECT_TRUE(fs::exists(model::PathIn(Folder(), "Yozora.bmp")));
 
@@ -72,6 +82,7 @@ TEST_F(ShellSaveTest, ASavedShellIsInTheWarehouseAndItsFolderAndReopensEqual) {
     EXPECT_EQ(shell->LayerCount(), 2);
     EXPECT_EQ(shell->TotalStarCount(), stars);
     EXPECT_EQ(shell->size, 8);
+    EXPECT_EQ(shell->date, stored->date);
 }
 
 TEST_F(ShellSaveTest, ANameInUseIsReplacedOnlyWhenThePlayerSaysSo) {

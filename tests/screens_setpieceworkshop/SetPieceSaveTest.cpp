@@ -8,6 +8,7 @@
 
 #include "model/shells/SorbelSoko.hpp"
 #include "model/shells/SorbelTama.hpp"
+#include "platform/core/BinIo.hpp"
 #include "tests/model_shells/ShellFixtures.hpp"
 #include "tests/screens_setpieceworkshop/SetPieceFixture.hpp"
 
@@ -53,7 +54,9 @@ TEST_F(ShikakeSaveTest, AFinishedPieceGoesToTheWarehouseWithItsThumbnailAndReope
     ThreeInAChain();
     std::vector<model::TFireTime> times;
     for (int v = 0; v < 3; ++v) times.push_back(Work().GetFireTime(v));
+    const double before = platform::binio::NowDateTime();
     FinishAs("三つ星");
+    const double after = platform::binio::NowDateTime();
     EXPECT_EQ(host.closes, 1);
     EXPECT_EQ(workshop->Work(), nullptr);  // the warehouse owns it now
     EXPECT_FALSE(workshop->Finishing());
@@ -68,9 +71,13 @@ TEST_F(ShikakeSaveTest, AFinishedPieceGoesToTheWarehouseWithItsThumbnailAndReope
     EXPECT_EQ(entry->name, "三つ星");
     EXPECT_EQ(entry->TotalStarCount(), 3);
     EXPECT_FALSE(entry->GetThumbnail().isNull());
+    // The stored piece is dated with the time it was saved.
+    EXPECT_GE(entry->date, before);
+    EXPECT_LE(entry->date, after);
 
     model::TShikakeSorbelWork reopened;
     ASSERT_TRUE(reopened.LoadByName(file));
+    EXPECT_EQ(reopened.date, entry->date);
     ASSERT_EQ(reopened.VertexCount(), 3);
     EXPECT_EQ(reopened.Graph().SideCount(), 2);
     for (int v = 0; v < 3; ++v) EXPECT_EQ(reopened.GetFireTime(v), times[v]) << v;
