@@ -40,10 +40,15 @@ constexpr int32_t kCaptionAboveBottom = 48;
 // Seconds into entry 1's programme at which its last 32 seconds begin, by its music track − 2.
 constexpr int32_t kStaffRollStartOffsets[5] = {85, 94, 96, 105, 117};
 
-engine::PaletteMask RollMask() {
+// The entries the roll's fades touch: all but the roll's own, and once the logo has come, all
+// but the logo's too, so that the logo stays lit while the night scene goes dark behind it.
+engine::PaletteMask RollMask(bool logoShown = false) {
     engine::PaletteMask mask{};
     std::fill(mask.begin(), mask.end(), uint8_t{1});
     std::fill(mask.begin() + kFirstRollEntry, mask.begin() + kRollEntryEnd, uint8_t{0});
+    if (logoShown) {
+        std::fill(mask.begin() + kFirstLogoEntry, mask.begin() + kLogoEntryEnd, uint8_t{0});
+    }
     return mask;
 }
 
@@ -70,9 +75,9 @@ void ClearShow(bool resetLamps) {
     if (sim != nullptr) sim->ClearScheduledSounds();
 }
 
-void FadeMaskedToBlack() {
-    engine::Palettes().StartMaskedFade(engine::FadeDirection::PaletteToLevel, 0, RollMask(),
-                                       kFadeSteps, ShownPalette());
+void FadeMaskedToBlack(bool logoShown = false) {
+    engine::Palettes().StartMaskedFade(engine::FadeDirection::PaletteToLevel, 0,
+                                       RollMask(logoShown), kFadeSteps, ShownPalette());
 }
 
 void FadeMaskedFromBlack() {
@@ -324,7 +329,7 @@ void EventScenes::RunStaffRollSchedule(int32_t f) {
             break;
         case 15:
             if (f >= 1290) {
-                FadeMaskedToBlack();
+                FadeMaskedToBlack(endLogoStarted_ != 0);
                 SetAnimation(false);
                 state_ = 16;
             }

@@ -1,7 +1,8 @@
 // The staff roll with a request of five programmes: the caption of the second entry's author, the
 // programmes 4, 3, 2 and 1 in turn over night scenes 6-9, the strip at the right of the screen,
 // the logo phase, the star sprites' inks kept, and a key that ends it once it has reached its
-// last state.
+// last state; the end logo, lit from the top of its rise until the roll ends.
+#include "tests/support/ProgramPictures.hpp"
 #include "tests/support/ScreensFixture.hpp"
 #include "tests/support/ShowProgrammes.hpp"
 
@@ -58,6 +59,37 @@ TEST_F(StaffRollTest, FourProgrammesPlayInTurnAndAKeyEndsTheRoll) {
     platform::input::InjectKey(engine::Values().mainWindow, 'A', true);
     Pump();
     EXPECT_EQ(e().scene, engine::scene::kQuit);
+}
+
+TEST_F(StaffRollTest, TheEndLogoStaysLitFromTheTopOfItsRiseUntilTheRollEnds) {
+    // One entry: nothing launches, so the logo comes as soon as the schedule allows.
+    ShowProgrammes request(8, {{2, "", "", 0}});
+    Start(0, request.request());
+    e().ChangeScene(engine::scene::kStaffRoll);
+    const platform::display::Palette logo = testpictures::Load("event\\endlogo.bmp").palette;
+    int risenFrames = 0;
+    for (int frame = 0; frame < 1700 && scenes().state() < kStaffRollLastState; ++frame) {
+        Frame();
+        if (scenes().endLogoCounter() < 305) continue;  // still rising
+        // The night scene fades out behind the logo; the logo's entries 10-111 stay its own.
+        const platform::display::Palette& shown = e().display->palette();
+        for (size_t i = 10; i < 112; ++i) {
+            ASSERT_EQ(shown[i], logo[i]) << "entry " << i << " in frame " << frame;
+        }
+        ++risenFrames;
+    }
+    ASSERT_EQ(scenes().state(), kStaffRollLastState);
+    // Risen at about frame 1293, held until frame 1485.
+    EXPECT_GT(risenFrames, 150);
+    // The logo is on the screen, in the strip at its right.
+    const auto& screen = e().display->screen().view();
+    int logoPixels = 0;
+    for (int32_t y = 0; y < 480; ++y) {
+        for (int32_t x = 457; x < 640; ++x) {
+            logoPixels += screen.at(x, y) >= 10 && screen.at(x, y) < 112;
+        }
+    }
+    EXPECT_GT(logoPixels, 0);
 }
 
 }  // namespace
