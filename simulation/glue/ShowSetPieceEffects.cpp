@@ -86,7 +86,7 @@ void ShowSetPieceEffects::IgniteStar(Hoshibako& star, int32_t x, int32_t y) {
         const int32_t life = engine::Settings().Int("life_lance") + Rand() % kLanceRandomLife;
         // A lance runs through its three colour stages at the stars' time step.
         (void)pool.SpawnStar(StarSpawnBuilder()
-                                 .Look(colour, star.size)
+                                 .Look(StarPool::LanceSpawnColour(star.kayaku), star.size)
                                  .At(at.projected, at.pos)
                                  .Life(life, records::kStarCodeLance,
                                        engine::Settings().Int("sampling_time_kiku", 0))

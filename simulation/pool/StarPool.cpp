@@ -31,6 +31,10 @@ int32_t LanceLayers(const Kayaku* stages) {
 
 }  // namespace
 
+int32_t StarPool::LanceSpawnColour(const Kayaku* stages) {
+    return stages == nullptr || stages[0].syurui == kNoStage ? 0 : stages[0].color;
+}
+
 StarPool::StarPool(const StarPoolContext& context)
     : context_(context), records_(std::make_unique<StarParticle[]>(kRecordCount)) {}
 

@@ -99,6 +99,11 @@ class StarPool {
     void ApplyBlink(int32_t index);
     static void Integrate(StarParticle& record);
 
+    // The colour a lance is spawned with: its first layer's, or 0 when the player left that
+    // layer empty (the blank powder's 999 is no colour, and the run modes that add each stage's
+    // colour to the star's would carry it into every later layer).
+    [[nodiscard]] static int32_t LanceSpawnColour(const Kayaku* stages);
+
     // Burn times (frames) and life jitter.
     [[nodiscard]] static int32_t StageBurnFrames(int32_t sizeClass, int32_t code, int32_t runMode);
     [[nodiscard]] static int32_t SetPieceStageBurnFrames(int32_t sizeClass, int32_t code,

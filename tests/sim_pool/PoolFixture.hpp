@@ -52,19 +52,22 @@ class PoolTest : public ::testing::Test {
         return pool->SpawnSpark(s);
     }
 
-    // A set piece's lance as the set-piece effects spawn it: stage mode 2, the stars' time step
-    // 100, size class 7 (burn code 5 gives 64 / 2 = 32 frames a stage, code 2 gives 218 / 2 = 109),
-    // far enough ahead to be visible. The first draw clears its spawn flag.
+    // A set piece's lance as the set-piece effects spawn it: the lance's spawn colour, stage
+    // mode 2, the stars' time step 100, size class 7 (burn code 5 gives 64 / 2 = 32 frames a
+    // stage, code 2 gives 218 / 2 = 109), far enough ahead to be visible. Without a box it is
+    // taken for the letter star box, so each stage's colour adds to the star's. The first draw
+    // clears its spawn flag.
     int32_t SpawnLance(Kayaku* stages, int32_t life) {
         pool->ResetProbeBudget();
-        const int32_t i = pool->SpawnStar(simulation::StarSpawnBuilder()
-                                              .Look(0, 7)
-                                              .At({}, {0, 0, 300000})
-                                              .Life(life, 1041, 100)
-                                              .Box(nullptr, stages)
-                                              .Stages(simulation::kLanceStageMode, 0)
-                                              .ExplicitDrag()
-                                              .Build());
+        const int32_t i =
+            pool->SpawnStar(simulation::StarSpawnBuilder()
+                                .Look(simulation::StarPool::LanceSpawnColour(stages), 7)
+                                .At({}, {0, 0, 300000})
+                                .Life(life, 1041, 100)
+                                .Box(nullptr, stages)
+                                .Stages(simulation::kLanceStageMode, 0)
+                                .ExplicitDrag()
+                                .Build());
         pool->Draw();
         return i;
     }

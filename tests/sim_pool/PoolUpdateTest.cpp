@@ -304,6 +304,11 @@ TEST_F(PoolTest, LanceStaysDarkForAnEmptyLayerAndLightsItsFlameLayers) {
             const auto k = static_cast<size_t>(r.stage);
             // Lit: a flame, drawn as one; dark: no kind that is drawn, no waterfall streak.
             EXPECT_EQ(r.kind, c.lit[k] ? 1041 : 999) << "frame " << frame;
+            // Where stage colours add up, a lance lit after an empty first layer shows its
+            // layer's colour: the blank powder's 999 never becomes part of it.
+            if (!c.lit[0] && k == 1) {
+                EXPECT_EQ(r.colour, kFlame.color) << "frame " << frame;
+            }
             if (first[k] < 0) first[k] = frame;
             last[k] = frame;
         }
