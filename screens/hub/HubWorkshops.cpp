@@ -394,7 +394,8 @@ bool TFormFree::SaveShellWork() {
     if (round) shell->FlipForStorage();  // the workshop goes on in its own orientation
     entry->name = name;
     entry->homeFolder = folder;
-    entry->date = platform::binio::NowDateTime();  // the stored shell's completion time
+    // A shell stored for the first time is dated now; one taken from the warehouse keeps its date.
+    if (entry->date == 0) entry->date = platform::binio::NowDateTime();
     const QImage picture = ShellThumbnailPicture(*shell, workshop->imgSorbelTama->Picture());
     if (picture.isNull()) {
         entry->FreeThumbnail();

@@ -209,7 +209,8 @@ int TShikakeWorkshop::SaveThroughDialog() {
     const double oldDate = work_->date;
     work_->name = name;
     work_->homeFolder = folder;
-    work_->date = platform::binio::NowDateTime();  // the stored set piece's completion time
+    // A piece stored for the first time is dated now; one taken from the warehouse keeps its date.
+    if (work_->date == 0) work_->date = platform::binio::NowDateTime();
     if (work_->SaveToFile(*chosen) != model::WriteResult::Written) {
         work_->name = oldName;
         work_->homeFolder = oldHome;

@@ -85,6 +85,21 @@ TEST_F(ShellSaveTest, ASavedShellIsInTheWarehouseAndItsFolderAndReopensEqual) {
     EXPECT_EQ(shell->date, stored->date);
 }
 
+TEST_F(ShellSaveTest, AShellThatHasADateKeepsItWhenSavedAgain) {
+    OpenFilledRoundShell();
+    constexpr double kStored = 45000.5;  // as a shell taken from the warehouse carries it
+    model::WorkTama->date = kStored;
+    platform::forms::QueueFileDialogAnswersForTest({Folder() / "Kagiya.srb"});
+    ASSERT_TRUE(hub_->SaveWork());
+    const model::TSokoSorbel* stored = model::Asset->warehouse->FindByName(1, "Kagiya");
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->date, kStored);
+    model::TSorbelSoko reopened;
+    reopened.Load(Folder());
+    ASSERT_EQ(reopened.Count(1), 1);
+    EXPECT_EQ(reopened.GetItem(1, 0)->date, kStored);
+}
+
 TEST_F(ShellSaveTest, ANameInUseIsReplacedOnlyWhenThePlayerSaysSo) {
     OpenFilledRoundShell();
     platform::forms::QueueFileDialogAnswersForTest({Folder() / "Yozora.SRB"});
