@@ -70,7 +70,6 @@ class SoundBanks {
     void ReleaseDirectSound();
 
     [[nodiscard]] bool hasDirectSound() const { return directSound_.exists(); }
-    [[nodiscard]] const DirectSound& directSound() const { return directSound_; }
 
     // Bank `number` (0-14); out of range is a programming error.
     [[nodiscard]] SoundBank& operator[](int32_t number) {

@@ -128,7 +128,6 @@ class TFormB1 : public QDialog {
     void RaiseInfoPalettes();
 
     // The finished flag: the programme was stored or dropped, so closing asks nothing more.
-    [[nodiscard]] bool Finished() const { return finished_; }
     void SetFinished() { finished_ = true; }
     [[nodiscard]] bool IsBusy() const { return busy_.IsBusy(); }
     // The icon shown and stored as the programme's picture.

@@ -45,8 +45,6 @@ class TForm12 : public platform::forms::ModalForm {
     // aligned in 5 places ("    0" for 0 or less).
     [[nodiscard]] static std::string FormatNeedLine(const std::string& name, int32_t need);
 
-    [[nodiscard]] const model::TEachStarList& Needs() const { return needs_; }
-
   protected:
     void showEvent(QShowEvent* event) override;
 

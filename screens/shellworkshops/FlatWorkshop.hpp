@@ -41,7 +41,6 @@ class TFlatShellWorkshop : public TShellWorkshop {
     void ShowVolume();
 
     [[nodiscard]] const TVolumeGauge& Volume() const { return volume_; }
-    [[nodiscard]] const TFlatTraits& Traits() const { return traits_; }
 
   protected:
     TFlatShellWorkshop(QWidget* owner, model::TTamaType type, const QString& caption,

@@ -36,8 +36,6 @@ class TForm1K : public QDialog {
     [[nodiscard]] const TTailStarPlaces& Places() const { return places_; }
     // The picture the editor shows (background and stars).
     [[nodiscard]] const QImage& Picture() const { return picture_; }
-    // OK or Cancel has done its work; closing does not undo it again.
-    [[nodiscard]] bool Finished() const { return finished_; }
 
     void FormCreate();
     void DrawStar(int32_t place);

@@ -78,7 +78,6 @@ class SkyFlash {
     [[nodiscard]] int32_t IsDim() const { return dim_; }
     [[nodiscard]] platform::display::Rgb FlashRgb() const { return flashRgb_; }
     [[nodiscard]] platform::display::Rgb FlashColour(int32_t i) const;
-    [[nodiscard]] const platform::display::Palette& Blended() const { return blended_; }
 
     struct Slot {
         int32_t framesLeft = 0;
