@@ -229,9 +229,7 @@ void TFormShikake::RouteMouseMoves() {
 
 void TFormShikake::InstallLinks() {
     PaletteLinks::SetPieceOpen = [] { return true; };
-    PaletteLinks::HeldStarChanged = [this](const model::TStar* held) {
-        workshop_.HeldStarChanged(held);
-    };
+    PaletteLinks::HeldStarChanged = [this](const model::TStar* held) { HeldStarChanged(held); };
 }
 
 void TFormShikake::MakeSorbel() {
@@ -338,7 +336,7 @@ void TFormShikake::ReturnHeldStar() {
     }
     model::HeldStar.reset();
     model::EndDragImage();
-    workshop_.HeldStarChanged(nullptr);
+    HeldStarChanged(nullptr);
 }
 
 void TFormShikake::RepaintWarehouse() {

@@ -160,6 +160,24 @@ TEST_F(ShellWarehouseTest, TheGameChooserDuplicatesAShellFromTheStarStock) {
     EXPECT_EQ(saved.stock, 4);
 }
 
+// Dropping a programme unsaved puts the warehouse stocks back to their committed values; only
+// the game keeps stocks, so in free mode the warehouse is left as it is.
+TEST_F(ShellWarehouseTest, RestoringStockUndoesUncommittedChangesInTheGameOnly) {
+    for (const auto& [mode, expected] :
+         {std::pair{model::TGameMode::Game, 2}, std::pair{model::TGameMode::Free, 7}}) {
+        model::SetGameMode(mode);
+        model::TSokoSorbel* entry = Soko().Add(MakeShell("牡丹", TTamaType::Warimono));
+        ASSERT_NE(entry, nullptr);
+        entry->stock = 2;
+        entry->CommitStock();
+        entry->stock = 7;
+        TFormA10 form(hub.get());
+        form.RestoreStock();
+        EXPECT_EQ(entry->stock, expected) << static_cast<int>(mode);
+        Soko().Clear();
+    }
+}
+
 TEST(DuplicateLineTest, NamesTakeFourteenBytesAndNeedsFivePlaces) {
     struct Case {
         std::string name;
