@@ -47,7 +47,6 @@ class Joystick {
 
     [[nodiscard]] bool present() const { return present_; }
     [[nodiscard]] uint32_t id() const { return id_; }
-    [[nodiscard]] const platform::input::JoystickState& state() const { return state_; }
 
   private:
     const JoystickReader* reader_;

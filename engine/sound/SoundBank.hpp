@@ -46,8 +46,6 @@ class SoundBank {
 
     [[nodiscard]] int32_t copyCount() const { return copyCount_; }
     [[nodiscard]] int32_t nextCopy() const { return nextCopy_; }
-    [[nodiscard]] int32_t pan() const { return pan_; }
-    [[nodiscard]] int32_t volume() const { return volume_; }
     [[nodiscard]] int32_t frequency() const { return frequency_; }
     [[nodiscard]] int32_t baseFrequency() const { return baseFrequency_; }
     [[nodiscard]] const platform::sound::Buffer& copy(int32_t index) const {

@@ -30,7 +30,6 @@ class ResourceFolder final : public WaveResourceModule {
 
     [[nodiscard]] std::optional<std::vector<uint8_t>> FindWave(
         std::string_view name) const override;
-    [[nodiscard]] const std::filesystem::path& folder() const { return folder_; }
 
   private:
     explicit ResourceFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}

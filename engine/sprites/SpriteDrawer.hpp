@@ -25,7 +25,6 @@ class SpriteDrawer {
     explicit SpriteDrawer(const SpriteTargets& targets) : targets_(targets) {}
 
     void SetTargets(const SpriteTargets& targets) { targets_ = targets; }
-    [[nodiscard]] const SpriteTargets& targets() const { return targets_; }
 
     // When the sprite lies on the screen and the slot is running: grows the slot's rectangle by
     // (x, y, x + w, y + h) and copies the sprite into the work surface, its indices moved into

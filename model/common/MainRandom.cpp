@@ -24,8 +24,6 @@ void MainRandom::Randomize() {
 
 void MainRandom::SetSeed(uint32_t seed) { g_seed = seed; }
 
-uint32_t MainRandom::Seed() { return g_seed; }
-
 int32_t MainRandom::Next(int32_t range) {
     const uint32_t bits = NextBits();
     if (range <= 0) return 0;

@@ -12,7 +12,6 @@ class MainRandom {
     // Seeds from the clock.
     static void Randomize();
     static void SetSeed(uint32_t seed);
-    [[nodiscard]] static uint32_t Seed();
     // A whole number in [0, range); 0 for a range of 0 or less.
     [[nodiscard]] static int32_t Next(int32_t range);
     // A number in [0, 1).

@@ -95,8 +95,6 @@ std::optional<UserRecord> DecodeUserRecord(std::span<const uint8_t> bytes, doubl
     return r;
 }
 
-void NewUserRecord(UserRecord& record) { NewUserRecord(record, binio::NowDateTime()); }
-
 void NewUserRecord(UserRecord& record, double now) {
     record = DefaultUserRecord(UserName, now);
     (void)SaveUserRecord(record, now);
@@ -113,8 +111,6 @@ WriteResult SaveUserRecord(const UserRecord& record, double now) {
     if (result == WriteResult::Failed) ShowCannotOpen(UserDataPath);
     return result;
 }
-
-bool LoadUserRecord(UserRecord& record) { return LoadUserRecord(record, binio::NowDateTime()); }
 
 bool LoadUserRecord(UserRecord& record, double now) {
     std::error_code ec;

@@ -62,7 +62,6 @@ struct UserRecord {
                                                          std::string* error = nullptr);
 
 // Defaults for UserName, then SaveUserRecord.
-void NewUserRecord(UserRecord& record);
 void NewUserRecord(UserRecord& record, double now);
 
 // Writes the record to UserDataPath without changing it in memory.
@@ -71,7 +70,6 @@ WriteResult SaveUserRecord(const UserRecord& record, double now);
 
 // Reads UserDataPath. A missing file gives a new record (written) and false. A damaged file is
 // reported, kept aside as "UserData.dat.bak" and replaced by a new record; false.
-[[nodiscard]] bool LoadUserRecord(UserRecord& record);
 [[nodiscard]] bool LoadUserRecord(UserRecord& record, double now);
 
 }  // namespace model

@@ -88,7 +88,6 @@ class Buffer {
     bool Play(bool loop = false);
     bool Stop();
     [[nodiscard]] bool IsPlaying() const;
-    [[nodiscard]] bool IsLooping() const;
     // Play position in bytes of the sound's own format (as the WAV data counts them).
     [[nodiscard]] uint32_t Position() const;
     bool SetPosition(uint32_t bytes);

@@ -208,10 +208,6 @@ bool Buffer::IsPlaying() const {
     return valid() && device_->WithMixer([&](Mixer& m) { return m.IsPlaying(voice_); });
 }
 
-bool Buffer::IsLooping() const {
-    return valid() && device_->WithMixer([&](Mixer& m) { return m.IsLooping(voice_); });
-}
-
 uint32_t Buffer::Position() const {
     if (!valid()) return 0;
     const size_t frames = device_->WithMixer([&](Mixer& m) { return m.Position(voice_); });

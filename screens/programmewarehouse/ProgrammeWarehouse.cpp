@@ -132,10 +132,6 @@ void TFormB6::ShowFolderName() {
 
 bool TFormB6::HasSelection() const { return selected_ >= 0 && selected_ < ProgramCount(); }
 
-const QImage& TFormB6::SlotImage(int slot) const {
-    return slotImages_[static_cast<size_t>(std::clamp(slot, 0, kSlots - 1))];
-}
-
 void TFormB6::DrawSlots() {
     for (int n = 0; n < kSlots; ++n) {
         const auto s = static_cast<size_t>(n);

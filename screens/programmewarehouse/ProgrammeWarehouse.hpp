@@ -62,8 +62,6 @@ class TFormB6 : public platform::forms::ModalForm {
     // The programme shown in slot 0 (always even), and the selected one (-1 none).
     [[nodiscard]] int FirstIndex() const { return first_; }
     [[nodiscard]] int SelectedIndex() const { return selected_; }
-    // The picture a slot shows now.
-    [[nodiscard]] const QImage& SlotImage(int slot) const;
 
     void done(int result) override;
 

@@ -129,7 +129,6 @@ class TFormB1 : public QDialog {
 
     // The finished flag: the programme was stored or dropped, so closing asks nothing more.
     void SetFinished() { finished_ = true; }
-    [[nodiscard]] bool IsBusy() const { return busy_.IsBusy(); }
     // The icon shown and stored as the programme's picture.
     [[nodiscard]] const QImage& Icon() const { return icon_; }
     // The burn frames of a series (0 shells, 1 throw-out shells, 2 set pieces), frames 1-5.

@@ -71,7 +71,6 @@ class TCharaAnime : public QWidget {
     void ClearFrames();
     [[nodiscard]] int32_t FrameCount() const { return static_cast<int32_t>(frames_.size()); }
     [[nodiscard]] const std::vector<TAnimeStep>& Steps() const { return steps_; }
-    [[nodiscard]] int32_t Step() const { return step_; }
     // The frame the last drawing was made for; -1 for the background alone.
     [[nodiscard]] int32_t ShownFrame() const { return shownFrame_; }
 
@@ -95,8 +94,6 @@ class TCharaAnime : public QWidget {
 
     // The last composed picture (null when none is held).
     [[nodiscard]] const QImage& WorkArea() const { return workArea_; }
-    // The control's own picture (what DrawBackground shows).
-    [[nodiscard]] const QImage& Picture() const { return picture_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -28,7 +28,6 @@ class TChargeBox : public QGroupBox {
     QScrollBar* ScrollBar;
     QLineEdit* Edit;
 
-    [[nodiscard]] Charge Kind() const { return charge_; }
     // The shell's field of a charge.
     [[nodiscard]] static int32_t& Field(model::TSorbelTama& shell, Charge charge);
     [[nodiscard]] static int32_t Value(const model::TSorbelTama& shell, Charge charge);

@@ -67,7 +67,6 @@ class TWarimonoMentor {
     // Opens the balloon with a line (UTF-8; "#" replaced by `number`) and starts talking.
     void Speak(std::string_view line, int32_t number = 0);
     [[nodiscard]] const std::string& LastLine() const { return lastLine_; }
-    [[nodiscard]] int32_t Look() const { return look_; }
 
   private:
     void ShowLook(int32_t look);

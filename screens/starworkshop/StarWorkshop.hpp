@@ -44,7 +44,6 @@ class TFormC11 : public QDialog {
     // The star in progress, or null (after it was stored).
     [[nodiscard]] TStarInProcess* StarInProcess() const { return star_.get(); }
     [[nodiscard]] bool IsModified() const { return modified_; }
-    [[nodiscard]] bool IsBusy() const { return busy_.IsBusy(); }
 
     // A new star of kind NewStarKind on a cleared image.
     void Init();

@@ -68,7 +68,6 @@ class TFreeA5 : public platform::forms::ModalForm {
     void FormCreate();
     void HookClicks();
     void SetMode(uint8_t mode);
-    [[nodiscard]] uint8_t GetMode() const { return mode_; }
     void ShowSokoName();
     void ResetLists();
     void RebuildLists();

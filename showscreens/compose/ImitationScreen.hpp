@@ -73,7 +73,6 @@ class ImitationScreen final : public KeyScreen {
     [[nodiscard]] bool showingAnswer() const { return showingAnswer_ != 0; }
     [[nodiscard]] bool timedOut() const { return timedOut_ != 0; }
     [[nodiscard]] const AnswerMarks& marks() const { return marks_; }
-    [[nodiscard]] ComposeController& composer() { return *composer_; }
     [[nodiscard]] ModelShells& model() { return *model_; }
     [[nodiscard]] LimitTimer& limitTimer() { return limit_; }
     [[nodiscard]] HighScoreTable* scores() const { return scores_.get(); }

@@ -33,9 +33,7 @@ class ModelShells {
 
     [[nodiscard]] ModelLoadError LoadError() const { return error_; }
     [[nodiscard]] bool Loaded() const { return set_ >= 0; }
-    [[nodiscard]] int32_t Set() const { return set_; }
     [[nodiscard]] const ModelKeys& Keys() const { return keys_; }
-    [[nodiscard]] KeyLauncher& Launcher() { return launcher_; }
 
   private:
     KeyLauncher launcher_;

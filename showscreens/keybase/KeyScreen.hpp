@@ -40,7 +40,6 @@ class KeyScreen {
     [[nodiscard]] int32_t state() const { return state_; }
     [[nodiscard]] int32_t chosenButton() const { return chosenButton_; }
     [[nodiscard]] int32_t inputLock() const { return inputLock_; }
-    [[nodiscard]] bool actionPending() const { return actionPending_ != 0; }
 
   protected:
     // Lowers the lock by one, held at -1.

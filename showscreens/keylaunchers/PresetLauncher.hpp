@@ -40,7 +40,6 @@ class PresetController {
     PresetController(KeyLaunchServices& services, std::unique_ptr<engine::Joystick> joystick);
 
     void Enable() { on_ = 1; }
-    void Disable() { on_ = 0; }
     // Every play frame: joystick button 3 launches the preset under the cursor, left and right
     // move it.
     void Update();
@@ -54,7 +53,6 @@ class PresetController {
     void LoadSet(int32_t set);
     void Reset() { launcher_->ResetAll(); }
     [[nodiscard]] PresetLauncher& Launcher() { return *launcher_; }
-    [[nodiscard]] bool On() const { return on_ != 0; }
 
   private:
     void Launch(int32_t preset);

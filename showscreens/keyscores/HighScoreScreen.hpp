@@ -42,7 +42,6 @@ class HighScoreScreen : public KeyScreen {
     [[nodiscard]] int32_t table() const { return state_; }
     // The tables the screen shows; null once they were handed back.
     [[nodiscard]] HighScoreTable* scores() const { return scores_.get(); }
-    [[nodiscard]] const platform::display::Rect& buttonRect() const { return buttonRect_; }
 
   protected:
     // For NameEntryScreen: the strips and tables without the pictures. A null `scores` reads

@@ -21,8 +21,6 @@ class AlphabetStrip {
     void Free() { picture_.Release(); }
     // Letter "a" to "z" at (x, y), opaque; other characters draw nothing.
     void DrawLetter(int32_t x, int32_t y, char letter) const;
-    [[nodiscard]] const platform::display::Rect& Cell() const { return cell_; }
-    [[nodiscard]] bool Loaded() const { return static_cast<bool>(picture_); }
 
   protected:
     explicit AlphabetStrip(std::string key) : key_(std::move(key)) {}

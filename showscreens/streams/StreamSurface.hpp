@@ -48,11 +48,7 @@ class StreamGroup {
     bool DrawFrame(Surface& target, Surface& frame, const Palette& palette, int32_t drawMode,
                    const engine::CrateonApi& crateon);
 
-    [[nodiscard]] int32_t x() const { return x_; }
-    [[nodiscard]] int32_t y() const { return y_; }
-    [[nodiscard]] int32_t zoom() const { return zoom_; }
     [[nodiscard]] int32_t frames() const { return frames_; }
-    [[nodiscard]] const std::string& picture() const { return picture_; }
 
   private:
     int32_t x_ = 0;  // pixels: the list's x times the zoom

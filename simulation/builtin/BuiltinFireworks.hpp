@@ -107,8 +107,6 @@ class BuiltinFireworks {
     // Gravity (0, gravity, 0) turned into camera space for sky level 0-3 (clamped).
     [[nodiscard]] engine::Vec3i GravityBySkyLevel(int32_t skyLevel) const;
 
-    [[nodiscard]] const BuiltinValues& values() const { return values_; }
-
   private:
     void BuildLaunchLists();
     void BuildShells(engine::RandomSource& random);

@@ -38,7 +38,6 @@ struct BurstBoxes {
     [[nodiscard]] SubStarSet Kowari(int32_t quality) const;
     [[nodiscard]] SubStarSet Sakiwari() const { return sakiwari; }
     [[nodiscard]] SubStarSet Bunpo() const { return bunpo; }
-    [[nodiscard]] int32_t KowariCount(int32_t quality) const { return Kowari(quality).count; }
 
     // Whether `p` is the placement or pattern array of one of the sub-star sets (a test of where
     // the addresses written into the tree lead).

@@ -29,8 +29,6 @@ class Niagara {
     // `base` is the first of the four lamp slots the waterfall owns.
     Niagara(NiagaraPictures pictures, int32_t base);
 
-    [[nodiscard]] int32_t base() const { return base_; }
-
     // The sprite of a record's size class (0-2) at a sky level (0-2); larger values take the
     // last row or column.
     [[nodiscard]] static int32_t SpriteIndex(int32_t sizeClass, int32_t skyLevel);
