@@ -1,7 +1,6 @@
 #include "screens/programmewarehouse/ProgrammeWarehouse.hpp"
 
 #include <QPixmap>
-#include <algorithm>
 
 #include "model/bridge/EngineBridge.hpp"
 #include "model/common/SoundEffects.hpp"
