@@ -37,6 +37,33 @@ bool IsFile(const stdfs::path& path) {
     return !path.empty() && stdfs::is_regular_file(path, ec);
 }
 
+// The stock holds only what could be read, and the next star saved writes the file from it: a
+// copy of the damaged file is kept for the player first.
+void ReportDamagedStock(const stdfs::path& path) {
+    stdfs::path aside = path;
+    aside += ".bak";
+    std::error_code ec;
+    stdfs::copy_file(path, aside, stdfs::copy_options::overwrite_existing, ec);
+    platform::dialog::MessageBox(
+        path.string() + "を読み込めませんでした。読み込めた星だけを倉庫に入れます。" +
+            (ec ? std::string()
+                : "\n元のファイルは" + aside.filename().string() + "として残しました。"),
+        "ファイル読込みエラー", platform::dialog::Buttons::Ok, platform::dialog::Icon::Warning);
+}
+
+// Shells and set pieces that could not be read stay in their folder but out of the warehouse:
+// the player is told which files they are.
+void ReportUnreadShells(const TSorbelSoko& warehouse) {
+    if (warehouse.Failures().empty()) return;
+    std::string text = "次のファイルは読み込めませんでした。";
+    for (const WarehouseLoadFailure& failure : warehouse.Failures()) {
+        text += '\n';
+        text += failure.path.filename().string();
+    }
+    platform::dialog::MessageBox(text, "ファイル読込みエラー", platform::dialog::Buttons::Ok,
+                                 platform::dialog::Icon::Warning);
+}
+
 // "Default\" + file below the program folder.
 stdfs::path DefaultFile(const std::string& file) { return ProgramFilePath("Default\\" + file); }
 
@@ -80,11 +107,13 @@ void TAsset::LoadForMode() {
             break;
         case TGameMode::Game:
             warehouse->Load(GameWarehouseFolder);
+            ReportUnreadShells(*warehouse);
             (void)LoadStarFile(StarSokoPath);
             gameFlags = {1, 0, 0, 0};
             break;
         case TGameMode::Free:
             warehouse->Load(FreeWarehouseFolder);
+            ReportUnreadShells(*warehouse);
             (void)LoadStarFile(FreeStarPath);
             break;
         default:
@@ -115,6 +144,7 @@ void TAsset::AddPlayTime(double now) {
 void TAsset::LoadSoko(const stdfs::path& folder) {
     if (!warehouse) warehouse = std::make_unique<TSorbelSoko>();
     warehouse->Load(folder);
+    ReportUnreadShells(*warehouse);
 }
 
 void TAsset::SaveSoko(const stdfs::path& folder) {
@@ -164,7 +194,11 @@ bool TAsset::ReadStockInto(const stdfs::path& path, bool pictures) {
 
 bool TAsset::LoadStarFile(const stdfs::path& path) {
     ClearStars();
-    if (IsFile(path)) return ReadStockInto(path, false);
+    if (IsFile(path)) {
+        if (ReadStockInto(path, false)) return true;
+        ReportDamagedStock(path);
+        return false;
+    }
     const bool game = GameMode == TGameMode::Game;
     const stdfs::path stock = DefaultFile(game ? "DefStar1.str" : "DefStar2.str");
     if (IsFile(stock)) {

@@ -67,7 +67,8 @@ class TAsset : public TShellAssetLink {
     // False when the file does not exist or a number in it is not one (the stars before it stay).
     bool LoadDefStarText(const std::filesystem::path& path);
     // Clears the stock and reads the file; a missing file falls back to the default star files of
-    // the mode. False when the file is damaged (the whole entries before the damage stay).
+    // the mode. False when the file is damaged: the whole entries before the damage stay, the
+    // player is told and the damaged file is kept as a copy beside it (its name + ".bak").
     bool LoadStarFile(const std::filesystem::path& path);
     // Purges used-up entries and writes the stock; a read-only file is reported by its name.
     WriteResult SaveStarFile(const std::filesystem::path& path);

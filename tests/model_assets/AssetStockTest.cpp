@@ -126,6 +126,31 @@ TEST_F(AssetTest, DamagedStockFilesFailAndKeepOnlyWholeEntries) {
     }
 }
 
+TEST_F(AssetTest, DamagedStockIsReportedAndKeptAsideBeforeTheNextSaveWritesWhatWasRead) {
+    {
+        TAsset asset(45000.0);
+        FillTwo(asset);
+        ASSERT_EQ(asset.SaveStarFile(model::FreeStarPath), model::WriteResult::Written);
+    }
+    auto damaged = Read(model::FreeStarPath);
+    damaged.resize(damaged.size() - 4);  // the second entry loses its count
+    Write(model::FreeStarPath, damaged);
+
+    TAsset asset(45000.0);
+    EXPECT_FALSE(asset.LoadStarFile(model::FreeStarPath));
+    const auto boxes = platform::dialog::RecordedForTest();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "ファイル読込みエラー");
+    EXPECT_NE(boxes[0].text.find(model::FreeStarPath.filename().string() + ".bak"),
+              std::string::npos);
+    // A star made now writes the one whole entry; the damaged file survives beside it.
+    ASSERT_EQ(asset.Entries().size(), 1u);
+    ASSERT_EQ(asset.SaveStarFile(model::FreeStarPath), model::WriteResult::Written);
+    fs::path aside = model::FreeStarPath;
+    aside += ".bak";
+    EXPECT_EQ(Read(aside), damaged);
+}
+
 TEST_F(AssetTest, ReadOnlyStockFileIsReportedByItsNameAndLeftAlone) {
     Write(model::FreeStarPath, {1, 2, 3});
     fs::permissions(model::FreeStarPath, fs::perms::owner_write, fs::perm_options::remove);

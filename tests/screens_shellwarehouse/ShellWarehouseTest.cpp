@@ -286,6 +286,36 @@ TEST_F(ShellWarehouseTest, AnotherFolderIsReadButNeverTheMarket) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("友達の花火倉庫"));
 }
 
+TEST_F(ShellWarehouseTest, FilesThatCannotBeReadAreNamedWhenAFolderIsRead) {
+    const fs::path other = program_ / "友達の花火倉庫";
+    fs::create_directories(other);
+    const fs::path home = model::FreeWarehouseFolder;
+    model::FreeWarehouseFolder = other;
+    for (const char* name : {"柳", "菊"}) {
+        model::TSokoSorbel copy(*MakeShell(name, TTamaType::Katamono), 1);
+        ASSERT_EQ(copy.SaveToFolder(other), model::WriteResult::Written);
+    }
+    model::FreeWarehouseFolder = home;
+    fs::resize_file(other / "菊.srb", fs::file_size(other / "菊.srb") / 2);
+    std::ofstream(other / "壊れ.sks") << "not a set piece";
+
+    TFormA10* form = OpenWarehouse(TFormA10::kModeWarehouse);
+    WhenModal([other](QWidget* modal) {
+        auto* dialog = dynamic_cast<screens::TDirDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->SetDirectory(other);
+        QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+    });
+    platform::dialog::ClearRecordedForTest();
+    QTest::mouseClick(form->btnReadSoko, Qt::LeftButton);
+    ASSERT_EQ(Soko().Count(3), 1);
+    EXPECT_EQ(form->SorbelName[2][0]->text(), QStringLiteral("柳"));
+    const auto boxes = platform::dialog::RecordedForTest();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "次のファイルは読み込めませんでした。\n菊.srb\n壊れ.sks");
+    EXPECT_EQ(boxes[0].caption, "ファイル読込みエラー");
+}
+
 TEST_F(ShellWarehouseTest, ClosingDeletesOnlyOurOwnTemporaryFiles) {
     const fs::path temp = model::GetTempDir();
     const fs::path data = model::ExeFolder / "data";
