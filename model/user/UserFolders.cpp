@@ -107,6 +107,11 @@ stdfs::path MakeFolder(const stdfs::path& parent, std::string_view name) {
     return folder / "";
 }
 
+void ShowCannotMakeFolder(const stdfs::path& folder) {
+    platform::dialog::MessageBox(folder.string() + "を作成できません。", "フォルダ作成エラー",
+                                 platform::dialog::Buttons::Ok, platform::dialog::Icon::Error);
+}
+
 }  // namespace
 
 bool SetupDataFolders() { return SetupDataFolders(platform::fs::ProgramFolder()); }
@@ -137,24 +142,26 @@ bool SetupUserFolders() {
             platform::dialog::Buttons::OkCancel, platform::dialog::Icon::Question);
         if (answer != platform::dialog::Result::Ok) return false;
     }
-    UserFolder = MakeFolder(GameUsersFolder, UserName);
-    if (UserFolder.empty()) return false;
+    const auto make = [](stdfs::path& folder, const stdfs::path& parent, std::string_view name) {
+        folder = MakeFolder(parent, name);
+        if (folder.empty()) ShowCannotMakeFolder(PathIn(parent, name));
+        return !folder.empty();
+    };
+    const bool made = make(UserFolder, GameUsersFolder, UserName) &&
+                      make(GameWarehouseFolder, UserFolder, "Sorbel") &&
+                      make(MarketFolder, GameWarehouseFolder, "itiba") &&
+                      make(GameProgramFolder, UserFolder, "Program") &&
+                      make(GameStarFolder, UserFolder, "Star") &&
+                      make(GameStarPictureFolder, GameStarFolder, "GameStar") &&
+                      make(FreeWarehouseFolder, FreeWarehouseRoot, UserName + "の花火倉庫") &&
+                      make(FreeProgramFolder, FreeProgramRoot, UserName + "のプログラム倉庫") &&
+                      make(FreeStarPictureFolder, FreeStarRoot, UserName + "_BMP");
+    if (!made) return false;
     UserDataPath = PathIn(UserFolder, "UserData.dat");
-    GameWarehouseFolder = MakeFolder(UserFolder, "Sorbel");
-    if (GameWarehouseFolder.empty()) return false;
-    MarketFolder = MakeFolder(GameWarehouseFolder, "itiba");
-    GameProgramFolder = MakeFolder(UserFolder, "Program");
-    GameStarFolder = MakeFolder(UserFolder, "Star");
-    if (MarketFolder.empty() || GameProgramFolder.empty() || GameStarFolder.empty()) return false;
     StarSokoPath = PathIn(GameStarFolder, "StarSoko.str");
     StarShopPath = PathIn(GameStarFolder, "StarShop.str");
-    GameStarPictureFolder = MakeFolder(GameStarFolder, "GameStar");
-    FreeWarehouseFolder = MakeFolder(FreeWarehouseRoot, UserName + "の花火倉庫");
-    FreeProgramFolder = MakeFolder(FreeProgramRoot, UserName + "のプログラム倉庫");
     FreeStarPath = PathIn(FreeStarRoot, UserName + "の星倉庫.str");
-    FreeStarPictureFolder = MakeFolder(FreeStarRoot, UserName + "_BMP");
-    return !GameStarPictureFolder.empty() && !FreeWarehouseFolder.empty() &&
-           !FreeProgramFolder.empty() && !FreeStarPictureFolder.empty();
+    return true;
 }
 
 bool DeleteFolderTree(const stdfs::path& folder) {

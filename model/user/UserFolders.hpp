@@ -76,7 +76,8 @@ void SetGameMode(TGameMode mode);
 [[nodiscard]] bool SetupDataFolders(const std::filesystem::path& programFolder);
 
 // The folders of UserName. A user without a folder is asked whether to add the name; Cancel
-// creates nothing and gives false. An unusable name gives false without a question.
+// creates nothing and gives false. An unusable name gives false without a question. A folder
+// that cannot be made is reported by its path; false.
 [[nodiscard]] bool SetupUserFolders();
 
 // Deletes a folder and everything in it; symbolic links are removed, never followed.

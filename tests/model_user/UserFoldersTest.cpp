@@ -73,6 +73,25 @@ TEST_F(UserFoldersTest, CancellingTheQuestionLeavesNoFolder) {
     EXPECT_EQ(fs::current_path(), cwd);
 }
 
+TEST_F(UserFoldersTest, AFolderThatCannotBeMadeIsReportedByItsPath) {
+    ASSERT_TRUE(model::SetupDataFolders(program_));
+    const fs::path data = program_ / "UserData";
+    // A file where the folder must go stops its creation (even for root).
+    for (const char* blocked : {"Game/三郎", "Sorbel/三郎の花火倉庫", "Star/三郎_BMP"}) {
+        SCOPED_TRACE(blocked);
+        const fs::path file = data / fs::path(reinterpret_cast<const char8_t*>(blocked));
+        std::ofstream(file) << "x";
+        platform::dialog::ClearRecordedForTest();
+        model::UserName = "三郎";
+        EXPECT_FALSE(model::SetupUserFolders());
+        const auto boxes = platform::dialog::RecordedForTest();
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes.back().text, file.string() + "を作成できません。");
+        EXPECT_EQ(boxes.back().caption, "フォルダ作成エラー");
+        fs::remove(file);
+    }
+}
+
 TEST_F(UserFoldersTest, NamesThatAreNotOneFolderNameAreRefused) {
     ASSERT_TRUE(model::SetupDataFolders(program_));
     for (const char* name : {"", ".", "..", "a/b", "a\\b", "../x"}) {
