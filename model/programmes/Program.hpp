@@ -65,8 +65,9 @@ class TProgram {
     WriteResult SaveToFile(const std::filesystem::path& file);
     // The name is cut at its first "."; the file is the mode's programme folder + name + ".prg".
     WriteResult Save();
-    // Loads the programme again from the first of its candidate files that exists.
-    void Reload();
+    // Loads the programme again from the first of its candidate files that exists. False, with
+    // the programme unchanged, when none exists or it is damaged (LoadError says why).
+    bool Reload();
     // Deletes the programme's file: the stored path (the file it was read from) when anything
     // is there, else the first file of the mode's programme folder + name + ".prg" and the mode's
     // programme folder + the stored path's file name. False, after the player was told

@@ -220,7 +220,7 @@ WriteResult TProgram::Save() {
     return SaveToFile(PathIn(ModeProgramFolder(), name + ".prg"));
 }
 
-void TProgram::Reload() {
+bool TProgram::Reload() {
     std::vector<stdfs::path> candidates;
     if (GameMode == TGameMode::Game) {
         if (IsUsableName(name)) {
@@ -238,11 +238,10 @@ void TProgram::Reload() {
         }
     }
     for (const stdfs::path& candidate : candidates) {
-        if (IsFile(candidate)) {
-            (void)Load(candidate);
-            return;
-        }
+        if (IsFile(candidate)) return Load(candidate);
     }
+    loadError_ = "the file does not exist";
+    return false;
 }
 
 bool TProgram::DeleteFile() const {

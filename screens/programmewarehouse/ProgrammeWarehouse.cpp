@@ -16,6 +16,7 @@
 #include "screens/palettes/ProgramInfoPalette.hpp"
 #include "screens/shared/FolderDialog.hpp"
 #include "screens/shared/HubLink.hpp"
+#include "screens/shared/ProgramReload.hpp"
 #include "screens/shared/WarehousePaging.hpp"
 #include "screens/shared/WarehouseWidgets.hpp"
 
@@ -238,7 +239,8 @@ void TFormB6::btnDeleteClick() {
 void TFormB6::btnTestClick() {
     if (!HasSelection()) return;
     model::TProgram* program = Soko()->Items(selected_);
-    program->Reload();
+    // A programme whose file is gone or damaged is not launched as an empty show.
+    if (!ReloadProgram(*program)) return;
     std::vector<QWidget*> others;
     if (FormB5) others.push_back(FormB5);
     if (QWidget* hub = HubWindow()) others.push_back(hub);

@@ -25,6 +25,7 @@
 #include "screens/programmeworkshop/ProgrammeWorkshopFiles.hpp"
 #include "screens/programmeworkshop/ShellPalette.hpp"
 #include "screens/shared/HeldShell.hpp"
+#include "screens/shared/ProgramReload.hpp"
 #include "screens/shared/WorkshopState.hpp"
 
 namespace screens {
@@ -225,7 +226,7 @@ void TFormB1::FormCreate() {
     finished_ = false;
     if (CurrentProgram && !CurrentProgram->name.empty()) {
         // Opened from the programme warehouse: the whole programme is read now.
-        CurrentProgram->Reload();
+        (void)ReloadProgram(*CurrentProgram);
         CurrentProgram->LoadPictures();
         if (CurrentProgram->picture && !CurrentProgram->picture->isNull()) {
             SetIcon(*CurrentProgram->picture);

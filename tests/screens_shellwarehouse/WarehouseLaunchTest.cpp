@@ -4,8 +4,11 @@
 // windows come back.
 #include <unistd.h>
 
+#include <functional>
+
 #include "model/bridge/EngineBridge.hpp"
 #include "platform/core/Clock.hpp"
+#include "platform/core/Dialog.hpp"
 #include "platform/core/Library.hpp"
 #include "platform/media/Messages.hpp"
 #include "screens/programmewarehouse/ProgrammeWarehouse.hpp"
@@ -16,6 +19,7 @@ namespace {
 
 using model::TTamaType;
 using screens::TFormA10;
+namespace fs = std::filesystem;
 
 class WarehouseLaunchTest : public warehouse_test::WarehouseTest {
   protected:
@@ -126,6 +130,35 @@ TEST_F(WarehouseLaunchTest, TheSelectedShellAndAStoredProgrammeFlyWithTheirKinds
     EXPECT_FALSE(shows[1].hubVisible);
     EXPECT_TRUE(hub->isVisible());
     EXPECT_EQ(model::ScreenState, model::kScreenHub);
+}
+
+TEST_F(WarehouseLaunchTest, AProgrammeWhoseFileIsGoneOrCutShortIsReportedAndNotLaunched) {
+    const fs::path file = model::FreeProgramFolder / "a.prg";
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"removed after the warehouse listed it", [&] { fs::remove(file); }},
+        {"cut inside its launches", [&] { fs::resize_file(file, fs::file_size(file) - 10); }},
+    };
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        SaveProgramme("花火A", "a.prg");
+        platform::dialog::ClearRecordedForTest();
+        WhenModal([&damage](QWidget* modal) {
+            auto* form = dynamic_cast<screens::TFormB6*>(modal);
+            ASSERT_NE(form, nullptr);
+            QTest::mouseClick(form->Panel[0], Qt::LeftButton);
+            damage();
+            QTest::mouseClick(form->btnTest, Qt::LeftButton);
+            EXPECT_TRUE(form->isVisible());
+            QTest::mouseClick(form->btnCancel, Qt::LeftButton);
+        });
+        ClickHotspot(9);
+        EXPECT_TRUE(shows.empty());
+        const auto boxes = platform::dialog::RecordedForTest();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "プログラム「花火A」を読み込めませんでした。");
+        EXPECT_TRUE(hub->isVisible());
+        EXPECT_EQ(model::ScreenState, model::kScreenHub);
+    }
 }
 
 }  // namespace
