@@ -68,8 +68,13 @@ TDirDialog::TDirDialog(QWidget* owner)
     // A double click (or Enter) on a folder opens it.
     connect(DirectoryListBox1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         if (item == nullptr) return;
-        const std::string name = item->text().toStdString();
-        SetDirectory(name == ".." ? directory_.parent_path() : directory_ / name);
+        // The name as the folder holds it: bytes that are not UTF-8 do not survive the text.
+        const QByteArray name = item->data(Qt::UserRole).toByteArray();
+        if (item->text() == QStringLiteral("..") && name.isEmpty()) {
+            SetDirectory(directory_.parent_path());
+        } else {
+            SetDirectory(directory_ / name.toStdString());
+        }
     });
     DirectoryListBox1->installEventFilter(this);
     FileListBox1->installEventFilter(this);
@@ -122,8 +127,10 @@ void TDirDialog::FillLists() {
     if (directory_.has_parent_path() && directory_ != directory_.root_path()) {
         DirectoryListBox1->addItem(QStringLiteral(".."));
     }
-    for (const std::string& name : folders)
-        DirectoryListBox1->addItem(QString::fromStdString(name));
+    for (const std::string& name : folders) {
+        auto* item = new QListWidgetItem(QString::fromStdString(name), DirectoryListBox1);
+        item->setData(Qt::UserRole, QByteArray::fromStdString(name));
+    }
     FileListBox1->clear();
     for (const std::string& name : files) FileListBox1->addItem(QString::fromStdString(name));
     setToolTip(QString::fromStdString(directory_.string()));

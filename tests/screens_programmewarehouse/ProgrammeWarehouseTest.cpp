@@ -208,6 +208,28 @@ TEST_F(ProgrammeWarehouseTest, AnotherFolderIsReadThroughTheFolderDialog) {
     EXPECT_FALSE(form->Panel[1]->isVisible());
 }
 
+TEST_F(ProgrammeWarehouseTest, AFolderWhoseNameIsNotUtf8OpensFromTheFolderList) {
+    const fs::path parent = program_ / "倉庫たち";
+    const fs::path odd = parent / std::string("\x91\x71\x8C\xC9");  // Shift-JIS bytes
+    fs::create_directories(odd);
+    std::ofstream(odd / "a.prg") << "x";
+    screens::TDirDialog dialog(nullptr);
+    dialog.SetMask("*.prg");
+    dialog.SetDirectory(parent);
+    dialog.show();
+    QListWidget* folders = dialog.DirectoryListBox1;
+    ASSERT_EQ(folders->count(), 2);  // ".." and the folder
+    const auto open = [folders](int row) {
+        folders->setCurrentRow(row);
+        QTest::keyClick(folders, Qt::Key_Return);
+    };
+    open(1);
+    EXPECT_EQ(dialog.GetDirectory(), odd);
+    EXPECT_EQ(dialog.FileNames(), std::vector<std::string>{"a.prg"});
+    open(0);
+    EXPECT_EQ(dialog.GetDirectory(), parent);
+}
+
 TEST(FolderMaskTest, PatternsMatchWholeNamesWithoutRegardToCase) {
     const std::vector<std::string> mask = {"*.srb", "*.sks"};
     EXPECT_TRUE(screens::MatchesMask("菊.SRB", mask));
