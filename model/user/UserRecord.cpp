@@ -129,7 +129,7 @@ bool LoadUserRecord(UserRecord& record, double now) {
         platform::dialog::MessageBox(
             UserDataPath.string() + "を読み込めませんでした。初期設定で始めます。" +
                 (ec ? std::string()
-                    : "/元のファイルは" + aside.filename().string() + "として残しました。"),
+                    : "\n元のファイルは" + aside.filename().string() + "として残しました。"),
             "ファイル読込みエラー", platform::dialog::Buttons::Ok, platform::dialog::Icon::Warning);
         NewUserRecord(record, now);
         return false;
