@@ -28,13 +28,16 @@ std::string CheckDefStarText(std::string_view file) {
         used += 2 + (kind != 12 ? 1 : 0) + static_cast<size_t>(model::DefStarLayerLines(kind));
         if (!kinds.insert(kind).second) problems += "kind " + std::to_string(kind) + " twice\n";
         // The star takes the picture of "Default\GameStar" when there is one: that of a layered
-        // star; any other is drawn from its layer picture.
+        // star, or of a star of a layered kind that the text gives no layer (the warehouse would
+        // show an empty slot); a star of one layer, a 雷 and a 笛 are drawn from their pictures.
         std::error_code ec;
         const bool picture = std::filesystem::is_regular_file(
             platform::fs::ProgramFolder() / "Default" / "GameStar" / (star->name + ".BMP"), ec);
-        if (picture != (star->layers.size() > 1)) {
-            problems += star->name + (picture ? ": a picture of a star of one layer\n"
-                                              : ": no picture of a layered star\n");
+        const bool drawnAlone = kind == 9 || kind == 10;
+        const bool needed = star->layers.size() > 1 || (star->layers.empty() && !drawnAlone);
+        if (picture != needed) {
+            problems += star->name + (picture ? ": a picture of a star drawn from its layer\n"
+                                              : ": no picture of a star that has none to draw\n");
         }
     }
     if (used != lines.size()) {

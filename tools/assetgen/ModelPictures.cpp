@@ -255,6 +255,9 @@ struct DefaultStar {
     int kind;
     int size;
     std::vector<DefaultLayer> layers;
+    // A star the text gives no layer, of a kind drawn from its layers: the colour its picture
+    // shows, since the program has no layer to draw it from.
+    int pictureColour = -1;
 };
 
 // The stars every new player starts with: one of each kind, each with as many layer lines as
@@ -279,7 +282,7 @@ const std::vector<DefaultStar>& DefaultStars() {
         {"雷星", 9, 5, {}},
         {"笛星", 10, 5, {}},
         {"黄のランス", 11, 3, {{0, 2, 6, 0, 5}}},
-        {"白の滝ランス", 12, 8, {}},
+        {"白の滝ランス", 12, 8, {}, 0},
     };
     return stars;
 }
@@ -341,6 +344,10 @@ ASSETGEN_GENERATOR(model_default_stars) {
     }
     for (const DefaultStar& star : DefaultStars()) {
         const fs::path picture = folder / "GameStar" / (std::string(star.name) + ".BMP");
+        if (star.pictureColour >= 0) {
+            ok = Save(picture, Section(star.kind, 1, star.pictureColour)) && ok;
+            continue;
+        }
         if (star.layers.size() < 2) {
             // The program saves pictures of layered stars only and draws the others from their
             // layer picture; a picture an older build left would stand in for that drawing.
