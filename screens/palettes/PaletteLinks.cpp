@@ -63,13 +63,6 @@ void SetPaletteBorderIcons(QWidget* palette, bool systemMenu) {
     palette->setWindowFlag(Qt::WindowCloseButtonHint, systemMenu);
 }
 
-void FrameGroupsThroughCaptions(QWidget* palette) {
-    palette->setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 7px; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-        " left: 6px; padding: 0 2px; }"));
-}
-
 void PaletteLinks::Reset() {
     StarInProgress = {};
     WorkshopOpen = {};

@@ -55,8 +55,4 @@ struct PaletteLinks {
 // visible palette keeps its border: changing it would hide the window.
 void SetPaletteBorderIcons(QWidget* palette, bool systemMenu);
 
-// Draws the palette's group boxes with their frame line through the caption, so what a box holds
-// just under its caption lies inside the frame.
-void FrameGroupsThroughCaptions(QWidget* palette);
-
 }  // namespace screens

@@ -5,6 +5,7 @@
 #include "screens/palettes/CurrentProgram.hpp"
 #include "screens/palettes/PaletteLinks.hpp"
 #include "screens/palettes/ProgramInfo.hpp"
+#include "screens/shared/GroupFrames.hpp"
 #include "screens/shared/HubLink.hpp"
 #include "screens/shared/PlaceForm.hpp"
 

@@ -9,6 +9,7 @@
 #include "model/shells/SorbelTama.hpp"
 #include "screens/palettes/PaletteLinks.hpp"
 #include "screens/palettes/ShellInfo.hpp"
+#include "screens/shared/GroupFrames.hpp"
 #include "screens/shared/HubLink.hpp"
 #include "screens/shared/PlaceForm.hpp"
 #include "screens/shared/WorkshopState.hpp"

@@ -9,6 +9,7 @@
 #include "model/shells/ShellWorkshopState.hpp"
 #include "model/stars/Star.hpp"
 #include "screens/palettes/PaletteLinks.hpp"
+#include "screens/shared/GroupFrames.hpp"
 #include "screens/shared/HubLink.hpp"
 #include "screens/shared/PlaceForm.hpp"
 #include "screens/shared/ToolWindowEvents.hpp"

@@ -24,7 +24,9 @@
 #include "screens/palettes/ShellInfoPalette.hpp"
 #include "screens/programmeworkshop/ProgrammeWorkshopFiles.hpp"
 #include "screens/programmeworkshop/ShellPalette.hpp"
+#include "screens/shared/GroupFrames.hpp"
 #include "screens/shared/HeldShell.hpp"
+#include "screens/shared/KeyedPicture.hpp"
 #include "screens/shared/ProgramReload.hpp"
 #include "screens/shared/WorkshopState.hpp"
 
@@ -69,6 +71,7 @@ TFormB1::TFormB1(QWidget* owner)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("プログラム工房"));
     setFixedSize(kClientWidth, kClientHeight);
+    FrameGroupsThroughCaptions(this);
     setMouseTracking(true);
     BuildControls();
     FormCreate();
@@ -211,7 +214,7 @@ void TFormB1::LoadPictures() {
                 ProgramPicture(std::string(kSeries[s]) + std::to_string(frame) + ".BMP"));
         }
     }
-    BitBtnPlay->setIcon(QPixmap::fromImage(model::LoadBmp(ProgramPicture("play.bmp"))));
+    BitBtnPlay->setIcon(GlyphIcon(model::LoadBmp(ProgramPicture("play.bmp"))));
 }
 
 void TFormB1::FormCreate() {

@@ -1,7 +1,6 @@
 // The timeline editor's playback: the time bar over the chart driven by a 55 ms timer, pause,
 // fast-forward and rewind while a button is held, burning markers, and the programme's CD track
 // on the media player.
-#include <QPixmap>
 #include <algorithm>
 
 #include "model/pictures/DragSprite.hpp"
@@ -12,6 +11,7 @@
 #include "screens/palettes/CurrentProgram.hpp"
 #include "screens/programmeworkshop/ProgrammeTimeline.hpp"
 #include "screens/programmeworkshop/ProgrammeWorkshopFiles.hpp"
+#include "screens/shared/KeyedPicture.hpp"
 #include "screens/shared/WorkshopState.hpp"
 
 namespace screens {
@@ -37,7 +37,7 @@ int32_t TFormB1::ElapsedTicks() const {
 void TFormB1::SetPlayCaption(bool playing) {
     BitBtnPlay->setText(playing ? QStringLiteral("一時停止") : QStringLiteral(" 再生 "));
     BitBtnPlay->setIcon(
-        QPixmap::fromImage(model::LoadBmp(ProgramPicture(playing ? "istop.bmp" : "play.bmp"))));
+        GlyphIcon(model::LoadBmp(ProgramPicture(playing ? "istop.bmp" : "play.bmp"))));
 }
 
 void TFormB1::btnPlayClick() {

@@ -18,7 +18,9 @@
 #include "screens/palettes/PaletteLinks.hpp"
 #include "screens/palettes/ShellInfoPalette.hpp"
 #include "screens/palettes/StarInfoPalette.hpp"
+#include "screens/shared/GroupFrames.hpp"
 #include "screens/shared/HubLink.hpp"
+#include "screens/shared/KeyedPicture.hpp"
 #include "screens/shared/MessageWindow.hpp"
 #include "screens/shared/PlaceForm.hpp"
 #include "screens/warehouses/StarWarehouseForm.hpp"
@@ -60,8 +62,7 @@ class GridImage : public QLabel {
 };
 
 QIcon PartIcon(const char* name) {
-    const QImage picture = model::LoadBmp(model::PartsPicturePath(name));
-    return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
+    return GlyphIcon(model::LoadBmp(model::PartsPicturePath(name)));
 }
 
 QLabel* Caption(QWidget* parent, const char* text, int x, int y) {
@@ -81,6 +82,7 @@ TFormShikake::TFormShikake(QWidget* owner)
     setObjectName(QStringLiteral("FormShikake"));
     setWindowTitle(QStringLiteral("仕掛花火作業場"));
     setFixedSize(kClientWidth, kClientHeight);
+    FrameGroupsThroughCaptions(this);
     setMouseTracking(true);
     BuildGrid();
     BuildDispBox();

@@ -1,8 +1,6 @@
 #include "screens/shared/NameDialog.hpp"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QString>
 #include <algorithm>
 #include <optional>
@@ -16,7 +14,9 @@
 #include "platform/core/Text.hpp"
 #include "platform/forms/FileDialogs.hpp"
 #include "platform/forms/ToolWindows.hpp"
+#include "screens/shared/GroupFrames.hpp"
 #include "screens/shared/NameFilter.hpp"
+#include "screens/shared/PlaceForm.hpp"
 
 namespace screens {
 
@@ -81,6 +81,7 @@ TForm11::TForm11(QWidget* owner)
     Form11 = this;
     setWindowTitle(QStringLiteral("完成"));
     SetClientSize(kClientWidth, kClientHeight);
+    FrameGroupsThroughCaptions(this);
 
     GroupBox1 = new QGroupBox(QStringLiteral("次の星倉庫に保存します。"), this);
     GroupBox1->setGeometry(8, 0, 346, 44);
@@ -149,10 +150,7 @@ void TForm11::FormShow() {
     } else {
         ShowSokoName();
     }
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    CentreOnScreen(this);
     UpdateOk();
 }
 

@@ -48,6 +48,14 @@ void PlaceForm(const QWidget* control, QWidget* form, int flags) {
     form->move(at);
 }
 
+void CentreOnScreen(QWidget* form) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect area = screen->geometry();
+    form->move(area.x() + (area.width() - form->width()) / 2,
+               area.y() + (area.height() - form->height()) / 2);
+}
+
 namespace {
 
 constexpr char kPlacedProperty[] = "lumivarPlaced";

@@ -19,6 +19,9 @@ enum PlaceFormFlags : int {
 // Screen positions: `control` is a window or a widget inside one; `form` a top-level window.
 void PlaceForm(const QWidget* control, QWidget* form, int flags);
 
+// Centres the window on the screen (by its size: a window not shown yet has no frame).
+void CentreOnScreen(QWidget* form);
+
 // Moves the palette's top-left to `at` (screen coordinates, kept on the screen) unless a workshop
 // placed it before: where the player moved it since stays.
 void PlacePaletteOnce(QWidget* palette, QPoint at);

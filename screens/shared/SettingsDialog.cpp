@@ -3,6 +3,8 @@
 #include "model/assets/Asset.hpp"
 #include "model/bridge/EngineBridge.hpp"
 #include "model/common/SoundEffects.hpp"
+#include "screens/shared/GroupFrames.hpp"
+#include "screens/shared/PlaceForm.hpp"
 
 namespace screens {
 
@@ -28,6 +30,7 @@ void ApplyShowQualities() {
 TFormA7::TFormA7(QWidget* parent) : ModalForm(parent) {
     setWindowTitle(QStringLiteral("花火の設定"));
     SetClientSize(292, 189);
+    FrameGroupsThroughCaptions(this);
     grpVisual = new QGroupBox(QStringLiteral("花火の質"), this);
     grpVisual->setGeometry(12, 10, 130, 125);
     grpSound = new QGroupBox(QStringLiteral("音の質"), this);
@@ -55,6 +58,7 @@ TFormA7::TFormA7(QWidget* parent) : ModalForm(parent) {
     btnOK->setDefault(true);  // Enter chooses
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
+    CentreOnScreen(this);
     FormCreate();
 }
 

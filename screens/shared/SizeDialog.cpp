@@ -5,6 +5,8 @@
 #include "model/assets/Asset.hpp"
 #include "model/common/SoundEffects.hpp"
 #include "model/user/UserFolders.hpp"
+#include "screens/shared/GroupFrames.hpp"
+#include "screens/shared/PlaceForm.hpp"
 #include "screens/shared/WorkshopState.hpp"
 
 namespace screens {
@@ -24,6 +26,7 @@ TForm9::TForm9(QWidget* parent) : ModalForm(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowStaysOnTopHint);
     SetClientSize(171, 306);
+    FrameGroupsThroughCaptions(this);
     GroupBox1 = new QGroupBox(QStringLiteral("サイズを選択して下さい"), this);
     GroupBox1->setGeometry(10, 8, 151, 214);
     const std::array<const char*, 6> captions = {"３号",   "５号",   "８号",
@@ -71,9 +74,18 @@ void TForm9::reject() {
     SetModalResult(platform::forms::mrCancel);
 }
 
-void TForm9::showEvent(QShowEvent* event) {
-    FormShow();
-    ModalForm::showEvent(event);
+void TForm9::setVisible(bool visible) {
+    if (visible && !isVisible()) {
+        const QPoint centre = geometry().center();
+        const bool placed = testAttribute(Qt::WA_Moved);
+        FormShow();
+        if (placed) {
+            move(pos() + centre - geometry().center());
+        } else {
+            CentreOnScreen(this);
+        }
+    }
+    ModalForm::setVisible(visible);
 }
 
 void TForm9::FormShow() {

@@ -32,9 +32,9 @@ class TForm9 : public platform::forms::ModalForm {
     // Lays the buttons out for the shell kind and presses the preset size's button.
     void FormShow();
     void reject() override;
-
-  protected:
-    void showEvent(QShowEvent* event) override;
+    // Shown, the dialog first lays itself out, then stands centred where its caller centred it
+    // or, unplaced, on the screen: its height changes with the kind's rows.
+    void setVisible(bool visible) override;
 
   private:
     void SizeButtonMouseUp(platform::forms::SpeedButton* button, int32_t size, bool inside,

@@ -4,6 +4,7 @@
 
 #include "model/common/SoundEffects.hpp"
 #include "model/pictures/KappaBitmap.hpp"
+#include "screens/shared/PlaceForm.hpp"
 
 namespace screens {
 
@@ -36,6 +37,7 @@ TFormVersion::TFormVersion(QWidget* parent) : ModalForm(parent) {
         model::PlaySoundEffect(model::kSoundBlip);
         SetModalResult(platform::forms::mrOk);
     });
+    CentreOnScreen(this);
 }
 
 }  // namespace screens

@@ -11,7 +11,6 @@
 #include "model/common/SoundEffects.hpp"
 #include "model/pictures/DragSprite.hpp"
 #include "model/pictures/PictureLoading.hpp"
-#include "model/pictures/Raster.hpp"
 #include "model/shells/ShellWorkshopState.hpp"
 #include "model/user/UserFolders.hpp"
 #include "platform/core/Dialog.hpp"
@@ -23,7 +22,9 @@
 #include "screens/palettes/PaletteLinks.hpp"
 #include "screens/palettes/ShellInfoPalette.hpp"
 #include "screens/palettes/StarInfoPalette.hpp"
+#include "screens/shared/GroupFrames.hpp"
 #include "screens/shared/HubLink.hpp"
+#include "screens/shared/KeyedPicture.hpp"
 #include "screens/shared/MentorSprites.hpp"
 #include "screens/shared/SizeDialog.hpp"
 #include "screens/shared/TestLaunch.hpp"
@@ -56,23 +57,6 @@ std::vector<TShellWorkshop*>& Workshops() {
     return workshops;
 }
 
-// The picture with the areas of its top-left colour that are joined to its corners made
-// transparent.
-QImage KeyCorners(const QImage& picture) {
-    const QImage original = model::To24Bit(picture);
-    QImage filled = original;
-    const QRgb key = model::PixelRgb(original, 0, 0);
-    model::FloodCornersIfSeed(filled, key, ~key & 0xFFFFFF);
-    // What the fills changed is what turns transparent.
-    QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < original.height(); ++y) {
-        for (int x = 0; x < original.width(); ++x) {
-            if (filled.pixel(x, y) != original.pixel(x, y)) keyed.setPixel(x, y, qRgba(0, 0, 0, 0));
-        }
-    }
-    return keyed;
-}
-
 // Frees the work shell (the workshop owns it until the warehouse takes it).
 void FreeWorkTama() {
     std::unique_ptr<model::TSorbelTama> owned(model::WorkTama);
@@ -103,6 +87,7 @@ TShellWorkshop::TShellWorkshop(QWidget* owner, model::TTamaType type, const QStr
     const int grow = std::max(0, TShellPicture::kWidth + frame - (kClientWidth - kScrollBoxLeft));
     const int viewHeight = std::max(kClientHeight, TShellPicture::kHeight + frame);
     setFixedSize(clientWidth + grow, viewHeight);
+    FrameGroupsThroughCaptions(this);
     scbSorbelTama->setGeometry(kScrollBoxLeft, 0, clientWidth + grow - kScrollBoxLeft, viewHeight);
     imgSorbelTama = new TShellPicture(nullptr);
     scbSorbelTama->setWidget(imgSorbelTama);

@@ -5,6 +5,7 @@
 #include "model/assets/Asset.hpp"
 #include "model/common/SoundEffects.hpp"
 #include "model/user/UserFolders.hpp"
+#include "screens/shared/GroupFrames.hpp"
 #include "screens/shared/WorkshopState.hpp"
 
 namespace screens {
@@ -71,6 +72,7 @@ TFormC6::TFormC6(QWidget* owner)
     FormC6 = this;
     setWindowTitle(QStringLiteral("星種類 選択"));
     SetClientSize(kClientWidth, kClientHeight);
+    FrameGroupsThroughCaptions(this);
     GroupBox1 = new QGroupBox(QStringLiteral("星種類を選んで下さい"), this);
     GroupBox1->setGeometry(10, 8, 150, kGroupHeight);
     lblPrice = new QLabel(QStringLiteral("材料費"), GroupBox1);

@@ -19,6 +19,7 @@
 #include "screens/shared/SizeDialog.hpp"
 #include "screens/shellworkshops/RoundShellWorkshop.hpp"
 #include "tests/screens_programmeworkshop/ProgrammeFixture.hpp"
+#include "tests/support/ButtonGlyphs.hpp"
 
 namespace {
 
@@ -139,6 +140,12 @@ TEST_F(ProgrammeWorkshopTest, TheHubOpensTheEditorAndLaunchesArePlacedPickedAndM
     QTest::mouseClick(form->imgProgram, Qt::LeftButton, {}, QPoint(5, 350));
     EXPECT_FALSE(screens::HeldTama);
     EXPECT_TRUE(sounds_.empty());
+}
+
+TEST_F(ProgrammeWorkshopTest, ThePlayButtonShowsItsFaceAroundItsPicture) {
+    TFormB1* form = OpenWorkshop();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(lumivar_test::GlyphCoversFace(*form->BitBtnPlay), "");
 }
 
 TEST_F(ProgrammeWorkshopTest, ZoomAndScrollKeepTheChartOnTheTimeline) {

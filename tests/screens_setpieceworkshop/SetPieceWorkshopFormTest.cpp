@@ -21,6 +21,7 @@
 #include "screens/setpieceworkshop/SetPieceWorkshopForm.hpp"
 #include "screens/warehouses/StarWarehouseForm.hpp"
 #include "tests/screens_setpieceworkshop/SetPieceFixture.hpp"
+#include "tests/support/ButtonGlyphs.hpp"
 #include "tests/support/EngineLibrary.hpp"
 #include "tests/support/EngineProbes.hpp"
 #include "tests/support/ScriptedShows.hpp"
@@ -212,6 +213,14 @@ TEST_F(FormShikakeTest, ThreeStarsWithTwoFuseSpeedsAreSavedReopenedAndBurnInTheE
 
 // The form sees every key first: with the delay box focused (as after typing a delay) Ctrl+Z
 // takes the last star away and leaves the box's text alone.
+TEST_F(FormShikakeTest, TheToolButtonsShowTheirFaceAroundTheirPictures) {
+    hub->FormMouseMove({560, 90});
+    hub->FormClick({560, 90});
+    ASSERT_NE(FormShikake, nullptr);
+    EXPECT_EQ(lumivar_test::GlyphCoversFace(*FormShikake->BitBtn1), "") << "fuse";
+    EXPECT_EQ(lumivar_test::GlyphCoversFace(*FormShikake->BtnFire), "") << "ignition point";
+}
+
 TEST_F(FormShikakeTest, CtrlZUndoesTheLastStarWhileTheDelayBoxHasTheFocus) {
     ASSERT_TRUE(OpenWithTwoStarsPlaced());
     ASSERT_EQ(Work().VertexCount(), 2);

@@ -1,6 +1,8 @@
 // The size and settings dialogs, the form placement and the lance-size words.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 #include "model/assets/Asset.hpp"
@@ -10,6 +12,7 @@
 #include "screens/shared/PlaceForm.hpp"
 #include "screens/shared/SettingsDialog.hpp"
 #include "screens/shared/SizeDialog.hpp"
+#include "screens/shared/VersionBox.hpp"
 #include "screens/shared/WorkshopState.hpp"
 #include "tests/screens_start/StartFixture.hpp"
 
@@ -96,6 +99,37 @@ TEST_F(SizeDialogTest, SizeButtonsMayAllBeUpAndOkFollowsThem) {
     EXPECT_TRUE(dialog.btnSize30->Down());
     EXPECT_TRUE(dialog.btnOK->isEnabled());
     EXPECT_EQ(dialog.GetSize(), 30);
+}
+
+// Where the small dialogs stand once shown: laid out first, then centred. A dialog whose height
+// comes with its rows keeps the centre its caller gave it; one nobody placed stands in the middle
+// of the screen, whatever window owns it (a workshop's owner is the hub shrunk to its menu bar).
+TEST_F(SizeDialogTest, ShownDialogsStandCentredWhereTheirCallerOrTheScreenCentresThem) {
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
+    QWidget hub;
+    hub.setGeometry(0, 0, 300, 20);
+    hub.show();
+    // Within the few pixels of a frame the window system adds once the dialog is shown.
+    const auto near = [](QPoint a, QPoint b) { return (a - b).manhattanLength() <= 6; };
+    for (const uint8_t kind : {uint8_t{0}, uint8_t{3}}) {
+        screens::NewTamaKind = kind;
+        screens::TForm9 placed(&hub);
+        placed.move(40, 30);
+        const QPoint centre = placed.geometry().center();
+        placed.show();
+        EXPECT_TRUE(near(placed.geometry().center(), centre))
+            << int(kind) << " " << placed.geometry().y() << " for " << centre.y();
+        screens::TForm9 unplaced(&hub);
+        unplaced.show();
+        EXPECT_TRUE(near(unplaced.geometry().center(), screenCentre))
+            << int(kind) << " " << unplaced.geometry().y();
+    }
+    screens::TFormA7 settings(&hub);
+    settings.show();
+    EXPECT_TRUE(near(settings.geometry().center(), screenCentre)) << settings.geometry().y();
+    screens::TFormVersion version(&hub);
+    version.show();
+    EXPECT_TRUE(near(version.geometry().center(), screenCentre)) << version.geometry().y();
 }
 
 class SettingsDialogTest : public StartTest {};
