@@ -7,6 +7,7 @@
 #include "model/assets/DefStarText.hpp"
 #include "model/assets/MarketList.hpp"
 #include "model/assets/StarStockFile.hpp"
+#include "model/common/DamagedFile.hpp"
 #include "model/programmes/ProgramSoko.hpp"
 #include "model/stars/StarPicture.hpp"
 #include "model/stars/StarType.hpp"
@@ -35,20 +36,6 @@ void ViewsChanged(const TEachStar* changed = nullptr) {
 bool IsFile(const stdfs::path& path) {
     std::error_code ec;
     return !path.empty() && stdfs::is_regular_file(path, ec);
-}
-
-// The stock holds only what could be read, and the next star saved writes the file from it: a
-// copy of the damaged file is kept for the player first.
-void ReportDamagedStock(const stdfs::path& path) {
-    stdfs::path aside = path;
-    aside += ".bak";
-    std::error_code ec;
-    stdfs::copy_file(path, aside, stdfs::copy_options::overwrite_existing, ec);
-    platform::dialog::MessageBox(
-        path.string() + "を読み込めませんでした。読み込めた星だけを倉庫に入れます。" +
-            (ec ? std::string()
-                : "\n元のファイルは" + aside.filename().string() + "として残しました。"),
-        "ファイル読込みエラー", platform::dialog::Buttons::Ok, platform::dialog::Icon::Warning);
 }
 
 // Shells and set pieces that could not be read stay in their folder but out of the warehouse:
@@ -106,14 +93,12 @@ void TAsset::LoadForMode() {
             (void)LoadDefStarText(DefaultFile("DefStar0.dat"));
             break;
         case TGameMode::Game:
-            warehouse->Load(GameWarehouseFolder);
-            ReportUnreadShells(*warehouse);
+            LoadSoko(GameWarehouseFolder);
             (void)LoadStarFile(StarSokoPath);
             gameFlags = {1, 0, 0, 0};
             break;
         case TGameMode::Free:
-            warehouse->Load(FreeWarehouseFolder);
-            ReportUnreadShells(*warehouse);
+            LoadSoko(FreeWarehouseFolder);
             (void)LoadStarFile(FreeStarPath);
             break;
         default:
@@ -196,7 +181,9 @@ bool TAsset::LoadStarFile(const stdfs::path& path) {
     ClearStars();
     if (IsFile(path)) {
         if (ReadStockInto(path, false)) return true;
-        ReportDamagedStock(path);
+        // The stock holds only what could be read, and the next star saved writes the file from
+        // it: a copy of the damaged file is kept for the player first.
+        ReportDamagedFile(path, "読み込めた星だけを倉庫に入れます。", KeepDamaged::Copy);
         return false;
     }
     const bool game = GameMode == TGameMode::Game;

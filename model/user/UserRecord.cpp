@@ -3,8 +3,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "model/common/DamagedFile.hpp"
 #include "model/user/UserFolders.hpp"
-#include "platform/core/Dialog.hpp"
 #include "platform/core/Fs.hpp"
 
 namespace model {
@@ -123,14 +123,7 @@ bool LoadUserRecord(UserRecord& record, double now) {
     if (bytes) loaded = DecodeUserRecord(*bytes, now);
     if (!loaded) {
         // Keep the damaged file for the player and start again from the defaults.
-        std::filesystem::path aside = UserDataPath;
-        aside += ".bak";
-        std::filesystem::rename(UserDataPath, aside, ec);
-        platform::dialog::MessageBox(
-            UserDataPath.string() + "を読み込めませんでした。初期設定で始めます。" +
-                (ec ? std::string()
-                    : "\n元のファイルは" + aside.filename().string() + "として残しました。"),
-            "ファイル読込みエラー", platform::dialog::Buttons::Ok, platform::dialog::Icon::Warning);
+        ReportDamagedFile(UserDataPath, "初期設定で始めます。", KeepDamaged::Move);
         NewUserRecord(record, now);
         return false;
     }

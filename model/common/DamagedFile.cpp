@@ -1,0 +1,27 @@
+#include "model/common/DamagedFile.hpp"
+
+#include <string>
+#include <system_error>
+
+#include "platform/core/Dialog.hpp"
+
+namespace model {
+
+void ReportDamagedFile(const std::filesystem::path& path, std::string_view instead,
+                       KeepDamaged keep) {
+    std::filesystem::path aside = path;
+    aside += ".bak";
+    std::error_code ec;
+    if (keep == KeepDamaged::Move) {
+        std::filesystem::rename(path, aside, ec);
+    } else {
+        std::filesystem::copy_file(path, aside, std::filesystem::copy_options::overwrite_existing,
+                                   ec);
+    }
+    std::string text = path.string() + "を読み込めませんでした。" + std::string(instead);
+    if (!ec) text += "\n元のファイルは" + aside.filename().string() + "として残しました。";
+    platform::dialog::MessageBox(text, "ファイル読込みエラー", platform::dialog::Buttons::Ok,
+                                 platform::dialog::Icon::Warning);
+}
+
+}  // namespace model
