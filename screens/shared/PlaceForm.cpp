@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/common/Geometry.hpp"
+
 namespace screens {
 
 namespace {
@@ -52,8 +54,9 @@ void CentreOnScreen(QWidget* form) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
     const QRect area = screen->geometry();
-    form->move(area.x() + (area.width() - form->width()) / 2,
-               area.y() + (area.height() - form->height()) / 2);
+    const model::TRect centred =
+        model::CenterOnScreen({0, 0, form->width(), form->height()}, area.width(), area.height());
+    form->move(area.x() + centred.left, area.y() + centred.top);
 }
 
 namespace {
