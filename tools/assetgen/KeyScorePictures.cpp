@@ -7,6 +7,7 @@
 
 #include "tools/assetgen/AssetRegistry.hpp"
 #include "tools/assetgen/KeyModeArt.hpp"
+#include "tools/assetgen/KeyTutorialText.hpp"
 
 namespace {
 
@@ -75,26 +76,7 @@ CoveredPicture BackButton(Lettering& letters) {
     return c.Resolve();
 }
 
-struct Page {
-    std::string_view title;
-    std::array<std::string_view, 6> lines;
-};
-constexpr std::array<Page, 2> kPages{{
-    {"単発モードのあそびかた",
-     {"キーを押すと、キーごとに決まった星で花火玉が組み上がります。",
-      "組み上がった花火玉は、そのまま夜空に打ち上がります。",
-      "ものまねテスト：お手本と同じ花火を、制限時間のうちに作ります。",
-      "　十問の出来ばえで得点が決まり、よい得点はハイスコアに残ります。",
-      "フリー作成：好きなように花火を作って打ち上げます。",
-      "戻りたいときは、マウスをクリックします。"}},
-    {"連発モードのあそびかた",
-     {"音楽に合わせてキーを押すと、次々と花火が打ち上がります。",
-      "キーごとに、打ち上がる花火の形と色が決まっています。",
-      "リズムモード：決まった数の花火を、調子よく打ち上げます。",
-      "　拍子に合っているほど得点が上がり、ハイスコアに残ります。",
-      "フリーリズム：好きなだけ花火を打ち上げられます。",
-      "戻りたいときは、マウスをクリックします。"}},
-}};
+using assetgen::key_tutorial::Page;
 
 CoveredPicture TutorialPage(Lettering& letters, const Page& page, unsigned seed) {
     SpriteCanvas c(kWidth, 480);
@@ -127,10 +109,11 @@ ASSETGEN_GENERATOR(key_score_pictures) {
     ok = SaveKeyPicture(programFolder, "keymode\\hiscorename.bmp", NamePanel(letters)) && ok;
     const CoveredPicture back = BackButton(letters);
     ok = SaveKeyPicture(programFolder, "keymode\\hiscorebutton.bmp", back) && ok;
-    for (size_t i = 0; i < kPages.size(); ++i) {
+    const std::array<Page, 2> pages = assetgen::key_tutorial::TutorialPages();
+    for (size_t i = 0; i < pages.size(); ++i) {
         const std::string n = std::to_string(i);
         ok = SaveKeyPicture(programFolder, "keymode\\tutorial" + n + ".bmp",
-                            TutorialPage(letters, kPages[i], 71 + static_cast<unsigned>(i))) &&
+                            TutorialPage(letters, pages[i], 71 + static_cast<unsigned>(i))) &&
              ok;
         ok = SaveKeyPicture(programFolder, "keymode\\tutorialbutton" + n + ".bmp", back) && ok;
     }
