@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "showscreens/keyscores/HighScoreScreen.hpp"
 #include "tools/assetgen/AssetRegistry.hpp"
 #include "tools/assetgen/KeyModeArt.hpp"
 #include "tools/assetgen/KeyTutorialText.hpp"
@@ -13,12 +14,16 @@ namespace {
 
 using namespace assetgen::key_modes;
 
+using showscreens::HighScoreScreen;
+
 constexpr int kWidth = 640;
-constexpr float kBackX = 485, kBackY = 410, kBackWidth = 150, kBackHeight = 58;
-// The table lies 70 pixels down the screen; rank r's row is the 226 × 34 box at
-// (248 × (r / 10) + 7, 40 × (r mod 10) + 9) of the picture.
+constexpr float kBackX = HighScoreScreen::kButtonX, kBackY = HighScoreScreen::kButtonY;
+constexpr float kBackWidth = 150, kBackHeight = 58;
+// The table lies kMainY down the screen with the ranks the screen shows, in two columns; rank r's
+// row is the 226 × 34 box at (248 × (r / 10) + 7, 40 × (r mod 10) + 9) of the picture.
 constexpr int kMainHeight = 410;
-constexpr float kMainY = 70;
+constexpr float kMainY = HighScoreScreen::kMainY;
+constexpr int kRowsPerColumn = HighScoreScreen::kShownRows / 2;
 constexpr float kRowWidth = 226, kRowHeight = 34;
 constexpr int kPlateHeight = 70;
 
@@ -30,9 +35,9 @@ CoveredPicture TableMain(Lettering& letters) {
     PaintNight(c, 51);
     PaintBurst(c, 565, 120, 55, Colour{255, 170, 80}, 22);
     PaintBurst(c, 560, 250, 36, Colour{140, 220, 255}, 16);
-    for (int r = 0; r < 20; ++r) {
-        const float x = 248.0f * static_cast<float>(r / 10) + 7;
-        const float y = 40.0f * static_cast<float>(r % 10) + 9;
+    for (int r = 0; r < HighScoreScreen::kShownRows; ++r) {
+        const float x = 248.0f * static_cast<float>(r / kRowsPerColumn) + 7;
+        const float y = 40.0f * static_cast<float>(r % kRowsPerColumn) + 9;
         c.RoundRect(x, y, x + kRowWidth, y + kRowHeight, 6, Colour{150, 110, 40});
         c.RoundRect(x + 1.5f, y + 1.5f, x + kRowWidth - 1.5f, y + kRowHeight - 1.5f, 5,
                     kScoreRowInside);
