@@ -1,7 +1,10 @@
 #include "engine/music/TrackTitles.hpp"
 
+#include <array>
 #include <span>
 #include <string_view>
+
+#include "model/records/TrackTitles.hpp"
 
 namespace engine {
 namespace {
@@ -12,16 +15,10 @@ struct Title {
     std::string_view text;
 };
 
-// Tracks 2 to 23 of the game's data disc.
-constexpr Title kDataDiscTitles[] = {
-    {5, "Beams"},         {3, "VJQ dance"},       {6, "光景"},           {2, "Intellectual"},
-    {3, "Exhibition"},    {3, "花道が行く"},      {3, "働くおやじ"},     {3, "江戸りんこ"},
-    {1, "Unknown World"}, {4, "You Win"},         {4, "Fanfare"},        {0, "ルミナシオン"},
-    {4, "Opening"},       {4, "まち大会"},        {4, "地方大会"},       {4, "全国大会"},
-    {4, "世界大会"},      {0, "Exhibition Long"}, {1, "VJQ dance Long"}, {4, "桃タンゴ"},
-    {3, "古城の彩り"},    {2, "竜宮城の一夜"},
-};
-constexpr int32_t kDataDiscFirstTrack = 2;
+// The blanks before each title of the data disc's tracks 2 to 23, whose titles are the ones the
+// programme workshop lists too.
+constexpr std::array<int32_t, records::kDataDiscTrackTitles.size()> kDataDiscBlanks{
+    5, 3, 6, 2, 3, 3, 3, 3, 1, 4, 4, 0, 4, 4, 4, 4, 4, 0, 1, 4, 3, 2};
 
 // Tracks 1 to 30 of the game's music disc.
 constexpr Title kMusicDiscTitles[] = {
@@ -68,7 +65,12 @@ std::string Lookup(std::span<const Title> titles, int32_t firstTrack, int32_t tr
 }  // namespace
 
 std::string TitledTrack(int32_t discKind, int32_t track) {
-    if (discKind == kDiscGameData) return Lookup(kDataDiscTitles, kDataDiscFirstTrack, track);
+    if (discKind == kDiscGameData) {
+        const std::string_view title = records::DataDiscTrackTitle(track);
+        if (title.empty()) return kNoTrackTitle;
+        const auto index = static_cast<size_t>(track - records::kDataDiscFirstTrack);
+        return std::string(static_cast<size_t>(kDataDiscBlanks[index]), ' ') + std::string(title);
+    }
     if (discKind == kDiscGameMusic) return Lookup(kMusicDiscTitles, kMusicDiscFirstTrack, track);
     return kNoTrackTitle;
 }

@@ -1,32 +1,28 @@
 #include "model/programmes/ProgramTables.hpp"
 
+#include "model/records/TrackTitles.hpp"
+
 namespace model {
 
-const std::array<std::string, 6> GameMusicTitles = {"",     "Beams",        "VJQ Dance",
-                                                    "光景", "Intellectual", "Exhibition"};
+namespace {
+std::string DiscTitle(int32_t track) { return std::string(records::DataDiscTrackTitle(track)); }
+}  // namespace
+
+// The game mode's five pieces are the disc's tracks 2 to 6.
+const std::array<std::string, 6> GameMusicTitles = {"",           DiscTitle(2), DiscTitle(3),
+                                                    DiscTitle(4), DiscTitle(5), DiscTitle(6)};
 
 const std::array<std::string, 7> ProgramPictureNames = {"no",    "prog1", "prog2",   "prog3",
                                                         "prog4", "prog5", "original"};
 
-const std::array<std::string, 19> DiscTrackTitles = {"Beams",
-                                                     "VJQ Dance",
-                                                     "光景",
-                                                     "Intellectual",
-                                                     "Exhibition",
-                                                     "花道が行く",
-                                                     "働くおやじ",
-                                                     "江戸りんこ",
-                                                     "Unknown World",
-                                                     "You Win",
-                                                     "Fanfare",
-                                                     "ルミナシオン",
-                                                     "Opening",
-                                                     "まち大会",
-                                                     "地方大会",
-                                                     "全国大会",
-                                                     "世界大会",
-                                                     "Exhibition longversion",
-                                                     "VJQ dance longversion"};
+// Tracks 2 to 20 of the disc.
+const std::array<std::string, 19> DiscTrackTitles = [] {
+    std::array<std::string, 19> titles;
+    for (size_t i = 0; i < titles.size(); ++i) {
+        titles[i] = DiscTitle(records::kDataDiscFirstTrack + static_cast<int32_t>(i));
+    }
+    return titles;
+}();
 
 std::string ProgramPictureFile(int32_t index) {
     if (index < 0 || index > 6) index = 0;

@@ -12,7 +12,8 @@ namespace model {
 extern const std::array<std::string, 6> GameMusicTitles;
 // Index 0 to 6; the picture is "Data\Bmp\Program\" + name + ".bmp".
 extern const std::array<std::string, 7> ProgramPictureNames;
-// The game disc's tracks as the programme workshop lists them, index 0 to 18.
+// The game disc's tracks 2 to 20 as the programme workshop lists them, index 0 to 18, spelled as
+// records::kDataDiscTrackTitles spells them for the show.
 extern const std::array<std::string, 19> DiscTrackTitles;
 
 inline constexpr std::array<uint8_t, 16> FileSignature = {

@@ -85,9 +85,10 @@ void TForm6::FormCreate() {
     ClearPallete();
 }
 
+// Every cell goes, the layer's position word too: an empty palette names no layer.
 void TForm6::ClearPallete() {
     for (auto& row : lbl) {
-        for (size_t column = 1; column < row.size(); ++column) row[column]->clear();
+        for (QLabel* cell : row) cell->clear();
     }
     lblStarName->clear();
     setWindowTitle(QStringLiteral("星情報"));

@@ -28,6 +28,7 @@
 #include "screens/shared/HeldShell.hpp"
 #include "screens/shared/KeyedPicture.hpp"
 #include "screens/shared/ProgramReload.hpp"
+#include "screens/shared/WholeText.hpp"
 #include "screens/shared/WorkshopState.hpp"
 
 namespace screens {
@@ -223,7 +224,8 @@ void TFormB1::FormCreate() {
     TimeScrollBar->setSingleStep(1);
     LoadPictures();
     ApplyZoom();
-    Edit1->setText(CurrentProgram ? QString::fromStdString(CurrentProgram->title) : QString());
+    ShowWholeText(Edit1,
+                  CurrentProgram ? QString::fromStdString(CurrentProgram->title) : QString());
     SetIcon(model::LoadBmp(ProgramPicture("no.BMP")));
     UpdateTimeLabels();
     finished_ = false;
@@ -235,7 +237,7 @@ void TFormB1::FormCreate() {
             SetIcon(*CurrentProgram->picture);
         }
         if (CurrentProgram->cdTrack > 0) {
-            Edit1->setText(QStringLiteral("トラック%1").arg(CurrentProgram->cdTrack));
+            ShowWholeText(Edit1, QStringLiteral("トラック%1").arg(CurrentProgram->cdTrack));
         }
         // A programme longer than the chart gets a timeline that shows all of its launches.
         for (const auto& entry : CurrentProgram->entries) {

@@ -24,6 +24,7 @@
 #include "screens/shared/HeldShell.hpp"
 #include "screens/shared/HubLink.hpp"
 #include "screens/shared/TestLaunch.hpp"
+#include "screens/shared/WholeText.hpp"
 #include "screens/shared/WorkshopState.hpp"
 
 namespace screens {
@@ -53,7 +54,7 @@ void TFormB1::btnSelMusicClick() {
     if (row < 0) return;
     if (!CurrentProgram) CurrentProgram = std::make_unique<model::TProgram>();
     CurrentProgram->title = text;
-    Edit1->setText(QString::fromStdString(text));
+    ShowWholeText(Edit1, QString::fromStdString(text));
     if (text != kNoMusic) {
         CurrentProgram->musicIndex =
             static_cast<uint8_t>(FreeMode() ? 6 : model::MusicPictureIndex(row));

@@ -9,6 +9,7 @@
 #include "model/user/UserFolders.hpp"
 #include "platform/forms/VclClicks.hpp"
 #include "screens/shared/WarehouseWidgets.hpp"
+#include "screens/shared/WholeText.hpp"
 #include "screens/shellwarehouse/ShellWarehouse.hpp"
 
 namespace screens {
@@ -24,6 +25,10 @@ constexpr int kPageLeft = 88;
 constexpr int kPageWidth = 212;
 constexpr int kTabBarHeight = 22;
 constexpr int kScrollBarWidth = 17;
+// The tabs end this far inside the window's edge, so the last one shows its right side too.
+constexpr int kTabBarEndMargin = 3;
+// The largest type of the key and random launch buttons' captions, pixels.
+constexpr int kLongCaptionPixels = 10;
 
 constexpr std::array<const char*, TFormA10::kTabs> kTabCaptions = {"割物", "ポカ物", "型物",
                                                                    "打出物", "仕掛"};
@@ -124,11 +129,8 @@ void TFormA10::BuildButtons() {
     btnDelete = button("削除", "btnDelete", 290);
     btnReadSoko = button("倉庫読込", "btnReadSoko", 320);
     btnCancel = button("戻る", "btnCancel", 350);
-    for (QPushButton* b : {btnKeyFire, btnRandomFire}) {
-        QFont narrow = b->font();
-        narrow.setPixelSize(10);
-        b->setFont(narrow);
-    }
+    // The two long captions in a smaller type, as large as still fits inside the button.
+    for (QPushButton* b : {btnKeyFire, btnRandomFire}) FitCaption(b, kLongCaptionPixels);
 }
 
 void TFormA10::Arrange() {
@@ -140,7 +142,8 @@ void TFormA10::Arrange() {
     // The tabs share what the window shows of the page control, in a bar high enough for their
     // captions.
     const int barHeight = std::max(kTabBarHeight, PageTabs->NaturalHeight());
-    PageTabs->setGeometry(0, 0, std::min(kPageWidth, clientWidth - left), barHeight);
+    PageTabs->setGeometry(0, 0, std::min(kPageWidth, clientWidth - left) - kTabBarEndMargin,
+                          barHeight);
     Pages->setGeometry(0, barHeight, kPageWidth, kClientHeight - barHeight);
 }
 

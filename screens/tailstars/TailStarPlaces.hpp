@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "model/common/Geometry.hpp"
+#include "model/shells/TailStarPlaces.hpp"
 
 namespace model {
 class TSorbelTama;
@@ -19,7 +20,7 @@ namespace screens {
 
 class TTailStarPlaces {
   public:
-    static constexpr int32_t kPlaces = 8;
+    static constexpr int32_t kPlaces = model::kTailStarPlaces;
     // The editor's picture, pixels.
     static constexpr int kPictureWidth = 184;
     static constexpr int kPictureHeight = 311;

@@ -12,6 +12,7 @@
 #include "model/shells/ShellGeometry.hpp"
 #include "model/shells/ShellWorkshopState.hpp"
 #include "model/shells/SorbelTama.hpp"
+#include "model/shells/TailStarPlaces.hpp"
 #include "model/stars/Star.hpp"
 #include "model/user/UserFolders.hpp"
 #include "platform/core/Dialog.hpp"
@@ -31,13 +32,6 @@ namespace screens {
 QPointer<TFreeA5> FreeA5;
 std::shared_ptr<model::TStar> SelectedStar;
 bool ShikakeAllStars = false;
-
-namespace {
-
-// The tail-star editor holds at most this many stars.
-constexpr int kTailStarLimit = 8;
-
-}  // namespace
 
 TFreeA5::TFreeA5(QWidget* owner)
     : ModalForm(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -302,7 +296,7 @@ void TFreeA5::imgStarClick(int tab, int slot) {
         LabelClick(tab, slot);
         return;
     }
-    if (PaletteLinks::AskTailStarCount() >= kTailStarLimit) {
+    if (PaletteLinks::AskTailStarCount() >= model::kTailStarPlaces) {
         platform::dialog::MessageBox("曲導には８個の星しか入れられません。", "",
                                      platform::dialog::Buttons::Ok,
                                      platform::dialog::Icon::Warning);

@@ -6,6 +6,7 @@
 #include "showscreens/compose/ScreenSupport.hpp"
 #include "showscreens/keyscores/HighScoreScreen.hpp"
 #include "showscreens/keywidgets/WidgetPictures.hpp"
+#include "showscreens/rhythm/RhythmLayout.hpp"
 
 namespace showscreens {
 
@@ -17,9 +18,12 @@ constexpr std::array<std::array<int32_t, 2>, 2> kResultButtons{{{455, 345}, {485
 constexpr int32_t kFirstResultMessage = 28;
 constexpr int32_t kNameEntryMusic = 11;
 constexpr int32_t kBalloonWide = 2;
-constexpr int32_t kScoreX = 28, kScoreY = 54, kScoreDigits = 3;
-constexpr int32_t kRankX = 30, kRankY = 205;
-constexpr int32_t kRecentX = 463, kRecentY = 50, kRecentStep = 53, kRecentShown = 5;
+// The result picture is the rhythm game's too: the score, the comment and the recent scores
+// stand where its layout puts them.
+using rhythm_layout::kRankX, rhythm_layout::kRankY;
+using rhythm_layout::kRecentX, rhythm_layout::kRecentY, rhythm_layout::kRecentStep,
+    rhythm_layout::kRecentShown;
+using rhythm_layout::kScoreX, rhythm_layout::kScoreY, rhythm_layout::kScoreDigits;
 
 }  // namespace
 

@@ -86,6 +86,41 @@ TEST_F(StarInfoPaletteTest, InAWorkshopItShowsTheHeldStarOrNothing) {
     EXPECT_EQ(palette.lblStarName->text(), QStringLiteral("前"));
 }
 
+// With nothing chosen, no cell keeps anything of the star shown before: neither its values nor
+// its layers' position words.
+TEST_F(StarInfoPaletteTest, NothingChosenLeavesEveryCellEmpty) {
+    const auto everyCellEmpty = [](const screens::TForm6& palette) {
+        for (const auto& row : palette.lbl) {
+            for (const QLabel* cell : row) {
+                if (!cell->text().isEmpty()) return false;
+            }
+        }
+        return palette.lblStarName->text().isEmpty();
+    };
+    const auto showThenChooseNothing = [&](screens::TForm6& palette, const auto& chooseNothing) {
+        palette.UpdatePallete();
+        ASSERT_FALSE(palette.lbl[0][0]->text().isEmpty());
+        chooseNothing();
+        palette.UpdatePallete();
+        EXPECT_TRUE(everyCellEmpty(palette));
+        EXPECT_EQ(palette.windowTitle(), QStringLiteral("星情報"));
+    };
+    {
+        // The star warehouse with no star selected.
+        screens::TFreeA5 warehouse;
+        screens::SelectedStar = Star(1, TStarType::STAR_KAKEBOSHI, 5, "赤星");
+        screens::TForm6 palette;
+        showThenChooseNothing(palette, [] { screens::SelectedStar.reset(); });
+    }
+    {
+        // A workshop with no star in the hand.
+        model::ScreenState = model::kScreenShellWorkshop;
+        model::HeldStar = Star(2, TStarType::STAR_SAKIWARI, 5, "先割");
+        screens::TForm6 palette;
+        showThenChooseNothing(palette, [] { model::HeldStar.reset(); });
+    }
+}
+
 TEST_F(StarInfoPaletteTest, APressOnTheCaptionPutsTheCarriedStarBack) {
     model::SetGameMode(model::TGameMode::Game);
     Stock(Star(1, TStarType::STAR_KAKEBOSHI, 5, "赤星"), 1);

@@ -4,7 +4,9 @@
 // programme; and the clean-up of the workshop's own working files when it closes.
 #include <unistd.h>
 
+#include <QFontMetrics>
 #include <QListWidget>
+#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 #include <fstream>
@@ -17,6 +19,7 @@
 #include "screens/palettes/ShellInfoPalette.hpp"
 #include "screens/programmeworkshop/MusicChooser.hpp"
 #include "screens/shared/SizeDialog.hpp"
+#include "screens/shared/WholeText.hpp"
 #include "screens/shellworkshops/RoundShellWorkshop.hpp"
 #include "tests/screens_programmeworkshop/ProgrammeFixture.hpp"
 #include "tests/support/ButtonGlyphs.hpp"
@@ -254,6 +257,34 @@ TEST_F(ProgrammeWorkshopTest, FastForwardAndRewindWhileHeldThenPlayOn) {
     EXPECT_EQ(form->PlayTime, 0);
     form->FormMouseUp();
     EXPECT_EQ(form->PlayState, screens::kPlayPlaying);
+}
+
+// Every title the chooser lists shows whole in the music field, from its first letter: none is
+// scrolled or cut by the narrow field.
+TEST_F(ProgrammeWorkshopTest, TheMusicFieldShowsEveryTitleWhole) {
+    TFormB1* form = OpenWorkshop();
+    ASSERT_NE(form, nullptr);
+    for (int row : {1, 8, 18}) {
+        SCOPED_TRACE(row);
+        QString chosen;
+        QTimer::singleShot(0, [&chosen, row] {
+            auto* chooser = qobject_cast<QWidget*>(QApplication::activeModalWidget());
+            ASSERT_NE(chooser, nullptr);
+            auto* list = chooser->findChild<QListWidget*>("MusicListBox");
+            list->setCurrentRow(row);
+            chosen = list->currentItem()->text();
+            QTest::mouseClick(chooser->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+        });
+        QTest::mouseClick(form->btnSelMusic, Qt::LeftButton);
+        QLineEdit* field = form->Edit1;
+        EXPECT_EQ(field->text(), chosen);
+        EXPECT_EQ(field->cursorPosition(), 0);
+        const int textWidth = QFontMetrics(field->font()).horizontalAdvance(field->text());
+        EXPECT_LE(textWidth, field->width() - 2 * field->style()->pixelMetric(
+                                                      QStyle::PM_DefaultFrameWidth, nullptr, field))
+            << chosen.toStdString();
+        EXPECT_GE(field->font().pixelSize(), screens::kSmallestTextPixels);
+    }
 }
 
 TEST_F(ProgrammeWorkshopTest, TheMusicChooserSetsTheDiscTrackAndTheIcon) {

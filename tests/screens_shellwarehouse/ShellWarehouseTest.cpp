@@ -1,6 +1,10 @@
 // The shell warehouse: opening a shell in its workshop from the hub, paging, deleting the file an
 // entry came from, the game chooser's duplicate dialog, refused launches and folders, and the
 // clean-up of our own temporary files.
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionButton>
+
 #include "model/common/CommonUtilities.hpp"
 #include "screens/shared/FolderDialog.hpp"
 #include "screens/shared/WorkshopState.hpp"
@@ -230,6 +234,25 @@ TEST_F(ShellWarehouseTest, EveryTabIsInViewAndTheSetPieceTabIsChosenWithAClick) 
         form->close();
         delete form;
     }
+}
+
+// The launch buttons' captions lie inside the buttons' faces, and the last tab ends inside the
+// window, with its own right side shown.
+TEST_F(ShellWarehouseTest, CaptionsAndTabsStayInsideTheirControls) {
+    TFormA10* form = OpenWarehouse(TFormA10::kModeWarehouse);
+    for (QPushButton* button : {form->btnFire, form->btnKeyFire, form->btnRandomFire}) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect face =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()), face.width())
+            << button->text().toStdString();
+    }
+    QTabBar* tabs = form->PageTabs;
+    const QRect last = tabs->tabRect(tabs->count() - 1);
+    EXPECT_LT(tabs->mapTo(form, last.topRight()).x(), form->width() - 1);
+    form->close();
+    delete form;
 }
 
 TEST_F(ShellWarehouseTest, SetPiecesAloneRefuseTheKeyAndRandomLaunches) {

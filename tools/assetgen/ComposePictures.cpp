@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "showscreens/rhythm/RhythmLayout.hpp"
 #include "tools/assetgen/AssetRegistry.hpp"
 #include "tools/assetgen/ComposeNames.hpp"
 #include "tools/assetgen/KeyModeArt.hpp"
@@ -145,8 +146,9 @@ CoveredPicture ResultMain(Lettering& letters) {
     CentredText(c, letters, "点", 146 + 16, 80, 18, kGold);
     PaintWell(c, 420, 10, 620, 320);
     CentredText(c, letters, "これまでの得点", 520, 28, 15, kGold);
-    for (int k = 0; k < 5; ++k) {
-        const float y = 50.0f + 53.0f * static_cast<float>(k);
+    namespace layout = showscreens::rhythm_layout;
+    for (int k = 0; k < layout::kRecentShown; ++k) {
+        const float y = static_cast<float>(layout::kRecentY + layout::kRecentStep * k);
         CentredText(c, letters, std::to_string(k + 1) + "回前", 445, y + 8, 12, kPale);
         c.Line(432, y + 30, 608, y + 30, 1, kRim);
     }

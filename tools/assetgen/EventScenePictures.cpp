@@ -129,22 +129,26 @@ CoveredPicture Staff(Lettering& letters) {
 // the names pass under the ends rather than showing around the rods.
 constexpr Colour kRollGround{0, 0, 0};
 
-// The wooden ends of the roll: 0 on top, 1 below.
+// The rods' half thickness, pixels.
+constexpr float kRodHalf = 8;
+
+// The wooden ends of the roll: 0 on top, 1 below. Each rod lies on the edge that faces the names,
+// so the names scroll right up to the rods and pass under them; the rest of an end is ground.
 CoveredPicture RollEnd(int n) {
     const int height = n == 0 ? 40 : 58;
     SpriteCanvas c(kStaffWidth, height);
     const Colour wood{120, 70, 40};
     const Colour gold{210, 160, 60};
     c.Rect(0, 0, kStaffWidth, static_cast<float>(height), kRollGround);
-    const float mid = n == 0 ? 16.0f : static_cast<float>(height) - 22;
-    c.RoundRect(2, mid - 8, kStaffWidth - 2.0f, mid + 8, 7, wood);
+    const float mid = n == 0 ? static_cast<float>(height) - kRodHalf - 1 : kRodHalf + 1;
+    c.RoundRect(2, mid - kRodHalf, kStaffWidth - 2.0f, mid + kRodHalf, 7, wood);
     c.Line(8, mid - 3, kStaffWidth - 8.0f, mid - 3, 1.5f, gold);
     c.Line(8, mid + 4, kStaffWidth - 8.0f, mid + 4, 1, kRollGround);
     // Gold caps and a red tassel on the lower end.
     c.Disc(6, mid, 7, gold);
     c.Disc(kStaffWidth - 6.0f, mid, 7, gold);
     if (n == 1) {
-        c.Line(kStaffWidth / 2.0f, mid + 8, kStaffWidth / 2.0f, height - 2.0f, 2,
+        c.Line(kStaffWidth / 2.0f, mid + kRodHalf, kStaffWidth / 2.0f, height - 2.0f, 2,
                Colour{200, 40, 40});
         c.Disc(kStaffWidth / 2.0f, height - 5.0f, 3.5f, Colour{200, 40, 40});
     }
@@ -155,8 +159,14 @@ CoveredPicture Highlight(Lettering& letters, int n) {
     static constexpr std::array<std::string_view, 4> kCaptions{"第一幕　隅田川", "第二幕　城下の夜",
                                                                "第三幕　遊園地", "第四幕　夏祭り"};
     const Mask m = letters.Text(kCaptions[static_cast<size_t>(n)], 20, kPMincho, 700);
-    SpriteCanvas c(static_cast<int>(Width(m)) + 8, static_cast<int>(Height(m)) + 8);
-    c.OutlinedStamp(m, 4, 4, Colour{250, 220, 130}, kRollGround, 1.5f);
+    // On a dark plate with a gold rim, so the caption reads over the brightest night scene (the
+    // festival's lit stalls) as well as over the dark ones.
+    constexpr float kPadX = 12, kPadY = 6;
+    const float w = Width(m) + 2 * kPadX, h = Height(m) + 2 * kPadY;
+    SpriteCanvas c(static_cast<int>(w), static_cast<int>(h));
+    c.RoundRect(0, 0, w, h, 7, Colour{210, 160, 60});
+    c.RoundRect(1.5f, 1.5f, w - 1.5f, h - 1.5f, 6, kRollGround);
+    c.OutlinedStamp(m, kPadX, kPadY, Colour{250, 220, 130}, kRollGround, 1.5f);
     return c.Resolve();
 }
 

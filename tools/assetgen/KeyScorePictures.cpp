@@ -5,19 +5,25 @@
 #include <string>
 #include <string_view>
 
+#include "showscreens/keyscores/HighScoreScreen.hpp"
 #include "tools/assetgen/AssetRegistry.hpp"
 #include "tools/assetgen/KeyModeArt.hpp"
+#include "tools/assetgen/KeyTutorialText.hpp"
 
 namespace {
 
 using namespace assetgen::key_modes;
 
+using showscreens::HighScoreScreen;
+
 constexpr int kWidth = 640;
-constexpr float kBackX = 485, kBackY = 410, kBackWidth = 150, kBackHeight = 58;
-// The table lies 70 pixels down the screen; rank r's row is the 226 × 34 box at
-// (248 × (r / 10) + 7, 40 × (r mod 10) + 9) of the picture.
+constexpr float kBackX = HighScoreScreen::kButtonX, kBackY = HighScoreScreen::kButtonY;
+constexpr float kBackWidth = 150, kBackHeight = 58;
+// The table lies kMainY down the screen with the ranks the screen shows, in two columns; rank r's
+// row is the 226 × 34 box at (248 × (r / 10) + 7, 40 × (r mod 10) + 9) of the picture.
 constexpr int kMainHeight = 410;
-constexpr float kMainY = 70;
+constexpr float kMainY = HighScoreScreen::kMainY;
+constexpr int kRowsPerColumn = HighScoreScreen::kShownRows / 2;
 constexpr float kRowWidth = 226, kRowHeight = 34;
 constexpr int kPlateHeight = 70;
 
@@ -29,9 +35,9 @@ CoveredPicture TableMain(Lettering& letters) {
     PaintNight(c, 51);
     PaintBurst(c, 565, 120, 55, Colour{255, 170, 80}, 22);
     PaintBurst(c, 560, 250, 36, Colour{140, 220, 255}, 16);
-    for (int r = 0; r < 20; ++r) {
-        const float x = 248.0f * static_cast<float>(r / 10) + 7;
-        const float y = 40.0f * static_cast<float>(r % 10) + 9;
+    for (int r = 0; r < HighScoreScreen::kShownRows; ++r) {
+        const float x = 248.0f * static_cast<float>(r / kRowsPerColumn) + 7;
+        const float y = 40.0f * static_cast<float>(r % kRowsPerColumn) + 9;
         c.RoundRect(x, y, x + kRowWidth, y + kRowHeight, 6, Colour{150, 110, 40});
         c.RoundRect(x + 1.5f, y + 1.5f, x + kRowWidth - 1.5f, y + kRowHeight - 1.5f, 5,
                     kScoreRowInside);
@@ -75,26 +81,7 @@ CoveredPicture BackButton(Lettering& letters) {
     return c.Resolve();
 }
 
-struct Page {
-    std::string_view title;
-    std::array<std::string_view, 6> lines;
-};
-constexpr std::array<Page, 2> kPages{{
-    {"単発モードのあそびかた",
-     {"キーを押すと、キーごとに決まった星で花火玉が組み上がります。",
-      "組み上がった花火玉は、そのまま夜空に打ち上がります。",
-      "ものまねテスト：お手本と同じ花火を、制限時間のうちに作ります。",
-      "　十問の出来ばえで得点が決まり、よい得点はハイスコアに残ります。",
-      "フリー作成：好きなように花火を作って打ち上げます。",
-      "戻りたいときは、マウスをクリックします。"}},
-    {"連発モードのあそびかた",
-     {"音楽に合わせてキーを押すと、次々と花火が打ち上がります。",
-      "キーごとに、打ち上がる花火の形と色が決まっています。",
-      "リズムモード：決まった数の花火を、調子よく打ち上げます。",
-      "　拍子に合っているほど得点が上がり、ハイスコアに残ります。",
-      "フリーリズム：好きなだけ花火を打ち上げられます。",
-      "戻りたいときは、マウスをクリックします。"}},
-}};
+using assetgen::key_tutorial::Page;
 
 CoveredPicture TutorialPage(Lettering& letters, const Page& page, unsigned seed) {
     SpriteCanvas c(kWidth, 480);
@@ -127,10 +114,11 @@ ASSETGEN_GENERATOR(key_score_pictures) {
     ok = SaveKeyPicture(programFolder, "keymode\\hiscorename.bmp", NamePanel(letters)) && ok;
     const CoveredPicture back = BackButton(letters);
     ok = SaveKeyPicture(programFolder, "keymode\\hiscorebutton.bmp", back) && ok;
-    for (size_t i = 0; i < kPages.size(); ++i) {
+    const std::array<Page, 2> pages = assetgen::key_tutorial::TutorialPages();
+    for (size_t i = 0; i < pages.size(); ++i) {
         const std::string n = std::to_string(i);
         ok = SaveKeyPicture(programFolder, "keymode\\tutorial" + n + ".bmp",
-                            TutorialPage(letters, kPages[i], 71 + static_cast<unsigned>(i))) &&
+                            TutorialPage(letters, pages[i], 71 + static_cast<unsigned>(i))) &&
              ok;
         ok = SaveKeyPicture(programFolder, "keymode\\tutorialbutton" + n + ".bmp", back) && ok;
     }

@@ -9,7 +9,9 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
+#include "model/records/TrackTitles.hpp"
 #include "tools/assetgen/AssetRegistry.hpp"
 #include "tools/assetgen/HubCanvas.hpp"
 #include "tools/assetgen/HubScene.hpp"
@@ -181,7 +183,7 @@ art::Canvas SetPieceMarker() {
 
 // ---- Programme icons, 90 x 90
 
-Picture PaintIcon(Lettering& letters, const char* caption, int index) {
+Picture PaintIcon(Lettering& letters, std::string_view caption, int index) {
     Canvas c(kIconSize, kIconSize);
     c.Gradient(0, 0, kIconSize, kIconSize, Rgb(12, 14, 44), Rgb(40, 26, 70));
     if (index == 0) {
@@ -208,7 +210,7 @@ Picture PaintIcon(Lettering& letters, const char* caption, int index) {
         }
         c.Glow(45, 40, 34, hue, 0.3f);
     }
-    PaintCaption(c, letters, caption, Box{2, 68, 88, 88}, 12, tone::kCream);
+    PaintCaption(c, letters, std::string(caption).c_str(), Box{2, 68, 88, 88}, 12, tone::kCream);
     return c.Resolve();
 }
 
@@ -255,8 +257,14 @@ ASSETGEN_GENERATOR(programme_workshop_pictures) {
     Lettering letters;
     static constexpr std::array<const char*, 7> kIcons = {"no",    "prog1", "prog2",   "prog3",
                                                           "prog4", "prog5", "original"};
-    static constexpr std::array<const char*, 7> kCaptions = {
-        "音楽無し", "Beams", "VJQ Dance", "光景", "Intellectual", "Exhibition", "オリジナル"};
+    // The game mode's five pieces (the disc's tracks 2 to 6) under the titles the chooser lists.
+    static constexpr std::array<std::string_view, 7> kCaptions = {"音楽無し",
+                                                                  records::DataDiscTrackTitle(2),
+                                                                  records::DataDiscTrackTitle(3),
+                                                                  records::DataDiscTrackTitle(4),
+                                                                  records::DataDiscTrackTitle(5),
+                                                                  records::DataDiscTrackTitle(6),
+                                                                  "オリジナル"};
     for (size_t i = 0; i < kIcons.size() && ok; ++i) {
         ok = SavePainted(folder / (std::string(kIcons[i]) + ".bmp"),
                          PaintIcon(letters, kCaptions[i], static_cast<int>(i)));

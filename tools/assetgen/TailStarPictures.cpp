@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "model/shells/TailStarPlaces.hpp"
 #include "tools/assetgen/AssetRegistry.hpp"
 #include "tools/assetgen/HubCanvas.hpp"
 #include "tools/assetgen/HubScene.hpp"
@@ -77,6 +78,15 @@ void Trail(Canvas& c) {
 }
 
 // The rising shell at the head of the trail, with a little glow under it.
+// A count in full-width digits (８, １２).
+std::string FullWidthDigits(int32_t n) {
+    static constexpr std::array<const char*, 10> kDigits{"０", "１", "２", "３", "４",
+                                                         "５", "６", "７", "８", "９"};
+    std::string text;
+    for (const char d : std::to_string(n)) text += kDigits[static_cast<size_t>(d - '0')];
+    return text;
+}
+
 void RisingShell(Canvas& c) {
     const float cx = kTrailX, cy = 22, r = 9;
     c.Glow(cx, cy + 10, 16, Rgb(255, 160, 60), 0.45f);
@@ -94,7 +104,9 @@ void RisingShell(Canvas& c) {
 
 void Heading(Canvas& c, Lettering& letters) {
     PaintCaption(c, letters, "曲導", Box{4, 6, 70, 38}, 22, kGold);
-    PaintCaption(c, letters, "８個まで", Box{110, 12, 182, 32}, 12, kCream);
+    // The count in full-width digits, as the picture's lettering writes numbers.
+    PaintCaption(c, letters, (FullWidthDigits(model::kTailStarPlaces) + "個まで").c_str(),
+                 Box{110, 12, 182, 32}, 12, kCream);
 }
 
 // A tray: a lacquered wooden frame round a dark well, its number on a red badge.
