@@ -68,6 +68,13 @@ void TProgramSoko::ReplacedBy(const std::string& name, const stdfs::path& writte
         std::error_code ec;
         if (!stdfs::is_regular_file(replaced->path, ec)) continue;  // no file of its own to go
         if (stdfs::equivalent(replaced->path, written, ec)) continue;
+        // A file that no longer reads whole is kept for the player as its ".bak" instead.
+        std::string why;
+        if (!IsWholeProgramFile(replaced->path, why)) {
+            (void)ReportDamagedFile(replaced->path, "新しいプログラムで置き換えます。",
+                                    KeepDamaged::Move);
+            continue;
+        }
         (void)DeleteFileAndFree(std::move(replaced));
     }
 }

@@ -34,7 +34,8 @@ class TProgramSoko {
     // The first programme whose name is exactly this one, the same way.
     bool DeleteByName(const std::string& name);
     // After a programme of this name was written to `written`: every programme of that name
-    // (ignoring case) leaves the list, and its file is deleted unless it is `written`.
+    // (ignoring case) leaves the list, and its file is deleted unless it is `written`; a file
+    // that no longer reads whole is moved aside to its ".bak" instead, and the player is told.
     void ReplacedBy(const std::string& name, const std::filesystem::path& written);
     void Clear() { list_.clear(); }
     // The files the last Load left out, in name order.
