@@ -38,19 +38,6 @@ bool IsFile(const stdfs::path& path) {
     return !path.empty() && stdfs::is_regular_file(path, ec);
 }
 
-// Shells and set pieces that could not be read stay in their folder but out of the warehouse:
-// the player is told which files they are.
-void ReportUnreadShells(const TSorbelSoko& warehouse) {
-    if (warehouse.Failures().empty()) return;
-    std::string text = "次のファイルは読み込めませんでした。";
-    for (const WarehouseLoadFailure& failure : warehouse.Failures()) {
-        text += '\n';
-        text += failure.path.filename().string();
-    }
-    platform::dialog::MessageBox(text, "ファイル読込みエラー", platform::dialog::Buttons::Ok,
-                                 platform::dialog::Icon::Warning);
-}
-
 // "Default\" + file below the program folder.
 stdfs::path DefaultFile(const std::string& file) { return ProgramFilePath("Default\\" + file); }
 
@@ -129,7 +116,9 @@ void TAsset::AddPlayTime(double now) {
 void TAsset::LoadSoko(const stdfs::path& folder) {
     if (!warehouse) warehouse = std::make_unique<TSorbelSoko>();
     warehouse->Load(folder);
-    ReportUnreadShells(*warehouse);
+    // Shells and set pieces that could not be read stay in their folder but out of the
+    // warehouse: the player is told which files they are.
+    ReportUnreadFiles(warehouse->Failures());
 }
 
 void TAsset::SaveSoko(const stdfs::path& folder) {

@@ -1,13 +1,16 @@
 #include "model/common/DamagedFile.hpp"
 
-#include <string>
 #include <system_error>
 
 #include "platform/core/Dialog.hpp"
 
 namespace model {
 
-void ReportDamagedFile(const std::filesystem::path& path, std::string_view instead,
+namespace {
+constexpr const char* kReadErrorCaption = "ファイル読込みエラー";
+}  // namespace
+
+bool ReportDamagedFile(const std::filesystem::path& path, std::string_view instead,
                        KeepDamaged keep) {
     std::filesystem::path aside = path;
     aside += ".bak";
@@ -20,7 +23,19 @@ void ReportDamagedFile(const std::filesystem::path& path, std::string_view inste
     }
     std::string text = path.string() + "を読み込めませんでした。" + std::string(instead);
     if (!ec) text += "\n元のファイルは" + aside.filename().string() + "として残しました。";
-    platform::dialog::MessageBox(text, "ファイル読込みエラー", platform::dialog::Buttons::Ok,
+    platform::dialog::MessageBox(text, kReadErrorCaption, platform::dialog::Buttons::Ok,
+                                 platform::dialog::Icon::Warning);
+    return !ec;
+}
+
+void ReportUnreadFiles(const std::vector<WarehouseLoadFailure>& failures) {
+    if (failures.empty()) return;
+    std::string text = "次のファイルは読み込めませんでした。";
+    for (const WarehouseLoadFailure& failure : failures) {
+        text += '\n';
+        text += failure.path.filename().string();
+    }
+    platform::dialog::MessageBox(text, kReadErrorCaption, platform::dialog::Buttons::Ok,
                                  platform::dialog::Icon::Warning);
 }
 

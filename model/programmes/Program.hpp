@@ -61,7 +61,9 @@ class TProgram {
     bool Load(const std::filesystem::path& file);
     // Reads the header only (name, music, counts; title and picture of the music).
     bool LoadInfo(const std::filesystem::path& file, uint8_t ownerFlag);
-    // Writes the programme: signature, header, shells, then set pieces.
+    // Writes the programme: signature, header, shells, then set pieces. A file there that the game
+    // cannot read is first kept as file + ".bak" and the player is told (ReportDamagedFile);
+    // Failed, with the file untouched, when it cannot be kept.
     WriteResult SaveToFile(const std::filesystem::path& file);
     // The name is cut at its first "."; the file is the mode's programme folder + name + ".prg".
     WriteResult Save();
@@ -79,6 +81,10 @@ class TProgram {
   private:
     std::string loadError_;
 };
+
+// True when the game can read the whole programme file (as TProgram::Load would); nothing is
+// taken from it and no working copy is made. False with `why` saying what is wrong.
+[[nodiscard]] bool IsWholeProgramFile(const std::filesystem::path& file, std::string& why);
 
 // DeleteFile, then the programme goes; DeleteFile's result.
 bool DeleteFileAndFree(std::unique_ptr<TProgram> program);

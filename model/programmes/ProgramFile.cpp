@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "model/common/DamagedFile.hpp"
 #include "model/common/FileNames.hpp"
 #include "model/common/ModelFileRemover.hpp"
 #include "model/common/OwnerHeader.hpp"
@@ -82,59 +83,91 @@ void WriteProgramHeader(binio::Writer& out, const TProgram& program) {
     for (const int32_t count : program.counts) out.I32(count);
 }
 
-}  // namespace
+// What a whole read of a programme file gives.
+struct WholeProgram {
+    ProgramHeader header;
+    bool current = false;
+    std::vector<std::unique_ptr<TProgramSorbel>> entries;
+};
 
-bool TProgram::Load(const stdfs::path& file) {
-    loadError_.clear();
+// Reads the whole file into `read`; with `keep` false the set pieces are read past without
+// working copies and no entry is kept, so that a file can be checked without anything changing
+// (FileFormatFlag included). False with `error` saying why.
+bool ReadWholeProgram(const stdfs::path& file, bool keep, WholeProgram& read, std::string& error) {
     if (!IsFile(file)) {
-        loadError_ = "the file does not exist";
+        error = "the file does not exist";
         return false;
     }
     const auto bytes = platform::fs::ReadFile(file);
     if (!bytes) {
-        loadError_ = "the file cannot be opened";
+        error = "the file cannot be opened";
         return false;
     }
+    const uint8_t formatBefore = FileFormatFlag;
     binio::Reader in(*bytes);
-    bool current = false;
-    ProgramHeader header;
     auto fail = [&]() {
-        loadError_ = in.ok() ? "the programme is damaged" : in.error();
+        error = in.ok() ? "the programme is damaged" : in.error();
+        if (!keep) FileFormatFlag = formatBefore;
         return false;
     };
-    if (!ReadLeadIn(in, file, current) || !ReadProgramHeader(in, current, header)) return fail();
+    ProgramHeader& header = read.header;
+    if (!ReadLeadIn(in, file, read.current) || !ReadProgramHeader(in, read.current, header)) {
+        return fail();
+    }
 
     const int64_t shellCount = static_cast<int64_t>(header.counts[0]) + header.counts[1] +
                                header.counts[2] + header.counts[3];
-    const int64_t pieceCount = current ? header.counts[4] : 0;
-    if (!current) std::fill(header.counts.begin() + 4, header.counts.end(), 0);
+    const int64_t pieceCount = read.current ? header.counts[4] : 0;
+    if (!read.current) std::fill(header.counts.begin() + 4, header.counts.end(), 0);
     // A set piece is at least its launch place; the set-piece shell checks the rest.
     const int64_t least = shellCount * static_cast<int64_t>(kMinEntry) + pieceCount * 8;
     if (!in.Need(static_cast<size_t>(least), "programme entries")) return fail();
     TSetPieceStore* store = GetSetPieceStore();
     if (pieceCount > 0 && !store) {
-        loadError_ = "the programme holds set pieces, and set pieces cannot be read here";
+        error = "the programme holds set pieces, and set pieces cannot be read here";
+        if (!keep) FileFormatFlag = formatBefore;
         return false;
     }
 
-    std::vector<std::unique_ptr<TProgramSorbel>> read;
     for (int64_t i = 0; i < shellCount; ++i) {
         auto entry = std::make_unique<TProgramSorbel>();
         if (!entry->ReadEntry(in)) return fail();
-        read.push_back(std::move(entry));
+        if (keep) read.entries.push_back(std::move(entry));
     }
     for (int64_t i = 0; i < pieceCount; ++i) {
         auto entry = std::make_unique<TProgramSorbel>();
-        entry->shell = store->ReadSetPiece(in);
-        if (!entry->shell) {
+        bool whole = false;
+        if (keep) {
+            entry->shell = store->ReadSetPiece(in);
+            whole = entry->shell != nullptr;
+        } else {
+            whole = store->SkipSetPiece(in);
+        }
+        if (!whole) {
             if (in.ok()) in.Fail("set piece " + std::to_string(i) + " cannot be read");
             return fail();
         }
         if (!entry->ReadPlace(in)) return fail();
-        read.push_back(std::move(entry));
+        if (keep) read.entries.push_back(std::move(entry));
     }
+    if (!keep) FileFormatFlag = formatBefore;
+    return true;
+}
+
+}  // namespace
+
+bool IsWholeProgramFile(const stdfs::path& file, std::string& why) {
+    WholeProgram read;
+    return ReadWholeProgram(file, false, read, why);
+}
+
+bool TProgram::Load(const stdfs::path& file) {
+    loadError_.clear();
+    WholeProgram read;
+    if (!ReadWholeProgram(file, true, read, loadError_)) return false;
 
     // The whole file has been read: the programme takes it.
+    const ProgramHeader& header = read.header;
     path = file;
     name = header.name;
     musicIndex = header.musicIndex;
@@ -142,7 +175,7 @@ bool TProgram::Load(const stdfs::path& file) {
     reserved = header.reserved;
     saveTime = header.saveTime;
     counts = header.counts;
-    entries = std::move(read);
+    entries = std::move(read.entries);
     if (GameMode == TGameMode::Game) {
         const bool game = musicIndex >= 1 && musicIndex <= 5;
         title = game ? GameMusicTitles[musicIndex] : std::string();
@@ -209,6 +242,13 @@ WriteResult TProgram::SaveToFile(const stdfs::path& file) {
     for (const TProgramSorbel* entry : pieces) {
         if (!store->WriteSetPiece(entry->shell->name, out)) return WriteResult::Failed;
         entry->WritePlace(out);
+    }
+    // A programme file the game cannot read is kept for the player before it is written over;
+    // when no copy can be kept, it stays as it is.
+    std::string why;
+    if (IsFile(file) && !IsWholeProgramFile(file, why) &&
+        !ReportDamagedFile(file, "新しいプログラムを書き込みます。", KeepDamaged::Copy)) {
+        return WriteResult::Failed;
     }
     return WriteModelFile(file, out.data());
 }

@@ -21,6 +21,9 @@ class TSetPieceStore {
     // flag 99 and gives a plain shell copy of it; null when the set piece cannot be read.
     [[nodiscard]] virtual std::unique_ptr<TSorbelTama> ReadSetPiece(
         platform::binio::Reader& in) = 0;
+    // Reads past one set piece (as its SaveToStream wrote it) and keeps nothing of it; false when
+    // it cannot be read.
+    [[nodiscard]] virtual bool SkipSetPiece(platform::binio::Reader& in) = 0;
     // Loads the working copy of the set piece `name` and writes it (SaveToStream); false when
     // the working copy cannot be loaded.
     [[nodiscard]] virtual bool WriteSetPiece(const std::string& name,

@@ -15,6 +15,7 @@ TProgramSoko::TProgramSoko() { Load(ModeProgramFolder()); }
 
 void TProgramSoko::Load(const stdfs::path& folder) {
     Clear();
+    failures_.clear();
     std::error_code ec;
     if (folder.empty() || !stdfs::is_directory(folder, ec)) return;
     std::vector<stdfs::path> files;
@@ -27,7 +28,14 @@ void TProgramSoko::Load(const stdfs::path& folder) {
     std::sort(files.begin(), files.end());
     for (const stdfs::path& file : files) {
         auto program = std::make_unique<TProgram>();
-        if (program->LoadInfo(file, 0)) (void)Add(std::move(program));
+        std::string why;
+        if (!program->LoadInfo(file, 0)) {
+            failures_.push_back({file, program->LoadError()});
+        } else if (!IsWholeProgramFile(file, why)) {
+            failures_.push_back({file, why});
+        } else if (!Add(std::move(program))) {
+            failures_.push_back({file, "an earlier file holds a programme of the same name"});
+        }
     }
 }
 
@@ -60,6 +68,13 @@ void TProgramSoko::ReplacedBy(const std::string& name, const stdfs::path& writte
         std::error_code ec;
         if (!stdfs::is_regular_file(replaced->path, ec)) continue;  // no file of its own to go
         if (stdfs::equivalent(replaced->path, written, ec)) continue;
+        // A file that no longer reads whole is kept for the player as its ".bak" instead.
+        std::string why;
+        if (!IsWholeProgramFile(replaced->path, why)) {
+            (void)ReportDamagedFile(replaced->path, "新しいプログラムで置き換えます。",
+                                    KeepDamaged::Move);
+            continue;
+        }
         (void)DeleteFileAndFree(std::move(replaced));
     }
 }

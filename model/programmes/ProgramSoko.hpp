@@ -1,5 +1,6 @@
 // The programme warehouse (TProgramSoko): the programmes of one folder, at most one per name
-// (names compared without regard to case), read by their headers.
+// (names compared without regard to case), listed by their headers once each file was found
+// whole.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/common/DamagedFile.hpp"
 #include "model/programmes/Program.hpp"
 
 namespace model {
@@ -19,7 +21,9 @@ class TProgramSoko {
     TProgramSoko(const TProgramSoko&) = delete;
     TProgramSoko& operator=(const TProgramSoko&) = delete;
 
-    // Clears, then reads the header of every ".prg" file of the folder, in name order.
+    // Clears, then reads the header of every ".prg" file of the folder, in name order. A file the
+    // game cannot read whole, or one whose programme name an earlier file already gives, is left
+    // out and listed in Failures().
     void Load(const std::filesystem::path& folder);
     // Appended unless a programme of the same name (ignoring case) is there; then it is dropped
     // and false returns.
@@ -30,15 +34,19 @@ class TProgramSoko {
     // The first programme whose name is exactly this one, the same way.
     bool DeleteByName(const std::string& name);
     // After a programme of this name was written to `written`: every programme of that name
-    // (ignoring case) leaves the list, and its file is deleted unless it is `written`.
+    // (ignoring case) leaves the list, and its file is deleted unless it is `written`; a file
+    // that no longer reads whole is moved aside to its ".bak" instead, and the player is told.
     void ReplacedBy(const std::string& name, const std::filesystem::path& written);
     void Clear() { list_.clear(); }
+    // The files the last Load left out, in name order.
+    [[nodiscard]] const std::vector<WarehouseLoadFailure>& Failures() const { return failures_; }
     [[nodiscard]] bool NameExists(const std::string& name) const;
     [[nodiscard]] int32_t Count() const { return static_cast<int32_t>(list_.size()); }
     [[nodiscard]] TProgram* Items(int32_t n) const;
 
   private:
     std::vector<std::unique_ptr<TProgram>> list_;
+    std::vector<WarehouseLoadFailure> failures_;
 };
 
 // None until the programme warehouse screen creates it.

@@ -25,6 +25,11 @@ class ShikakeStore final : public TSetPieceStore {
         return std::make_unique<TSorbelTama>(piece);
     }
 
+    bool SkipSetPiece(platform::binio::Reader& in) override {
+        TShikakeSorbel piece;
+        return piece.LoadFromStream(in);
+    }
+
     bool WriteSetPiece(const std::string& name, platform::binio::Writer& out) override {
         const stdfs::path copy = SetPieceWorkingCopy(name);
         TShikakeSorbel piece;

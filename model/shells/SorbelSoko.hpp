@@ -9,15 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "model/common/DamagedFile.hpp"
 #include "model/shells/SokoSorbel.hpp"
 
 namespace model {
-
-// A file of a warehouse folder that could not be loaded, and why.
-struct WarehouseLoadFailure {
-    std::filesystem::path path;
-    std::string reason;
-};
 
 class TSorbelSoko {
   public:

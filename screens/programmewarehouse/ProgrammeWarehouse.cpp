@@ -3,6 +3,7 @@
 #include <QPixmap>
 
 #include "model/bridge/EngineBridge.hpp"
+#include "model/common/DamagedFile.hpp"
 #include "model/common/SoundEffects.hpp"
 #include "model/pictures/TransparentDraw.hpp"
 #include "model/programmes/ProgramSoko.hpp"
@@ -32,6 +33,17 @@ constexpr int kPanelWidth = 110;
 constexpr int kPanelHeight = 127;
 
 model::TProgramSoko* Soko() { return model::ProgramSokoGlobal.get(); }
+
+// Reads the folder into the warehouse; the files it had to leave out are named in one box.
+void LoadSoko(const std::filesystem::path& folder) {
+    if (!model::ProgramSokoGlobal) {
+        model::ProgramSokoGlobal = std::make_unique<model::TProgramSoko>();
+        if (folder != model::ModeProgramFolder()) model::ProgramSokoGlobal->Load(folder);
+    } else {
+        model::ProgramSokoGlobal->Load(folder);
+    }
+    model::ReportUnreadFiles(model::ProgramSokoGlobal->Failures());
+}
 
 int ProgramCount() { return Soko() != nullptr ? Soko()->Count() : 0; }
 
@@ -106,11 +118,7 @@ void TFormB6::BuildSlots() {
 
 void TFormB6::FormCreate() {
     SelectedName.clear();
-    if (!model::ProgramSokoGlobal) {
-        model::ProgramSokoGlobal = std::make_unique<model::TProgramSoko>();
-    } else {
-        model::ProgramSokoGlobal->Load(model::ModeProgramFolder());
-    }
+    LoadSoko(model::ModeProgramFolder());
     SetScrollRange();
     first_ = 0;
     selected_ = -1;
@@ -199,7 +207,6 @@ void TFormB6::ImageDblClick(int slot) {
     PanelClick(slot);
     if (!HasSelection()) return;
     btnModifyClick();
-    SetModalResult(platform::forms::mrOk);
 }
 
 void TFormB6::ScrollBar1Change() {
@@ -211,10 +218,12 @@ void TFormB6::btnModifyClick() {
     model::PlaySoundEffect(model::kSoundKnock);
     if (!HasSelection()) return;
     const model::TProgram* chosen = Soko()->Items(selected_);
-    // The workshop reads the programme whole from its file.
+    // The workshop gets the programme read whole from its file; one whose file is gone or
+    // damaged opens no workshop (an empty one would be saved over it).
     auto program = std::make_unique<model::TProgram>();
     program->name = chosen->name;
     program->path = chosen->path;
+    if (!ReloadProgram(*program)) return;
     CurrentProgram = std::move(program);
     SetModalResult(platform::forms::mrOk);
 }
@@ -238,19 +247,26 @@ void TFormB6::btnDeleteClick() {
 
 void TFormB6::btnTestClick() {
     if (!HasSelection()) return;
-    model::TProgram* program = Soko()->Items(selected_);
-    // A programme whose file is gone or damaged is not launched as an empty show.
-    if (!ReloadProgram(*program)) return;
+    const model::TProgram* chosen = Soko()->Items(selected_);
+    // The show flies a whole read of the programme; the warehouse keeps its header as listed. A
+    // programme whose file is gone or damaged is not launched as an empty show.
+    model::TProgram whole;
+    whole.name = chosen->name;
+    whole.path = chosen->path;
+    if (!ReloadProgram(whole)) return;
     std::vector<QWidget*> others;
     if (FormB5) others.push_back(FormB5);
     if (QWidget* hub = HubWindow()) others.push_back(hub);
     (void)warehouse::LaunchFromWarehouse(
         this, others,
-        [program] { return model::bridge::LaunchProgram(*program, ShowKind::ProgrammeWarehouse); },
+        [&whole] { return model::bridge::LaunchProgram(whole, ShowKind::ProgrammeWarehouse); },
         true);
     if (FormB5) {
         platform::forms::SetTopmost(FormB5, true);
         FormB5->show();
+        // Shown again, the palette described the workshop's programme (none here): it goes
+        // back to the chosen one.
+        FormB5->ShowProgram(HasSelection() ? Soko()->Items(selected_) : nullptr);
     }
 }
 
@@ -265,9 +281,7 @@ void TFormB6::btnReadSokoClick() {
     dialog.SetDirectory(model::FreeProgramFolder);
     if (dialog.ShowModal() != platform::forms::mrOk) return;
     model::FreeProgramFolder = dialog.GetDirectory() / "";
-    if (!model::ProgramSokoGlobal)
-        model::ProgramSokoGlobal = std::make_unique<model::TProgramSoko>();
-    model::ProgramSokoGlobal->Load(model::FreeProgramFolder);
+    LoadSoko(model::FreeProgramFolder);
     selected_ = -1;
     SelectedName.clear();
     if (FormB5) FormB5->ShowProgram(nullptr);

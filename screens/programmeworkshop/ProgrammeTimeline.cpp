@@ -27,7 +27,6 @@
 #include "screens/shared/GroupFrames.hpp"
 #include "screens/shared/HeldShell.hpp"
 #include "screens/shared/KeyedPicture.hpp"
-#include "screens/shared/ProgramReload.hpp"
 #include "screens/shared/WholeText.hpp"
 #include "screens/shared/WorkshopState.hpp"
 
@@ -230,8 +229,7 @@ void TFormB1::FormCreate() {
     UpdateTimeLabels();
     finished_ = false;
     if (CurrentProgram && !CurrentProgram->name.empty()) {
-        // Opened from the programme warehouse: the whole programme is read now.
-        (void)ReloadProgram(*CurrentProgram);
+        // Opened from the programme warehouse, which read the whole programme.
         CurrentProgram->LoadPictures();
         if (CurrentProgram->picture && !CurrentProgram->picture->isNull()) {
             SetIcon(*CurrentProgram->picture);

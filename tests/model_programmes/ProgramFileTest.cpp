@@ -115,6 +115,10 @@ TEST_F(ProgramTest, OlderFormReadsShellsOnlyAndMarksTheFormat) {
 
     ASSERT_EQ(programme.SaveToFile(program_ / "new.prg"), model::WriteResult::Written);
     EXPECT_EQ(model::FileFormatFlag, 1);
+    // Checking a file leaves the format of the last one read as it was.
+    std::string why;
+    EXPECT_TRUE(model::IsWholeProgramFile(file, why)) << why;
+    EXPECT_EQ(model::FileFormatFlag, 1);
 }
 
 TEST_F(ProgramTest, DamagedFilesFailAndLeaveTheProgrammeUnchanged) {
@@ -152,12 +156,45 @@ TEST_F(ProgramTest, DamagedFilesFailAndLeaveTheProgrammeUnchanged) {
         auto programme = NightSky();
         EXPECT_FALSE(programme->Load(file));
         EXPECT_FALSE(programme->LoadError().empty());
+        std::string why;
+        EXPECT_FALSE(model::IsWholeProgramFile(file, why));
+        EXPECT_FALSE(why.empty());
         EXPECT_EQ(programme->name, "夜空");
         EXPECT_EQ(programme->entries.size(), 1u);
         EXPECT_TRUE(programme->path.empty());
     }
     TProgram programme;
     EXPECT_FALSE(programme.Load(program_ / "missing.prg"));
+    std::string why;
+    EXPECT_TRUE(model::IsWholeProgramFile(goodFile, why)) << why;
+    EXPECT_FALSE(model::IsWholeProgramFile(program_ / "missing.prg", why));
+}
+
+TEST_F(ProgramTest, WritingOverAFileTheGameCannotReadKeepsItAsBak) {
+    const fs::path file = program_ / "over.prg";
+    fs::path aside = file;
+    aside += ".bak";
+    const std::vector<uint8_t> damaged = {1, 2, 3};
+    Write(file, damaged);
+    ASSERT_EQ(NightSky()->SaveToFile(file), model::WriteResult::Written);
+    EXPECT_EQ(Read(aside), damaged);
+    const auto boxes = platform::dialog::RecordedForTest();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "ファイル読込みエラー");
+    EXPECT_NE(boxes[0].text.find("over.prg.bak"), std::string::npos) << boxes[0].text;
+
+    // A file that reads whole is written over as it stands.
+    fs::remove(aside);
+    platform::dialog::ClearRecordedForTest();
+    ASSERT_EQ(NightSky()->SaveToFile(file), model::WriteResult::Written);
+    EXPECT_FALSE(fs::exists(aside));
+    EXPECT_TRUE(platform::dialog::RecordedForTest().empty());
+
+    // Where no copy can be kept, the damaged file stays as it is and nothing is written.
+    Write(file, damaged);
+    fs::create_directories(aside / "in-the-way");
+    EXPECT_EQ(NightSky()->SaveToFile(file), model::WriteResult::Failed);
+    EXPECT_EQ(Read(file), damaged);
 }
 
 TEST_F(ProgramTest, SetPiecesStandBehindTheShellsAfterSaveAndLoad) {
@@ -186,6 +223,12 @@ TEST_F(ProgramTest, SetPiecesStandBehindTheShellsAfterSaveAndLoad) {
     EXPECT_EQ(back.entries[3]->time, 30);
     EXPECT_EQ(back.counts, (std::array<int32_t, 7>{1, 0, 0, 1, 2, 0, 0}));
     EXPECT_TRUE(fs::exists(model::SetPieceWorkingCopy("滝A")));
+
+    // Checking the file whole reads past its set pieces and makes no working copy.
+    fs::remove(model::SetPieceWorkingCopy("滝A"));
+    std::string why;
+    EXPECT_TRUE(model::IsWholeProgramFile(model::FreeProgramFolder / "混合.prg", why)) << why;
+    EXPECT_FALSE(fs::exists(model::SetPieceWorkingCopy("滝A")));
 
     // Without a set-piece store a file with set pieces cannot be read, and such a programme is
     // not written.

@@ -30,6 +30,10 @@ class NameOnlySetPieces : public model::TSetPieceStore {
         shell->name = name;
         return shell;
     }
+    bool SkipSetPiece(platform::binio::Reader& in) override {
+        (void)in.PStr(20);
+        return in.I32() == 0x5E7 && in.ok();
+    }
     bool WriteSetPiece(const std::string& name, platform::binio::Writer& out) override {
         if (!std::filesystem::exists(model::SetPieceWorkingCopy(name))) return false;
         out.PStr(name, 20);

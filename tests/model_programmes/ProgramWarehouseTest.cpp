@@ -25,6 +25,8 @@ TEST_F(ProgramTest, WarehouseKeepsOneProgrammePerNameAndSkipsBadFiles) {
     SaveNamed("Other", folder / "c.prg");
     Write(folder / "d.prg", {1, 2, 3});
     SaveNamed("Ignored", folder / "e.txt");
+    SaveNamed("Cut", folder / "f.prg");
+    fs::resize_file(folder / "f.prg", fs::file_size(folder / "f.prg") - 4);  // its launch time
 
     model::TProgramSoko soko;
     ASSERT_EQ(soko.Count(), 2);
@@ -35,6 +37,14 @@ TEST_F(ProgramTest, WarehouseKeepsOneProgrammePerNameAndSkipsBadFiles) {
     EXPECT_EQ(soko.Items(0)->counts[0], 1);
     EXPECT_EQ(soko.Items(2), nullptr);
     EXPECT_TRUE(soko.NameExists("other"));
+    // What was left out is listed: the second of the same name and the files that cannot be read
+    // whole.
+    std::vector<std::string> left;
+    for (const auto& failure : soko.Failures()) {
+        left.push_back(failure.path.filename().string());
+        EXPECT_FALSE(failure.reason.empty());
+    }
+    EXPECT_EQ(left, (std::vector<std::string>{"b.PRG", "d.prg", "f.prg"}));
 
     EXPECT_FALSE(soko.Add(std::make_unique<TProgram>(*soko.Items(1))));
     soko.DeleteByName("show");  // names are matched exactly here

@@ -1,6 +1,12 @@
 // The programme warehouse: a saved programme reopened from the hub, paging by rows, deleting the
-// file an entry came from, and reading another folder through the folder dialog.
+// file an entry came from, reading another folder through the folder dialog, and programmes whose
+// files cannot be read named and never opened.
+#include <functional>
+
+#include "platform/core/Dialog.hpp"
 #include "screens/programmewarehouse/ProgrammeWarehouse.hpp"
+#include "screens/programmeworkshop/ProgrammeTimeline.hpp"
+#include "screens/programmeworkshop/ProgrammeWorkshopFrame.hpp"
 #include "screens/shared/FolderDialog.hpp"
 #include "screens/shared/WorkshopState.hpp"
 #include "tests/screens_shellwarehouse/WarehouseFixture.hpp"
@@ -57,6 +63,83 @@ TEST_F(ProgrammeWarehouseTest, ASavedProgrammeOpensFromTheHubByADoubleClickOnIts
     reopened.Reload();
     ASSERT_EQ(reopened.entries.size(), 1u);
     EXPECT_EQ(reopened.entries[0]->shell->name, "玉");
+}
+
+TEST_F(ProgrammeWarehouseTest, UnreadableAndSameNamedFilesAreNamedInOneBoxWhenTheFolderIsRead) {
+    const fs::path folder = model::FreeProgramFolder;
+    SaveProgramme("Show", "a.prg");
+    SaveProgramme("SHOW", "b.prg");  // names are matched without regard to case
+    SaveProgramme("切れ", "c.prg");
+    fs::resize_file(folder / "c.prg", fs::file_size(folder / "c.prg") - 10);
+    std::ofstream(folder / "d.prg") << "not a programme";
+    SaveProgramme("Other", "e.prg");
+    const std::string expected = "次のファイルは読み込めませんでした。\nb.prg\nc.prg\nd.prg";
+
+    platform::dialog::ClearRecordedForTest();
+    TFormB6* form = OpenWarehouse();
+    auto boxes = platform::dialog::RecordedForTest();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, expected);
+    EXPECT_EQ(boxes[0].caption, "ファイル読込みエラー");
+    EXPECT_EQ(form->Edit[0]->text(), QStringLiteral("Show"));
+    EXPECT_EQ(form->Edit[1]->text(), QStringLiteral("Other"));
+    EXPECT_FALSE(form->Panel[2]->isVisible());
+
+    // 倉庫読込 of the same folder names them again.
+    WhenModal([folder](QWidget* modal) {
+        auto* dialog = dynamic_cast<screens::TDirDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->SetDirectory(folder);
+        QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+    });
+    platform::dialog::ClearRecordedForTest();
+    QTest::mouseClick(form->btnReadSoko, Qt::LeftButton);
+    boxes = platform::dialog::RecordedForTest();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, expected);
+    EXPECT_EQ(model::ProgramSokoGlobal->Count(), 2);
+    // Every file stays where it was.
+    for (const char* file : {"a.prg", "b.prg", "c.prg", "d.prg", "e.prg"}) {
+        EXPECT_TRUE(fs::exists(folder / file)) << file;
+    }
+}
+
+TEST_F(ProgrammeWarehouseTest, OpenOnAProgrammeWhoseFileIsCutOrGoneOpensNoWorkshop) {
+    // A workshop an earlier test opened is gone.
+    if (screens::FormB1) delete screens::FormB1.data();
+    if (screens::FormB0) delete screens::FormB0.data();
+    const fs::path file = model::FreeProgramFolder / "a.prg";
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"cut inside its launches", [&] { fs::resize_file(file, fs::file_size(file) - 10); }},
+        {"removed after the warehouse listed it", [&] { fs::remove(file); }},
+    };
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        SaveProgramme("花火A", "a.prg");
+        platform::dialog::ClearRecordedForTest();
+        WhenModal([&damage](QWidget* modal) {
+            auto* form = dynamic_cast<TFormB6*>(modal);
+            ASSERT_NE(form, nullptr);
+            QTest::mouseClick(form->Panel[0], Qt::LeftButton);
+            damage();
+            // By the button and by a double click on the picture.
+            QTest::mouseClick(form->btnModify, Qt::LeftButton);
+            EXPECT_TRUE(form->isVisible());
+            DoubleClick(form->Image[0]);
+            EXPECT_TRUE(form->isVisible());
+            QTest::mouseClick(form->btnCancel, Qt::LeftButton);
+        });
+        ClickHotspot(9);
+        EXPECT_FALSE(screens::FormB0) << "no workshop opened";
+        EXPECT_FALSE(screens::FormB1);
+        EXPECT_FALSE(screens::CurrentProgram);
+        EXPECT_EQ(model::ScreenState, model::kScreenHub);
+        const auto boxes = platform::dialog::RecordedForTest();
+        ASSERT_EQ(boxes.size(), 2u);
+        for (const auto& box : boxes) {
+            EXPECT_EQ(box.text, "プログラム「花火A」を読み込めませんでした。");
+        }
+    }
 }
 
 TEST_F(ProgrammeWarehouseTest, CancelLeavesTheHubAsItWas) {

@@ -1,6 +1,7 @@
 // The programme workshop on the hub, offscreen: launches placed, picked up and moved on the
 // chart; the music chooser; zoom and scroll; playback under the virtual clock up to its end;
-// storing through the hub's save dialog (an empty name stores nothing); closing with an unsaved
+// storing through the hub's save dialog (an empty name stores nothing, a file the game cannot read
+// is kept as ".bak" before it is written over); closing with an unsaved
 // programme; and the clean-up of the workshop's own working files when it closes.
 #include <unistd.h>
 
@@ -10,11 +11,13 @@
 #include <QTimer>
 #include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include "model/common/CommonUtilities.hpp"
 #include "model/user/UserFolders.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/Dialog.hpp"
+#include "platform/core/Fs.hpp"
 #include "screens/palettes/ProgramInfoPalette.hpp"
 #include "screens/palettes/ShellInfoPalette.hpp"
 #include "screens/programmeworkshop/MusicChooser.hpp"
@@ -375,6 +378,103 @@ TEST_F(ProgrammeWorkshopTest, AProgrammeThatCannotBeWrittenStaysInTheWorkshopUnd
     Settle();
     EXPECT_FALSE(screens::CurrentProgram);
     EXPECT_TRUE(fs::exists(model::PathIn(folder, "夜空.PRG")));
+}
+
+TEST_F(ProgrammeWorkshopTest, AProgrammeFileThatCannotBeReadIsKeptAsBakBeforeItIsWrittenOver) {
+    const fs::path target = model::FreeProgramFolder / "夜空.PRG";
+    fs::path aside = target;
+    aside += ".bak";
+    const auto saveWhole = [&target] {
+        model::TProgram old;
+        old.name = "夜空";
+        old.AddEntry(std::make_unique<model::TProgramSorbel>(programme_test::RoundShell("旧"), 0,
+                                                             10, QImage()));
+        ASSERT_EQ(old.SaveToFile(target), model::WriteResult::Written);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool kept;
+    };
+    const std::vector<Case> cases = {
+        {"cut inside its launches",
+         [&] {
+             saveWhole();
+             fs::resize_file(target, fs::file_size(target) - 10);
+         },
+         true},
+        {"not a programme", [&] { std::ofstream(target) << "not a programme"; }, true},
+        {"a whole programme", saveWhole, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(aside);
+        c.make();
+        const auto before = platform::fs::ReadFile(target);
+        ASSERT_TRUE(before);
+        TFormB1* form = OpenWorkshop();
+        ASSERT_NE(form, nullptr);
+        Drop(form, "新", 0, 10);
+        platform::dialog::ClearRecordedForTest();
+        platform::dialog::QueueAnswersForTest({platform::dialog::Result::Yes});
+        platform::forms::QueueFileDialogAnswersForTest({target});
+        QTest::mouseClick(form->btnKansei, Qt::LeftButton);
+        Settle();
+        ASSERT_FALSE(screens::FormB1) << "stored, the workshop closed";
+        const auto boxes = platform::dialog::RecordedForTest();
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes[0].text, "夜空を上書きしますか？");
+        std::string why;
+        EXPECT_TRUE(model::IsWholeProgramFile(target, why)) << why;
+        model::TProgram written;
+        ASSERT_TRUE(written.Load(target));
+        ASSERT_EQ(written.entries.size(), 1u);
+        EXPECT_EQ(written.entries[0]->shell->name, "新");
+        EXPECT_EQ(fs::exists(aside), c.kept);
+        if (!c.kept) {
+            EXPECT_EQ(boxes.size(), 1u);
+            continue;
+        }
+        EXPECT_EQ(platform::fs::ReadFile(aside), before) << "the old bytes are kept";
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes[1].caption, "ファイル読込みエラー");
+        EXPECT_EQ(boxes[1].text, target.string() +
+                                     "を読み込めませんでした。新しいプログラムを書き込みます。"
+                                     "\n元のファイルは夜空.PRG.bakとして残しました。");
+    }
+}
+
+TEST_F(ProgrammeWorkshopTest, AListedProgrammeOfTheSameNameThatNoLongerReadsIsKeptAsBak) {
+    // The warehouse listed "夜空" from x.prg; the file was cut afterwards.
+    const fs::path listed = model::FreeProgramFolder / "x.prg";
+    model::TProgram old;
+    old.name = "夜空";
+    old.AddEntry(
+        std::make_unique<model::TProgramSorbel>(programme_test::RoundShell("旧"), 0, 10, QImage()));
+    ASSERT_EQ(old.SaveToFile(listed), model::WriteResult::Written);
+    model::ProgramSokoGlobal = std::make_unique<model::TProgramSoko>();
+    ASSERT_TRUE(model::ProgramSokoGlobal->NameExists("夜空"));
+    fs::resize_file(listed, fs::file_size(listed) - 10);
+    const auto cut = platform::fs::ReadFile(listed);
+
+    TFormB1* form = OpenWorkshop();
+    ASSERT_NE(form, nullptr);
+    Drop(form, "新", 0, 10);
+    platform::dialog::ClearRecordedForTest();
+    platform::dialog::QueueAnswersForTest({platform::dialog::Result::Yes});
+    platform::forms::QueueFileDialogAnswersForTest({model::FreeProgramFolder / "夜空.PRG"});
+    QTest::mouseClick(form->btnKansei, Qt::LeftButton);
+    Settle();
+    ASSERT_FALSE(screens::FormB1);
+    EXPECT_FALSE(fs::exists(listed));
+    fs::path aside = listed;
+    aside += ".bak";
+    EXPECT_EQ(platform::fs::ReadFile(aside), cut);
+    const auto boxes = platform::dialog::RecordedForTest();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].text, listed.string() +
+                                 "を読み込めませんでした。新しいプログラムで置き換えます。"
+                                 "\n元のファイルはx.prg.bakとして残しました。");
 }
 
 TEST_F(ProgrammeWorkshopTest, ClosingAnUnsavedProgrammeAsksAndNoKeepsNothing) {

@@ -1,7 +1,7 @@
 // Launches from the two warehouses through the real engine, headless under the virtual clock with
 // a scripted Esc: the key and random launches from the hub's shell warehouse hand the engine the
 // shells in their places, a single shell and a stored programme fly with their kinds, and the
-// windows come back.
+// windows come back, the programme-info palette still describing the programme chosen.
 #include <unistd.h>
 
 #include <functional>
@@ -11,6 +11,7 @@
 #include "platform/core/Dialog.hpp"
 #include "platform/core/Library.hpp"
 #include "platform/media/Messages.hpp"
+#include "screens/palettes/ProgramInfoPalette.hpp"
 #include "screens/programmewarehouse/ProgrammeWarehouse.hpp"
 #include "screens/shellwarehouse/ShellWarehouse.hpp"
 #include "tests/screens_shellwarehouse/WarehouseFixture.hpp"
@@ -130,6 +131,35 @@ TEST_F(WarehouseLaunchTest, TheSelectedShellAndAStoredProgrammeFlyWithTheirKinds
     EXPECT_FALSE(shows[1].hubVisible);
     EXPECT_TRUE(hub->isVisible());
     EXPECT_EQ(model::ScreenState, model::kScreenHub);
+}
+
+TEST_F(WarehouseLaunchTest, TheInfoPaletteDescribesTheChosenProgrammeBeforeAndAfterItsLaunch) {
+    SaveProgramme("花火A", "a.prg");
+    SaveProgramme("花火B", "b.prg");
+    using Texts = std::vector<QString>;
+    const auto palette = [] {
+        const screens::TFormB5* info = screens::FormB5;
+        if (info == nullptr || !info->isVisible()) return Texts{};
+        return Texts{info->edtProgramName->text(), info->numWarimono->text(),
+                     info->numTotal->text(), info->lblMusicName->text(), info->lblDate->text()};
+    };
+    Texts before;
+    Texts after;
+    WhenModal([&](QWidget* modal) {
+        auto* form = dynamic_cast<screens::TFormB6*>(modal);
+        ASSERT_NE(form, nullptr);
+        QTest::mouseClick(form->Panel[1], Qt::LeftButton);
+        before = palette();
+        QTest::mouseClick(form->btnTest, Qt::LeftButton);
+        after = palette();
+        QTest::mouseClick(form->btnCancel, Qt::LeftButton);
+    });
+    ClickHotspot(9);
+    ASSERT_EQ(shows.size(), 1u);
+    ASSERT_EQ(before.size(), 5u);
+    EXPECT_EQ(before[0], QStringLiteral("花火B"));
+    EXPECT_EQ(before[1], QStringLiteral("1"));
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(WarehouseLaunchTest, AProgrammeWhoseFileIsGoneOrCutShortIsReportedAndNotLaunched) {
