@@ -8,6 +8,7 @@
 #include "platform/core/Dialog.hpp"
 #include "platform/core/Fs.hpp"
 #include "tests/model_assets/AssetFixture.hpp"
+#include "tests/support/SaveErrorBox.hpp"
 
 using model::TAsset;
 using model::TStarType;
@@ -151,7 +152,7 @@ TEST_F(AssetTest, DamagedStockIsReportedAndKeptAsideBeforeTheNextSaveWritesWhatW
     EXPECT_EQ(Read(aside), damaged);
 }
 
-TEST_F(AssetTest, ReadOnlyStockFileIsReportedByItsNameAndLeftAlone) {
+TEST_F(AssetTest, ReadOnlyStockFileIsReportedByItsPathAndLeftAlone) {
     Write(model::FreeStarPath, {1, 2, 3});
     fs::permissions(model::FreeStarPath, fs::perms::owner_write, fs::perm_options::remove);
     TAsset asset(45000.0);
@@ -161,8 +162,8 @@ TEST_F(AssetTest, ReadOnlyStockFileIsReportedByItsNameAndLeftAlone) {
     EXPECT_EQ(Read(model::FreeStarPath), (std::vector<uint8_t>{1, 2, 3}));
     const auto boxes = platform::dialog::RecordedForTest();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, model::FreeStarPath.filename().string() + "は読取専用ファイルです。");
-    EXPECT_EQ(boxes[0].caption, "書き込みエラー");
+    ExpectSaveErrorBox(boxes[0], model::FreeStarPath.string() + "は読取専用ファイルです。",
+                       platform::dialog::Icon::Information);
 }
 
 TEST_F(AssetTest, MissingStockFallsBackToTheDefaultStockThenTheDefaultText) {
