@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/forms/Application.hpp"
+#include "platform/forms/ToolWindows.hpp"
 
 namespace platform::forms {
 namespace {
@@ -80,6 +81,7 @@ std::optional<std::filesystem::path> Answer(FileDialogKind kind, const FileDialo
 
 std::optional<std::filesystem::path> Run(FileDialogKind kind, QWidget* owner,
                                          const FileDialogRequest& request) {
+    const ModalDialogScope aboveToolWindows;
     const HookScope hooks;
     if (!ShowsOnScreen()) return Answer(kind, request);
 
