@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/forms/Application.hpp"
+#include "platform/forms/FileDialogColumns.hpp"
 #include "platform/forms/ToolWindows.hpp"
 
 namespace platform::forms {
@@ -88,6 +89,8 @@ std::optional<std::filesystem::path> Run(FileDialogKind kind, QWidget* owner,
     QFileDialog dialog(owner, FromUtf8(request.title), FromPath(request.initialFolder));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setWindowModality(Qt::ApplicationModal);
+    // Sizes, kinds and dates in Japanese, whatever the system's locale.
+    dialog.setProxyModel(new FileDialogColumns(&dialog));
     switch (kind) {
         case FileDialogKind::Save:
             dialog.setAcceptMode(QFileDialog::AcceptSave);
