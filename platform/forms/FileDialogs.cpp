@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QString>
+#include <QTreeView>
 #include <deque>
 #include <utility>
 
@@ -91,6 +93,12 @@ std::optional<std::filesystem::path> Run(FileDialogKind kind, QWidget* owner,
     dialog.setWindowModality(Qt::ApplicationModal);
     // Sizes, kinds and dates in Japanese, whatever the system's locale.
     dialog.setProxyModel(new FileDialogColumns(&dialog));
+    // The Japanese sizes and kinds are wider than Qt's default columns: each column takes the
+    // width its texts need.
+    if (auto* details = dialog.findChild<QTreeView*>()) {
+        for (int column = 1; column < details->header()->count(); ++column)
+            details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
     switch (kind) {
         case FileDialogKind::Save:
             dialog.setAcceptMode(QFileDialog::AcceptSave);
