@@ -7,6 +7,7 @@
 #include "model/common/OwnerHeader.hpp"
 #include "platform/core/Dialog.hpp"
 #include "platform/core/Fs.hpp"
+#include "platform/core/FsTestHooks.hpp"
 #include "tests/model_assets/AssetFixture.hpp"
 #include "tests/support/SaveErrorBox.hpp"
 
@@ -239,4 +240,19 @@ TEST_F(AssetTest, StarShopMergesByKindGroupAndWritesBothLists) {
     ASSERT_EQ(contents->entries.size(), 2u);
     EXPECT_EQ(contents->entries[0]->star->name, "Saki");
     EXPECT_EQ(contents->entries[1]->count, 2);
+}
+
+// A shop file that cannot be written is told as every failed save is, and the old file stays.
+TEST_F(AssetTest, AStarShopThatCannotBeWrittenIsReported) {
+    model::TStarShop shop;
+    shop.path = program_ / "shop.str";
+    Write(shop.path, {1, 2, 3});
+    model::AddToStarShop(shop, *Star(5, TStarType::STAR_HACHI, 5, "Bee"));
+    platform::fs::SetFailBeforeRenameForTest(true);
+    EXPECT_EQ(model::SaveStarShop(shop), model::WriteResult::Failed);
+    platform::fs::SetFailBeforeRenameForTest(false);
+    EXPECT_EQ(Read(shop.path), (std::vector<uint8_t>{1, 2, 3}));
+    const auto boxes = platform::dialog::RecordedForTest();
+    ASSERT_EQ(boxes.size(), 1u);
+    ExpectSaveErrorBox(boxes[0], shop.path.string() + "は開けません");
 }
