@@ -189,17 +189,23 @@ WriteResult TAsset::SaveStarFile(const stdfs::path& path) { return WriteStarFile
 
 WriteResult TAsset::WriteStarFile(const stdfs::path& path, const TEachStar* leftOut) {
     PurgeEmptyStars(leftOut);
+    // Leaving a star out is how a star is deleted: its failure is reported as a failed delete.
+    const auto report = [&path, leftOut](FileFailure why) {
+        if (leftOut != nullptr) {
+            ShowDeleteFailure(path, why);
+        } else {
+            ShowSaveFailure(path, why);
+        }
+    };
     if (platform::fs::IsReadOnly(path)) {
-        platform::dialog::MessageBox(path.filename().string() + "は読取専用ファイルです。",
-                                     "書き込みエラー", platform::dialog::Buttons::Ok,
-                                     platform::dialog::Icon::Information);
+        report(FileFailure::ReadOnly);
         return WriteResult::ReadOnly;
     }
     std::vector<TEachStar*> entries = Entries();
     std::erase(entries, leftOut);
     const auto bytes = EncodeStarStock(entries, UserName, path.filename().string());
     const WriteResult result = WriteModelFile(path, bytes);
-    if (result == WriteResult::Failed) ShowCannotOpen(path);
+    if (result == WriteResult::Failed) report(FileFailure::CannotOpen);
     return result;
 }
 

@@ -70,7 +70,8 @@ class TAsset : public TShellAssetLink {
     // the mode. False when the file is damaged: the whole entries before the damage stay, the
     // player is told and the damaged file is kept as a copy beside it (its name + ".bak").
     bool LoadStarFile(const std::filesystem::path& path);
-    // Purges used-up entries and writes the stock; a read-only file is reported by its name.
+    // Purges used-up entries and writes the stock; a file that cannot be written is reported
+    // (ShowSaveFailure).
     WriteResult SaveStarFile(const std::filesystem::path& path);
 
     // TShellAssetLink: the shell model's view of the stock.
@@ -115,7 +116,8 @@ class TAsset : public TShellAssetLink {
     [[nodiscard]] std::vector<TEachStar*> Entries() const;
 
   private:
-    // SaveStarFile with `leftOut` kept in the grid but not written.
+    // SaveStarFile with `leftOut` kept in the grid but not written; with `leftOut` a failure is
+    // reported as a failed delete (ShowDeleteFailure).
     WriteResult WriteStarFile(const std::filesystem::path& path, const TEachStar* leftOut);
     // Reads a stock file into the grid; `pictures` copies each star's default picture first.
     bool ReadStockInto(const std::filesystem::path& path, bool pictures);

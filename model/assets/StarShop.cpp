@@ -12,7 +12,10 @@ WriteResult SaveStarShop(TStarShop& shop) {
     for (const TEachStarList* list : {&shop.kakeboshi, &shop.others}) {
         for (const auto& entry : *list) entries.push_back(entry.get());
     }
-    return WriteModelFile(path, EncodeStarStock(entries, UserName, path.filename().string()));
+    const WriteResult result =
+        WriteModelFile(path, EncodeStarStock(entries, UserName, path.filename().string()));
+    if (result == WriteResult::Failed) ShowCannotSave(path);
+    return result;
 }
 
 void AddToStarShop(TStarShop& shop, const TStar& star) {

@@ -15,7 +15,8 @@ struct TStarShop {
     std::filesystem::path path;  // empty: StarShopPath
 };
 
-// Writes the shop to its own path or StarShopPath; a read-only file is reported by its path.
+// Writes the shop to its own path or StarShopPath; a file that cannot be written is reported
+// (ShowSaveFailure).
 WriteResult SaveStarShop(TStarShop& shop);
 
 // A copy of the star with count 1 merged into the list of its kind group (MergeEachStar).

@@ -4,15 +4,13 @@
 
 #include <filesystem>
 
+#include "model/common/FileFailureBoxes.hpp"
+
 namespace model {
 
-// True when nothing is left at `path`: it was removed, or nothing was there. False, after an error
-// box (caption "削除エラー"), when it stays: a read-only file gets path +
-// "は読取専用ファイルです。", any other the system refuses to remove gets path +
-// "は削除できません".
+// True when nothing is left at `path`: it was removed, or nothing was there. False, after the
+// delete-failure box (ShowDeleteFailure), when it stays: FileFailure::ReadOnly for a read-only
+// file, FileFailure::CannotRemove for any other the system refuses to remove.
 [[nodiscard]] bool RemoveModelFile(const std::filesystem::path& path);
-
-// The error box path + "は削除できません" (caption "削除エラー") for what could not be removed.
-void ShowCannotRemove(const std::filesystem::path& path);
 
 }  // namespace model

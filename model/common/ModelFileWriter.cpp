@@ -9,10 +9,12 @@ namespace model {
 
 bool RefuseReadOnly(const std::filesystem::path& target) {
     if (!platform::fs::IsReadOnly(target)) return false;
-    platform::dialog::MessageBox(target.string() + "は読取専用ファイルです。", "書き込みエラー",
-                                 platform::dialog::Buttons::Ok,
-                                 platform::dialog::Icon::Information);
+    ShowSaveFailure(target, FileFailure::ReadOnly);
     return true;
+}
+
+void ShowCannotSave(const std::filesystem::path& path) {
+    ShowSaveFailure(path, FileFailure::CannotOpen);
 }
 
 void ShowCannotOpen(const std::filesystem::path& path) {

@@ -185,7 +185,7 @@ WriteResult TShikakeSorbel::SaveToFile(const stdfs::path& path, uint8_t /*ownerF
     out.Bytes(kSetPieceSignature);
     SaveToStream(out);
     const WriteResult result = WriteModelFile(path, out.data());
-    if (result == WriteResult::Failed) ShowCannotOpen(path);
+    if (result == WriteResult::Failed) ShowCannotSave(path);
     if (result == WriteResult::Written) SaveThumbnail(FilesFolder());
     return result;
 }
@@ -251,7 +251,7 @@ WriteResult TShikakeSorbel::SaveGraphFile(const stdfs::path& path) {
     binio::Writer out;
     WriteGraph(out);
     const WriteResult result = WriteModelFile(path, out.data());
-    if (result == WriteResult::Failed) ShowCannotOpen(path);
+    if (result == WriteResult::Failed) ShowCannotSave(path);
     return result;
 }
 

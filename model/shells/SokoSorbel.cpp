@@ -111,7 +111,7 @@ WriteResult TSokoSorbel::SaveToFolder(const stdfs::path& folder) {
     WriteResult result = WriteResult::Failed;
     if (!IsUsableName(fileName) || folder.empty()) {
         result = WriteResult::Failed;  // no file of that name can be made
-        ShowCannotOpen(folder / (fileName + ".srb"));
+        ShowCannotSave(folder / (fileName + ".srb"));
     } else {
         const stdfs::path target = PathIn(folder, fileName + ".srb");
         if (RefuseReadOnly(target)) {
@@ -128,7 +128,7 @@ WriteResult TSokoSorbel::SaveToFolder(const stdfs::path& folder) {
             out.I32(committedStock);
             WriteBody(out);
             result = WriteModelFile(target, out.data());
-            if (result == WriteResult::Failed) ShowCannotOpen(target);
+            if (result == WriteResult::Failed) ShowCannotSave(target);
             if (result == WriteResult::Written) SaveThumbnail(folder);
             // A sale writes a copy into the free warehouse; the entry stays with its own file.
             if (result == WriteResult::Written && !sale) {

@@ -222,7 +222,7 @@ WriteResult TSorbelTama::SaveToFile(const stdfs::path& path, uint8_t ownerFlag) 
     WriteOwnerHeaderTo(out, header);
     SaveToStream(out);
     const WriteResult result = WriteModelFile(path, out.data());
-    if (result == WriteResult::Failed) ShowCannotOpen(path);
+    if (result == WriteResult::Failed) ShowCannotSave(path);
     return result;
 }
 

@@ -183,7 +183,7 @@ bool DeleteUser(std::string_view name) {
     // folder stays with it.
     if (!RemoveModelFile(PathIn(target, "UserData.dat"))) return false;
     if (DeleteFolderTree(target)) return true;
-    ShowCannotRemove(target);
+    ShowDeleteFailure(target, FileFailure::CannotRemove);
     return false;
 }
 

@@ -86,7 +86,7 @@ bool DeleteFolderTree(const std::filesystem::path& folder);
 // Deletes the folder of the user `name`, which must be a direct child of GameUsersFolder: the
 // user record "UserData.dat" first, and only once it is gone the rest of the folder. The current
 // directory is never changed. False when the name is unusable or nothing was deleted, and, after
-// the player was told (RemoveModelFile, ShowCannotRemove), when the record or the folder stays.
+// the player was told (RemoveModelFile, ShowDeleteFailure), when the record or the folder stays.
 bool DeleteUser(std::string_view name);
 
 // True when the users' folder holds a folder (not a link) of that name.

@@ -108,7 +108,7 @@ WriteResult SaveUserRecord(const UserRecord& record, double now) {
     if (UserDataPath.empty()) return WriteResult::Failed;
     const std::vector<uint8_t> bytes = EncodeUserRecord(record, now);
     const WriteResult result = WriteModelFile(UserDataPath, bytes);
-    if (result == WriteResult::Failed) ShowCannotOpen(UserDataPath);
+    if (result == WriteResult::Failed) ShowCannotSave(UserDataPath);
     return result;
 }
 

@@ -23,7 +23,8 @@ void RemoveDialogBackend();
 void ProcessMessages();
 
 // Qt's own texts (file dialogs, standard buttons, edit menus) in Japanese, from Qt's translation
-// files; false when they are not installed (the texts stay in English). Needs a QCoreApplication.
+// files, and Japanese as the default locale (dates, numbers); false when the translations are not
+// installed (the texts stay in English, the locale is Japanese still). Needs a QCoreApplication.
 bool InstallJapaneseTranslations();
 
 // True when the environment says LUMIVAR_HEADLESS=1: no dialog is shown on screen.

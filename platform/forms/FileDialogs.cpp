@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QString>
+#include <QTreeView>
 #include <deque>
 #include <utility>
 
 #include "platform/forms/Application.hpp"
+#include "platform/forms/FileDialogColumns.hpp"
+#include "platform/forms/ToolWindows.hpp"
 
 namespace platform::forms {
 namespace {
@@ -80,12 +84,21 @@ std::optional<std::filesystem::path> Answer(FileDialogKind kind, const FileDialo
 
 std::optional<std::filesystem::path> Run(FileDialogKind kind, QWidget* owner,
                                          const FileDialogRequest& request) {
+    const ModalDialogScope aboveToolWindows;
     const HookScope hooks;
     if (!ShowsOnScreen()) return Answer(kind, request);
 
     QFileDialog dialog(owner, FromUtf8(request.title), FromPath(request.initialFolder));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setWindowModality(Qt::ApplicationModal);
+    // Sizes, kinds and dates in Japanese, whatever the system's locale.
+    dialog.setProxyModel(new FileDialogColumns(&dialog));
+    // The Japanese sizes and kinds are wider than Qt's default columns: each column takes the
+    // width its texts need.
+    if (auto* details = dialog.findChild<QTreeView*>()) {
+        for (int column = 1; column < details->header()->count(); ++column)
+            details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
     switch (kind) {
         case FileDialogKind::Save:
             dialog.setAcceptMode(QFileDialog::AcceptSave);

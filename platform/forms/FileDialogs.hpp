@@ -2,9 +2,8 @@
 // modal over their owner; headless (LUMIVAR_HEADLESS=1, or no QApplication) each takes the next
 // answer a test queued (none queued: Cancel) and is recorded.
 //
-// Tool windows that stay on top must not cover a dialog. The hooks below run around every dialog,
-// on screen and headless: the main program sets them once to make its tool windows not topmost
-// before and topmost again after (NotTopmostScope does the same for a known list of windows).
+// Tool windows that stay on top must not cover a dialog: every dialog runs in a ModalDialogScope,
+// on screen and headless. The hooks below run around every dialog too, inside that scope.
 #pragma once
 
 #include <QStringList>

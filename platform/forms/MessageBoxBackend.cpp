@@ -8,6 +8,7 @@
 
 #include "platform/core/Dialog.hpp"
 #include "platform/forms/Application.hpp"
+#include "platform/forms/ToolWindows.hpp"
 
 namespace platform::forms {
 namespace {
@@ -54,12 +55,15 @@ dialog::Result ShowBox(const dialog::Request& request) {
     const std::vector<dialog::Result> buttons = dialog::ButtonsOf(request.buttons);
     const dialog::Result fallback = dialog::DefaultResult(request.buttons, request.defaultButton);
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return fallback;
+    const ModalDialogScope aboveToolWindows;
 
     QMessageBox box(IconOf(request.icon), QString::fromStdString(request.caption),
                     QString::fromStdString(request.text), QMessageBox::NoButton,
                     QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
-    // Tool windows stay on top of the main program; a question must not hide behind them.
+    // Tool windows stay on top of the main program; a question must not hide behind them (the
+    // scope above lowers them; the box's own place on top covers windows made topmost without
+    // SetTopmost).
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     for (const dialog::Result result : buttons) box.addButton(ButtonOf(result));
     box.setDefaultButton(ButtonOf(fallback));

@@ -1,6 +1,9 @@
 #include "platform/forms/ModalForm.hpp"
 
 #include <QMetaObject>
+#include <optional>
+
+#include "platform/forms/ToolWindows.hpp"
 
 namespace platform::forms {
 
@@ -15,6 +18,8 @@ int ModalForm::ShowModal() {
     modalResult_ = mrNone;
     inShowModal_ = true;
     setWindowModality(Qt::ApplicationModal);
+    std::optional<ModalDialogScope> aboveToolWindows;
+    if (aboveToolWindows_) aboveToolWindows.emplace(this);
     const int shown = exec();
     inShowModal_ = false;
     return modalResult_ != mrNone ? modalResult_ : shown;

@@ -36,6 +36,11 @@ class ModalForm : public QDialog {
     int ShowModal();
     [[nodiscard]] bool InShowModal() const { return inShowModal_; }
 
+    // A dialog (a name, size or folder dialog) runs ShowModal in a ModalDialogScope, so no
+    // palette covers it. Forms that are rooms of their own (warehouses, workshops) keep their
+    // palettes above them and do not call this.
+    void SetAboveToolWindows(bool above) { aboveToolWindows_ = above; }
+
     // A client area of exactly this size in pixels, fixed.
     void SetClientSize(int width, int height);
 
@@ -55,6 +60,7 @@ class ModalForm : public QDialog {
     int modalResult_ = mrNone;
     bool inShowModal_ = false;
     bool showing_ = false;  // inside the show that starts a modal loop
+    bool aboveToolWindows_ = false;
 };
 
 }  // namespace platform::forms

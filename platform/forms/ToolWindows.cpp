@@ -1,11 +1,31 @@
 #include "platform/forms/ToolWindows.hpp"
 
+#include <QApplication>
 #include <QWindow>
+#include <algorithm>
 
 namespace platform::forms {
 
-void SetTopmost(QWidget* window, bool on) {
-    if (window == nullptr) return;
+namespace {
+
+// The windows kept below the modal dialogs while any ModalDialogScope lives.
+struct ModalState {
+    int depth = 0;
+    std::vector<QPointer<QWidget>> waiting;
+};
+
+ModalState& Modal() {
+    static ModalState state;
+    return state;
+}
+
+bool Waits(const QWidget* window) {
+    const auto& waiting = Modal().waiting;
+    return std::any_of(waiting.begin(), waiting.end(),
+                       [window](const QPointer<QWidget>& w) { return w.data() == window; });
+}
+
+void ApplyTopmost(QWidget* window, bool on) {
     Qt::WindowFlags flags = window->windowFlags();
     if (flags.testFlag(Qt::WindowStaysOnTopHint) == on) return;
     flags.setFlag(Qt::WindowStaysOnTopHint, on);
@@ -23,6 +43,22 @@ void SetTopmost(QWidget* window, bool on) {
     nativeFlags.setFlag(Qt::WindowStaysOnTopHint, on);
     if (on) nativeFlags.setFlag(Qt::WindowStaysOnBottomHint, false);
     native->setFlags(nativeFlags);
+}
+
+}  // namespace
+
+void SetTopmost(QWidget* window, bool on) {
+    if (window == nullptr) return;
+    ModalState& modal = Modal();
+    if (modal.depth > 0) {
+        std::erase_if(modal.waiting,
+                      [window](const QPointer<QWidget>& w) { return w.isNull() || w == window; });
+        if (on) {
+            modal.waiting.emplace_back(window);
+            return;
+        }
+    }
+    ApplyTopmost(window, on);
 }
 
 bool IsTopmost(const QWidget* window) {
@@ -51,6 +87,27 @@ NotTopmostScope::NotTopmostScope(std::initializer_list<QWidget*> windows)
 NotTopmostScope::~NotTopmostScope() {
     for (const QPointer<QWidget>& w : windows_) {
         if (!w.isNull()) SetTopmost(w, true);
+    }
+}
+
+ModalDialogScope::ModalDialogScope(const QWidget* dialog) {
+    ModalState& modal = Modal();
+    ++modal.depth;
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == dialog || !IsTopmost(window) || Waits(window)) continue;
+        modal.waiting.emplace_back(window);
+        ApplyTopmost(window, false);
+    }
+}
+
+ModalDialogScope::~ModalDialogScope() {
+    ModalState& modal = Modal();
+    if (--modal.depth > 0) return;
+    const std::vector<QPointer<QWidget>> waiting = std::move(modal.waiting);
+    modal.waiting.clear();
+    for (const QPointer<QWidget>& w : waiting) {
+        if (!w.isNull()) ApplyTopmost(w, true);
     }
 }
 

@@ -12,6 +12,8 @@
 
 namespace platform::forms {
 
+// While a ModalDialogScope lives, SetTopmost(window, true) is remembered and takes effect when the
+// last scope ends.
 void SetTopmost(QWidget* window, bool on);
 [[nodiscard]] bool IsTopmost(const QWidget* window);
 
@@ -32,6 +34,18 @@ class NotTopmostScope {
 
   private:
     std::vector<QPointer<QWidget>> windows_;
+};
+
+// Modal dialogs (file and folder dialogs, message boxes, name and size dialogs) stand above every
+// palette: while a scope lives, no window of the application except `dialog` is topmost, and a
+// window made topmost meanwhile waits; when the last scope ends, every window that was or was to
+// be topmost and is still alive is topmost again. Scopes nest (a box over a dialog).
+class ModalDialogScope {
+  public:
+    explicit ModalDialogScope(const QWidget* dialog = nullptr);
+    ~ModalDialogScope();
+    ModalDialogScope(const ModalDialogScope&) = delete;
+    ModalDialogScope& operator=(const ModalDialogScope&) = delete;
 };
 
 }  // namespace platform::forms

@@ -2,6 +2,7 @@
 // message boxes and the context menus of edit fields speak the game's language on every system.
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <memory>
 
@@ -12,6 +13,8 @@ namespace platform::forms {
 bool InstallJapaneseTranslations() {
     auto* app = QCoreApplication::instance();
     if (app == nullptr) return false;
+    // Dates, numbers and the names of file kinds follow the game's language too.
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(QStringLiteral("qtbase_ja"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

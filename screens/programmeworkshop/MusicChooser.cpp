@@ -13,6 +13,7 @@ namespace screens {
 TFormB8::TFormB8(QWidget* owner, const std::function<int32_t()>& trackCount)
     : ModalForm(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    SetAboveToolWindows(true);
     setObjectName(QStringLiteral("FormB8"));
     setWindowTitle(QStringLiteral("音楽選択"));
     SetClientSize(kClientWidth, kClientHeight);

@@ -59,7 +59,7 @@ bool SaveProgramWork(THubLink& hub) {
         programme.entries.empty() || !programme.entries.back() ? 0 : programme.entries.back()->time;
     const model::WriteResult written = programme.SaveToFile(target);
     if (written != model::WriteResult::Written) {
-        if (written == model::WriteResult::Failed) model::ShowCannotOpen(target);
+        if (written == model::WriteResult::Failed) model::ShowCannotSave(target);
         programme.name = oldName;
         return false;
     }

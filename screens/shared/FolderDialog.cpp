@@ -1,6 +1,7 @@
 #include "screens/shared/FolderDialog.hpp"
 
 #include <QKeyEvent>
+#include <QStyle>
 #include <algorithm>
 #include <system_error>
 
@@ -27,6 +28,13 @@ bool Match(const char* text, const char* pattern) {
     return *text == '\0';
 }
 
+// One step of the folder list's indentation.
+const QString kIndent = QStringLiteral("  ");
+
+QByteArray BytesOf(const std::filesystem::path& folder) {
+    return QByteArray::fromStdString(folder.string());
+}
+
 }  // namespace
 
 bool MatchesMask(const std::string& fileName, const std::vector<std::string>& patterns) {
@@ -38,6 +46,7 @@ bool MatchesMask(const std::string& fileName, const std::vector<std::string>& pa
 TDirDialog::TDirDialog(QWidget* owner)
     : ModalForm(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    SetAboveToolWindows(true);
     SetClientSize(kClientWidth, kClientHeight);
     QFont small = font();
     small.setPixelSize(12);
@@ -56,6 +65,9 @@ TDirDialog::TDirDialog(QWidget* owner)
     FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
     FileListBox1->setGeometry(230, 48, 195, 136);
     FileListBox1->setSelectionMode(QAbstractItemView::NoSelection);
+    DirLabel = new QLabel(this);
+    DirLabel->setObjectName(QStringLiteral("DirLabel"));
+    DirLabel->setGeometry(12, 198, 226, 16);
     btnOK = new QPushButton(QStringLiteral("ＯＫ"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(250, 194, 80, 25);
@@ -67,14 +79,7 @@ TDirDialog::TDirDialog(QWidget* owner)
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
     // A double click (or Enter) on a folder opens it.
     connect(DirectoryListBox1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        if (item == nullptr) return;
-        // The name as the folder holds it: bytes that are not UTF-8 do not survive the text.
-        const QByteArray name = item->data(Qt::UserRole).toByteArray();
-        if (item->text() == QStringLiteral("..") && name.isEmpty()) {
-            SetDirectory(directory_.parent_path());
-        } else {
-            SetDirectory(directory_ / name.toStdString());
-        }
+        if (item != nullptr) SetDirectory(FolderOfRow(DirectoryListBox1->row(item)));
     });
     DirectoryListBox1->installEventFilter(this);
     FileListBox1->installEventFilter(this);
@@ -124,16 +129,39 @@ void TDirDialog::FillLists() {
     std::sort(folders.begin(), folders.end());
     std::sort(files.begin(), files.end());
     DirectoryListBox1->clear();
-    if (directory_.has_parent_path() && directory_ != directory_.root_path()) {
-        DirectoryListBox1->addItem(QStringLiteral(".."));
+    // The folders from the root down to the chosen one, open; then its subfolders.
+    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirIcon);
+    const auto addFolder = [this](const QIcon& icon, int depth, const fs::path& name,
+                                  const fs::path& folder) {
+        auto* item = new QListWidgetItem(
+            icon, kIndent.repeated(depth) + QString::fromStdString(name.string()),
+            DirectoryListBox1);
+        // The path as the file system holds it: bytes that are not UTF-8 do not survive the text.
+        item->setData(Qt::UserRole, BytesOf(folder));
+    };
+    fs::path above;
+    int depth = 0;
+    for (const fs::path& part : directory_) {
+        if (part.empty()) continue;
+        above /= part;
+        addFolder(open, depth++, part, above);
     }
-    for (const std::string& name : folders) {
-        auto* item = new QListWidgetItem(QString::fromStdString(name), DirectoryListBox1);
-        item->setData(Qt::UserRole, QByteArray::fromStdString(name));
-    }
+    currentRow_ = DirectoryListBox1->count() - 1;
+    for (const std::string& name : folders) addFolder(closed, depth, name, directory_ / name);
+    DirectoryListBox1->setCurrentRow(currentRow_);
+    const QString shown = QString::fromStdString(directory_.string());
+    DirLabel->setText(
+        DirLabel->fontMetrics().elidedText(shown, Qt::ElideMiddle, DirLabel->width()));
+    DirLabel->setToolTip(shown);
     FileListBox1->clear();
     for (const std::string& name : files) FileListBox1->addItem(QString::fromStdString(name));
-    setToolTip(QString::fromStdString(directory_.string()));
+}
+
+std::filesystem::path TDirDialog::FolderOfRow(int row) const {
+    const QListWidgetItem* item = DirectoryListBox1->item(row);
+    if (item == nullptr) return directory_;
+    return item->data(Qt::UserRole).toByteArray().toStdString();
 }
 
 std::vector<std::string> TDirDialog::FileNames() const {

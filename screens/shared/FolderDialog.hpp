@@ -1,6 +1,8 @@
-// The folder dialog of the warehouses: the folders on the left (the parent first, as ".."), the
-// files of the chosen folder that match the caller's mask on the right. The caller sets the
-// caption, the message, the mask and the start folder; OK gives GetDirectory.
+// The folder dialog of the warehouses: the folder list on the left, as a folder list shows it (the
+// folders above the chosen folder from the root down, the chosen folder, then its subfolders,
+// each indented one step deeper), the files of the chosen folder that match the caller's mask on
+// the right, and the chosen folder's path under the lists. The caller sets the caption, the
+// message, the mask and the start folder; OK gives GetDirectory.
 #pragma once
 
 #include <QLabel>
@@ -24,6 +26,7 @@ class TDirDialog : public platform::forms::ModalForm {
     QLabel* msgLabel;
     QListWidget* DirectoryListBox1;
     QListWidget* FileListBox1;
+    QLabel* DirLabel;  // the chosen folder's path
     QPushButton* btnOK;
     QPushButton* btnCancel;
 
@@ -32,6 +35,10 @@ class TDirDialog : public platform::forms::ModalForm {
     void SetMask(const std::string& mask);
     void SetDirectory(const std::filesystem::path& folder);
     [[nodiscard]] std::filesystem::path GetDirectory() const { return directory_; }
+    // The folder list's row of the chosen folder.
+    [[nodiscard]] int CurrentFolderRow() const { return currentRow_; }
+    // The folder a row of the folder list stands for.
+    [[nodiscard]] std::filesystem::path FolderOfRow(int row) const;
     // The file names the file list shows now.
     [[nodiscard]] std::vector<std::string> FileNames() const;
 
@@ -49,6 +56,7 @@ class TDirDialog : public platform::forms::ModalForm {
     void EscapeKey();
 
     std::filesystem::path directory_;
+    int currentRow_ = -1;
     std::vector<std::string> patterns_;
 };
 

@@ -78,6 +78,7 @@ std::string StarSokoName(const std::filesystem::path& starFile) {
 TForm11::TForm11(QWidget* owner)
     : ModalForm(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::WindowStaysOnTopHint) {
+    SetAboveToolWindows(true);
     Form11 = this;
     setWindowTitle(QStringLiteral("完成"));
     SetClientSize(kClientWidth, kClientHeight);

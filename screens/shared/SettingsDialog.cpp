@@ -28,6 +28,7 @@ void ApplyShowQualities() {
 }
 
 TFormA7::TFormA7(QWidget* parent) : ModalForm(parent) {
+    SetAboveToolWindows(true);
     setWindowTitle(QStringLiteral("花火の設定"));
     SetClientSize(292, 189);
     FrameGroupsThroughCaptions(this);

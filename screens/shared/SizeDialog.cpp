@@ -22,6 +22,7 @@ constexpr int kGroupExtra = 34;
 }  // namespace
 
 TForm9::TForm9(QWidget* parent) : ModalForm(parent) {
+    SetAboveToolWindows(true);
     setWindowTitle(QStringLiteral("サイズ選択"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowStaysOnTopHint);

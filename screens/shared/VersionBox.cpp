@@ -9,6 +9,7 @@
 namespace screens {
 
 TFormVersion::TFormVersion(QWidget* parent) : ModalForm(parent) {
+    SetAboveToolWindows(true);
     setWindowTitle(QStringLiteral("バージョン情報"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     SetClientSize(281, 144);

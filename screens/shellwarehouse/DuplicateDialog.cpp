@@ -23,6 +23,7 @@ constexpr size_t kNameBytes = 14;
 TForm12::TForm12(QWidget* owner)
     : ModalForm(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    SetAboveToolWindows(true);
     Form12 = this;
     setWindowTitle(QStringLiteral("花火玉複製"));
     SetClientSize(260, 270);

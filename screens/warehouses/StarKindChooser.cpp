@@ -69,6 +69,7 @@ StarKindOffer OfferStarKinds(bool gameMode, int32_t money, uint8_t current) {
 TFormC6::TFormC6(QWidget* owner)
     : ModalForm(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::WindowStaysOnTopHint) {
+    SetAboveToolWindows(true);
     FormC6 = this;
     setWindowTitle(QStringLiteral("星種類 選択"));
     SetClientSize(kClientWidth, kClientHeight);

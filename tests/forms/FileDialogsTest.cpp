@@ -3,18 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLocale>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "ScopedEnv.hpp"
 #include "platform/core/Fs.hpp"
 #include "platform/forms/Application.hpp"
+#include "platform/forms/FileDialogColumns.hpp"
 #include "platform/forms/FileDialogs.hpp"
 
 namespace {
@@ -116,11 +123,60 @@ TEST_F(FileDialogsTest, QtsOwnTextsAreJapanese) {
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"),
               QString::fromUtf8("ファイル名(&N):"));
     EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    EXPECT_EQ(QLocale().language(), QLocale::Japanese);
+    QLocale::setDefault(QLocale::system());
     // The other tests of this program expect Qt's English texts.
     for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
+}
+
+// The file list's sizes, kinds and dates are Japanese whatever the system's locale says.
+TEST_F(FileDialogsTest, OnScreenTheListShowsSizesKindsAndDatesInJapanese) {
+    const formstest::ScopedEnv onScreen("LUMIVAR_HEADLESS", "0");
+    const fs::path folder = platform::fs::TempFolder() / "forms_columns";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "倉庫");
+    std::ofstream(folder / "玉.srb") << "abc";
+    std::ofstream(folder / "memo") << "x";
+
+    std::map<QString, QStringList> rows;  // name: size, kind, date
+    const QObject scope;                  // cancels the step if no dialog ever runs it
+    QTimer::singleShot(0, &scope, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (dialog == nullptr && modal != nullptr) modal->close();
+        ASSERT_NE(dialog, nullptr);
+        auto* columns = qobject_cast<FileDialogColumns*>(dialog->proxyModel());
+        ASSERT_NE(columns, nullptr);
+        auto* files = qobject_cast<QFileSystemModel*>(columns->sourceModel());
+        ASSERT_NE(files, nullptr);
+        const QModelIndex here =
+            columns->mapFromSource(files->index(QString::fromStdString(folder.string())));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return columns->rowCount(here) == 3; }));
+        for (int row = 0; row < columns->rowCount(here); ++row) {
+            QStringList shown;
+            for (int column = 1; column <= 3; ++column)
+                shown << columns->index(row, column, here).data().toString();
+            rows[columns->index(row, 0, here).data().toString()] = shown;
+        }
+        dialog->reject();
+    });
+    (void)GetOpenFileName(nullptr, {"星倉庫読込", folder, "", ""});
+
+    const auto date = [&](const char* name) {
+        return QDateTime(QFileInfo(QString::fromStdString((folder / name).string())).lastModified())
+            .toString(QStringLiteral("yyyy/MM/dd H:mm"));
+    };
+    EXPECT_EQ(rows[QStringLiteral("倉庫")],
+              (QStringList{QString(), QStringLiteral("フォルダ"), date("倉庫")}));
+    EXPECT_EQ(
+        rows[QStringLiteral("玉.srb")],
+        (QStringList{QStringLiteral("3 バイト"), QStringLiteral("SRB ファイル"), date("玉.srb")}));
+    EXPECT_EQ(rows[QStringLiteral("memo")],
+              (QStringList{QStringLiteral("1 バイト"), QStringLiteral("ファイル"), date("memo")}));
+    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "model/common/OwnerHeader.hpp"
 #include "platform/core/Dialog.hpp"
 #include "platform/core/Fs.hpp"
+#include "platform/core/FsTestHooks.hpp"
 #include "tests/model_assets/AssetFixture.hpp"
+#include "tests/support/SaveErrorBox.hpp"
 
 using model::TAsset;
 using model::TStarType;
@@ -151,7 +153,7 @@ TEST_F(AssetTest, DamagedStockIsReportedAndKeptAsideBeforeTheNextSaveWritesWhatW
     EXPECT_EQ(Read(aside), damaged);
 }
 
-TEST_F(AssetTest, ReadOnlyStockFileIsReportedByItsNameAndLeftAlone) {
+TEST_F(AssetTest, ReadOnlyStockFileIsReportedByItsPathAndLeftAlone) {
     Write(model::FreeStarPath, {1, 2, 3});
     fs::permissions(model::FreeStarPath, fs::perms::owner_write, fs::perm_options::remove);
     TAsset asset(45000.0);
@@ -161,8 +163,8 @@ TEST_F(AssetTest, ReadOnlyStockFileIsReportedByItsNameAndLeftAlone) {
     EXPECT_EQ(Read(model::FreeStarPath), (std::vector<uint8_t>{1, 2, 3}));
     const auto boxes = platform::dialog::RecordedForTest();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, model::FreeStarPath.filename().string() + "は読取専用ファイルです。");
-    EXPECT_EQ(boxes[0].caption, "書き込みエラー");
+    ExpectSaveErrorBox(boxes[0], model::FreeStarPath.string() + "は読取専用ファイルです。",
+                       platform::dialog::Icon::Information);
 }
 
 TEST_F(AssetTest, MissingStockFallsBackToTheDefaultStockThenTheDefaultText) {
@@ -238,4 +240,19 @@ TEST_F(AssetTest, StarShopMergesByKindGroupAndWritesBothLists) {
     ASSERT_EQ(contents->entries.size(), 2u);
     EXPECT_EQ(contents->entries[0]->star->name, "Saki");
     EXPECT_EQ(contents->entries[1]->count, 2);
+}
+
+// A shop file that cannot be written is told as every failed save is, and the old file stays.
+TEST_F(AssetTest, AStarShopThatCannotBeWrittenIsReported) {
+    model::TStarShop shop;
+    shop.path = program_ / "shop.str";
+    Write(shop.path, {1, 2, 3});
+    model::AddToStarShop(shop, *Star(5, TStarType::STAR_HACHI, 5, "Bee"));
+    platform::fs::SetFailBeforeRenameForTest(true);
+    EXPECT_EQ(model::SaveStarShop(shop), model::WriteResult::Failed);
+    platform::fs::SetFailBeforeRenameForTest(false);
+    EXPECT_EQ(Read(shop.path), (std::vector<uint8_t>{1, 2, 3}));
+    const auto boxes = platform::dialog::RecordedForTest();
+    ASSERT_EQ(boxes.size(), 1u);
+    ExpectSaveErrorBox(boxes[0], shop.path.string() + "は開けません");
 }

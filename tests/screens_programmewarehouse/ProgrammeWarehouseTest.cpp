@@ -301,16 +301,55 @@ TEST_F(ProgrammeWarehouseTest, AFolderWhoseNameIsNotUtf8OpensFromTheFolderList) 
     dialog.SetDirectory(parent);
     dialog.show();
     QListWidget* folders = dialog.DirectoryListBox1;
-    ASSERT_EQ(folders->count(), 2);  // ".." and the folder
+    const int here = dialog.CurrentFolderRow();
+    ASSERT_EQ(folders->count(), here + 2);  // the folders down to this one, and the folder
     const auto open = [folders](int row) {
         folders->setCurrentRow(row);
         QTest::keyClick(folders, Qt::Key_Return);
     };
-    open(1);
+    open(here + 1);
     EXPECT_EQ(dialog.GetDirectory(), odd);
     EXPECT_EQ(dialog.FileNames(), std::vector<std::string>{"a.prg"});
-    open(0);
+    open(dialog.CurrentFolderRow() - 1);
     EXPECT_EQ(dialog.GetDirectory(), parent);
+}
+
+// The folder list shows where the dialog stands: the folders from the root down to it, each one
+// step deeper, then its subfolders; its path stands under the lists.
+TEST_F(ProgrammeWarehouseTest, TheFolderDialogShowsTheFolderItStandsIn) {
+    const fs::path parent = program_ / "倉庫たち";
+    fs::create_directories(parent / "夏" / "花火");
+    fs::create_directories(parent / "冬");
+    screens::TDirDialog dialog(nullptr);
+    dialog.SetMask("*.prg");
+    dialog.SetDirectory(parent / "夏" / "");
+    dialog.show();
+
+    std::vector<fs::path> above;
+    for (fs::path folder = parent / "夏"; folder != folder.root_path();
+         folder = folder.parent_path())
+        above.insert(above.begin(), folder);
+    above.insert(above.begin(), parent.root_path());
+    QListWidget* folders = dialog.DirectoryListBox1;
+    ASSERT_EQ(dialog.CurrentFolderRow(), static_cast<int>(above.size()) - 1);
+    ASSERT_EQ(folders->count(), static_cast<int>(above.size()) + 1);
+    EXPECT_EQ(folders->currentRow(), dialog.CurrentFolderRow());
+    for (int row = 0; row < folders->count(); ++row) {
+        const bool sub = row == folders->count() - 1;
+        EXPECT_EQ(dialog.FolderOfRow(row), sub ? parent / "夏" / "花火" : above[row]) << row;
+        const QString text = folders->item(row)->text();
+        EXPECT_EQ(text.size() - text.trimmed().size(), 2 * row) << "one step deeper each row";
+    }
+    EXPECT_EQ(folders->item(dialog.CurrentFolderRow())->text().trimmed(), QStringLiteral("夏"));
+    EXPECT_EQ(folders->item(folders->count() - 1)->text().trimmed(), QStringLiteral("花火"));
+    EXPECT_EQ(dialog.DirLabel->toolTip(), QString::fromStdString((parent / "夏").string()));
+    EXPECT_FALSE(dialog.DirLabel->text().isEmpty());
+
+    // A folder above is one activation away.
+    folders->setCurrentRow(dialog.CurrentFolderRow() - 2);
+    QTest::keyClick(folders, Qt::Key_Return);
+    EXPECT_EQ(dialog.GetDirectory(), program_);
+    EXPECT_EQ(dialog.DirLabel->toolTip(), QString::fromStdString(program_.string()));
 }
 
 TEST(FolderMaskTest, PatternsMatchWholeNamesWithoutRegardToCase) {

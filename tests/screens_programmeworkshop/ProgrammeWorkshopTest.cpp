@@ -26,6 +26,7 @@
 #include "screens/shellworkshops/RoundShellWorkshop.hpp"
 #include "tests/screens_programmeworkshop/ProgrammeFixture.hpp"
 #include "tests/support/ButtonGlyphs.hpp"
+#include "tests/support/SaveErrorBox.hpp"
 
 namespace {
 
@@ -370,7 +371,7 @@ TEST_F(ProgrammeWorkshopTest, AProgrammeThatCannotBeWrittenStaysInTheWorkshopUnd
     EXPECT_EQ(model::FreeProgramFolder, folder);
     const auto boxes = platform::dialog::RecordedForTest();
     ASSERT_FALSE(boxes.empty());
-    EXPECT_NE(boxes.back().text.find("は開けません"), std::string::npos) << boxes.back().text;
+    ExpectSaveErrorBox(boxes.back(), (program_ / "plain" / "夜空.PRG").string() + "は開けません");
 
     // The warehouse folder takes it afterwards.
     platform::forms::QueueFileDialogAnswersForTest({folder / "夜空.PRG"});

@@ -11,6 +11,7 @@
 #include "screens/shared/SizeDialog.hpp"
 #include "screens/warehouses/StarWarehouseForm.hpp"
 #include "tests/screens_starworkshop/StarWorkshopFixture.hpp"
+#include "tests/support/SaveErrorBox.hpp"
 
 namespace {
 
@@ -120,7 +121,7 @@ TEST_F(StarStoreTest, AStarWhoseFileCannotBeWrittenStaysInTheWorkshopAndOutOfThe
     EXPECT_FALSE(std::filesystem::exists(model::FreeStarPath));
     const auto boxes = platform::dialog::RecordedForTest();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, model::FreeStarPath.string() + "は開けません");
+    ExpectSaveErrorBox(boxes[0], model::FreeStarPath.string() + "は開けません");
 
     // The same star is stored by the next 完成.
     AnswerName(&screens::TForm11::btnOK);

@@ -12,6 +12,7 @@
 #include "screens/palettes/StarInfoPalette.hpp"
 #include "screens/warehouses/StarWarehouseForm.hpp"
 #include "tests/screens_palettes/PaletteFixture.hpp"
+#include "tests/support/RemoveErrorBox.hpp"
 
 namespace {
 
@@ -251,8 +252,7 @@ TEST_F(StarWarehouseTest, AStarTheStockFileStillHoldsStaysListedWithItsPicture) 
     Click(form->btnDelete);
     const auto boxes = platform::dialog::RecordedForTest();
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[1].text, model::FreeStarPath.string() + "は開けません");
-    EXPECT_EQ(boxes[1].icon, platform::dialog::Icon::Error);
+    ExpectRemoveErrorBox(boxes[1], model::FreeStarPath.string() + "は開けません");
     EXPECT_EQ(asset_->Entries().size(), 2u);
     EXPECT_TRUE(std::filesystem::exists(picture)) << "the picture stays with its star";
     EXPECT_EQ(form->lblName[0][1]->text(), QStringLiteral("青星"));
@@ -269,6 +269,29 @@ TEST_F(StarWarehouseTest, AStarTheStockFileStillHoldsStaysListedWithItsPicture) 
     EXPECT_FALSE(std::filesystem::exists(picture));
     EXPECT_TRUE(std::filesystem::is_regular_file(model::FreeStarPath));
     EXPECT_FALSE(form->btnDelete->isEnabled());
+}
+
+// A delete the read-only stock file refuses reads as every other refused delete does.
+TEST_F(StarWarehouseTest, AReadOnlyStockFileRefusesTheDeleteWithTheDeleteErrorBox) {
+    Stock(Star(1, TStarType::STAR_KAKEBOSHI, 5, "赤星"));
+    ASSERT_EQ(asset_->SaveStarFile(model::FreeStarPath), model::WriteResult::Written);
+    const auto before = std::filesystem::file_size(model::FreeStarPath);
+    std::filesystem::permissions(model::FreeStarPath, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    auto form = Modal();
+    Click(form->lblName[0][0]);
+    ASSERT_TRUE(screens::SelectedStar);
+
+    platform::dialog::ClearRecordedForTest();
+    platform::dialog::QueueAnswersForTest({Result::Ok});
+    Click(form->btnDelete);
+    std::filesystem::permissions(model::FreeStarPath, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    const auto boxes = platform::dialog::RecordedForTest();
+    ASSERT_EQ(boxes.size(), 2u);
+    ExpectRemoveErrorBox(boxes[1], model::FreeStarPath.string() + "は読取専用ファイルです。");
+    EXPECT_EQ(asset_->Entries().size(), 1u);
+    EXPECT_EQ(std::filesystem::file_size(model::FreeStarPath), before);
 }
 
 TEST_F(StarWarehouseTest, ClosingTheModalWarehouseClearsTheSelectionAndHidesThePalettes) {
