@@ -1,5 +1,6 @@
 #include "engine/music/BgmPlayer.hpp"
 
+#include "engine/music/TrackReport.hpp"
 #include "platform/media/CdAudio.hpp"
 
 namespace engine {
@@ -29,9 +30,17 @@ BgmPlayer::BgmPlayer(CdAudio& cdAudio, const settings::EngineSettings& settings,
       clock_(clock),
       trackLabel_(std::string(kTrackLabelPrefix) + std::to_string(selectedTrack_)) {}
 
-void BgmPlayer::OpenDevice(platform::input::Hwnd window) { cdAudio_.Open(window); }
+void BgmPlayer::OpenDevice(platform::input::Hwnd window) {
+    cdAudio_.Open(window);
+    CheckSelectedTrack();
+}
 
-void BgmPlayer::CloseDevice() { cdAudio_.Close(); }
+void BgmPlayer::CloseDevice() {
+    cdAudio_.Close();
+    CheckSelectedTrack();
+}
+
+void BgmPlayer::CheckSelectedTrack() { selectedPlays_ = cdAudio_.HasAudio(selectedTrack_); }
 
 int32_t BgmPlayer::DetectDisc() {
     cdAudio_.ReadTrackCount();
@@ -42,6 +51,7 @@ int32_t BgmPlayer::DetectDisc() {
     } else {
         discKind_ = cdAudio_.IsReady() != 0 ? kDiscOtherAudio : kDiscNone;
     }
+    CheckSelectedTrack();
     return discKind_;
 }
 
@@ -62,6 +72,7 @@ void BgmPlayer::SetDiscKind(int32_t gameDiscFlag) {
 void BgmPlayer::SelectTrack(int32_t n) {
     selectedTrack_ = n;
     trackLabel_ = std::string(kTrackLabelPrefix) + std::to_string(n);
+    CheckSelectedTrack();
 }
 
 void BgmPlayer::PreviousTrack() {
@@ -92,6 +103,27 @@ void BgmPlayer::StartTrack(int32_t n) {
     if (n != 0) cdAudio_.PlayTrack(n);
     startTime_ = clock_.Elapsed();
     trackLength_ = cdAudio_.TrackLength(n);
+    if (n != 0) ReportIfUnplayable(n);
+}
+
+bool BgmPlayer::IsNamedTrack(int32_t n) const {
+    if (discKind_ == kDiscGameData || discKind_ == kDiscGameMusic)
+        return TitledTrack(discKind_, n) != kNoTrackTitle;
+    return discKind_ == kDiscOtherAudio && n >= 1 && n <= cdAudio_.TrackCount();
+}
+
+std::string BgmPlayer::SongName(int32_t n) const {
+    std::string name = discKind_ == kDiscOtherAudio
+                           ? std::string(kTrackLabelPrefix) + std::to_string(n)
+                           : TitledTrack(discKind_, n);
+    name.erase(0, name.find_first_not_of(' '));
+    return name;
+}
+
+void BgmPlayer::ReportIfUnplayable(int32_t n) {
+    if (!cdAudio_.IsOpen() || !IsNamedTrack(n) || cdAudio_.HasAudio(n)) return;
+    if (!reportedTracks_.insert(n).second) return;
+    ReportUnplayableTrack(SongName(n), platform::cdaudio::TrackFilePath(n));
 }
 
 void BgmPlayer::Play(int32_t n) {
@@ -170,6 +202,8 @@ void BgmPlayer::CheckReplay(uint32_t& referenceTime) {
 
 std::string BgmPlayer::TrackTitle() const {
     if (selectedTrack_ == 0 || discKind_ == kDiscNone) return kNoTrackTitle;
+    // With the music on, the displays name only a track that plays.
+    if (cdAudio_.IsOpen() && !selectedPlays_) return kNoTrackTitle;
     if (discKind_ == kDiscGameData || discKind_ == kDiscGameMusic)
         return TitledTrack(discKind_, selectedTrack_);
     return trackLabel_;

@@ -2,10 +2,13 @@
 // track in the event scenes, a chosen track in the key modes; starts queued for a later frame
 // (with an optional delay in frames), replays once a track has run out, and a background track.
 // It also tells which kind of disc is in the drive. Everything is polled once a frame; nothing
-// waits and nothing fails loudly: without a device every play is silent and every length 0.
+// waits: without a device every play is silent and every length 0. With the device open, a track
+// the disc should hold but cannot play is named to the player once a load, and the displays name
+// no song for it.
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "engine/clock/EngineClock.hpp"
@@ -61,7 +64,8 @@ class BgmPlayer {
     [[nodiscard]] uint32_t StartTime() const { return startTime_; }
     [[nodiscard]] int32_t DiscKind() const { return discKind_; }
     [[nodiscard]] int32_t TrackCount() const { return cdAudio_.TrackCount(); }
-    // The selected track's title for the displays (UTF-8).
+    // The selected track's title for the displays (UTF-8); with the device open, the no-track
+    // title for a track that does not play.
     [[nodiscard]] std::string TrackTitle() const;
 
     [[nodiscard]] int32_t CurrentTrack() const { return currentTrack_; }
@@ -78,6 +82,16 @@ class BgmPlayer {
     // Plays track n (0: nothing) and takes its start time and length.
     void StartTrack(int32_t n);
     [[nodiscard]] bool IsMusicDisc();
+    // Asks again whether the selected track plays (the track or the disc changed).
+    void CheckSelectedTrack();
+    // A track this disc kind names: a titled track of the game's discs, any track of another
+    // audio disc.
+    [[nodiscard]] bool IsNamedTrack(int32_t n) const;
+    // The song's name for the player: its title without the blanks, or the track label.
+    [[nodiscard]] std::string SongName(int32_t n) const;
+    // Names track n once a load when the device is open and the disc should hold it but it does
+    // not play.
+    void ReportIfUnplayable(int32_t n);
 
     CdAudio& cdAudio_;
     const settings::EngineSettings& settings_;
@@ -94,6 +108,8 @@ class BgmPlayer {
     uint32_t startTime_ = 0;
     int32_t startDelay_ = -1;  // frames; -1 none
     std::string trackLabel_;
+    bool selectedPlays_ = false;
+    std::set<int32_t> reportedTracks_;
 };
 
 }  // namespace engine

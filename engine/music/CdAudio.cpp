@@ -47,6 +47,10 @@ int32_t CdAudio::TrackLength(int32_t n) {
     return minutes * 60 + seconds;
 }
 
+bool CdAudio::HasAudio(int32_t n) {
+    return n >= 1 && device_.TrackLengthFrames(n) > 0;  // 0 when not open or not on the disc
+}
+
 int32_t CdAudio::IsReady() {
     ready_ = device_.IsReady() ? 1 : 0;
     return ready_;

@@ -37,6 +37,9 @@ class CdAudio {
     // Seconds of track n (minutes × 60 + seconds); 0 for n = 0, a track that is not on the
     // disc or a device that is not open. Keeps the packed length.
     int32_t TrackLength(int32_t n);
+    // True when track n is on the disc and its file plays (a length of more than nothing); false
+    // on a device that is not open. Keeps nothing.
+    [[nodiscard]] bool HasAudio(int32_t n);
     // Asks the device whether a disc is in and returns that.
     [[nodiscard]] int32_t IsReady();
     // The device's value for the item; `ofLastTrack` asks about the last track played. 0 on a

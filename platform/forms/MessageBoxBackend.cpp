@@ -76,7 +76,12 @@ dialog::Result ShowBox(const dialog::Request& request) {
     } else if (buttons.size() == 1) {
         box.setEscapeButton(ButtonOf(buttons.front()));
     }
+    // A box may stand alone while the program's own windows are hidden (a show is running):
+    // closing it must not end the program as closing its last window would.
+    const bool quitOnLastWindow = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     box.exec();
+    QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindow);
 
     const auto chosen =
         static_cast<QMessageBox::StandardButton>(box.standardButton(box.clickedButton()));

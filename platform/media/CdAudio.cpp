@@ -193,6 +193,18 @@ bool DiscFileExists(std::string_view windowsPathInDiscRoot) {
     return std::filesystem::is_regular_file(fs::Resolve(relative, folder), ec);
 }
 
+std::filesystem::path TrackFilePath(int32_t track) {
+    Drive& d = TheDrive();
+    std::lock_guard lock(d.mutex);
+    d.Refresh();
+    if (track >= 1 && track <= d.TrackCount()) {
+        const tracks::TrackCandidates& c = d.candidates[static_cast<size_t>(track - 1)];
+        if (!c.ogg.empty()) return c.ogg;
+        if (!c.wav.empty()) return c.wav;
+    }
+    return d.Folder() / tracks::TrackFileName(track);
+}
+
 CdAudioDevice::~CdAudioDevice() { Close(); }
 
 bool CdAudioDevice::Open() {

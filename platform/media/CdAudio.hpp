@@ -54,6 +54,10 @@ void SetDiscFolder(std::optional<std::filesystem::path> folder);
 // ("\\SorbelDx.1"), matched case-insensitively; ".." never leaves the disc.
 [[nodiscard]] bool DiscFileExists(std::string_view windowsPathInDiscRoot);
 
+// The file a track is played from, for naming it to the player: the track's file in the disc
+// folder, or the disc folder's "TrackNN.ogg" when the folder holds none.
+[[nodiscard]] std::filesystem::path TrackFilePath(int32_t track);
+
 class CdAudioDevice {
   public:
     CdAudioDevice() = default;

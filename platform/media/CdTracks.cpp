@@ -177,6 +177,12 @@ std::optional<std::pair<int, Kind>> ParseTrackName(const std::string& name) {
 
 }  // namespace
 
+std::string TrackFileName(int32_t track) {
+    char name[16];
+    std::snprintf(name, sizeof name, "Track%02d.ogg", static_cast<int>(track % (kMaxTracks + 1)));
+    return name;
+}
+
 std::vector<TrackCandidates> ListDiscFolder(const std::filesystem::path& folder) {
     std::vector<TrackCandidates> tracks;
     std::error_code ec;

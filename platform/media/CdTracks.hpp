@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/media/Mixer.hpp"
@@ -27,6 +28,9 @@ struct TrackCandidates {
     std::filesystem::path ogg;
     std::filesystem::path wav;
 };
+
+// "TrackNN.ogg", the name a track's file is given (NN: the track number, two digits).
+[[nodiscard]] std::string TrackFileName(int32_t track);
 
 // Entry i is track i + 1; the list runs to the highest track number found (at most 99), with
 // Missing entries for the gaps.

@@ -122,6 +122,8 @@ class TFormB1 : public QDialog {
     void ScrollToTime();
     // Takes the entry near (x, t) off the chart and carries its shell; true when it took one.
     bool PickEntry(ChartPoint at);
+    // Plays the programme's track from its start; a track that cannot be played is named in a box
+    // and the chart plays without music.
     void StartCd();
     void StopCd();
     int32_t GetCdTrackCount();

@@ -26,6 +26,11 @@ constexpr int32_t kMsPerTick = 1000 / TProgramChart::kTicksPerSecond;
 
 int32_t ProgrammeTrack() { return CurrentProgram ? CurrentProgram->cdTrack : 0; }
 
+// %1 is the song as the music field shows it, %2 the track's file.
+constexpr const char* kTrackUnplayable =
+    "曲「%1」を再生できません。\n音楽ファイル %2 がないか、読み込めません。\n"
+    "音楽なしで再生します。";
+
 }  // namespace
 
 int32_t TFormB1::ElapsedTicks() const {
@@ -220,7 +225,17 @@ void TFormB1::RedrawBurning() {
 void TFormB1::StartCd() {
     const int32_t track = ProgrammeTrack();
     if (track <= 0) return;
-    if (!MediaPlayer1.Open()) return;
+    if (!MediaPlayer1.Open() || MediaPlayer1.TrackLength(track) == 0) {
+        // The chart plays on without music; the player is told which file is missing.
+        MediaPlayer1.Close();
+        const QString text =
+            QString::fromUtf8(kTrackUnplayable)
+                .arg(Edit1->text(),
+                     QString::fromStdString(platform::cdaudio::TrackFilePath(track).string()));
+        platform::dialog::MessageBox(text.toStdString(), "エラー", platform::dialog::Buttons::Ok,
+                                     platform::dialog::Icon::Warning);
+        return;
+    }
     const auto start = platform::cdaudio::PackTmsf(static_cast<uint32_t>(track), 0, 0, 0);
     MediaPlayer1.Seek(start);
     MediaPlayer1.SetStartPos(start);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "TestDisc.hpp"
@@ -8,6 +9,7 @@
 #include "engine/music/CdAudio.hpp"
 #include "engine/settings/EngineSettings.hpp"
 #include "platform/core/Clock.hpp"
+#include "platform/core/Dialog.hpp"
 #include "platform/media/CdAudio.hpp"
 
 namespace cd = platform::cdaudio;
@@ -279,6 +281,11 @@ struct TitleCase {
 };
 
 TEST_F(BgmPlayerTest, TitlesFollowTheDiscKind) {
+    // The titled tracks below are on the disc (a missing track has no title: see below).
+    player_.CloseDevice();
+    for (const char* name : {"Track12.wav", "Track13.wav", "Track23.wav"})
+        musictest::WriteTrack(disc_ / name, 1.0);
+    player_.OpenDevice(platform::input::Hwnd{3});
     const TitleCase cases[] = {
         {1, 2, "     Beams"},     {1, 13, "ルミナシオン"}, {1, 23, "  竜宮城の一夜"},
         {1, 1, "     なし"},      {1, 24, "     なし"},    {1, 0, "     なし"},
@@ -289,6 +296,71 @@ TEST_F(BgmPlayerTest, TitlesFollowTheDiscKind) {
         player_.SetDiscKind(c.gameDisc);
         player_.SelectTrack(c.track);
         EXPECT_EQ(player_.TrackTitle(), c.title);
+    }
+}
+
+// Each row: the data disc's key file, the track played, the song named (empty: no box).
+struct UnplayableCase {
+    bool dataDisc;
+    int32_t track;
+    std::string song;
+};
+
+TEST_F(BgmPlayerTest, ATrackThatDoesNotPlayIsNamedOnceAndNotTitled) {
+    player_.CloseDevice();  // each player below reads the disc afresh
+    std::ofstream(disc_ / "Track07.ogg") << "not a vorbis stream";
+    const UnplayableCase cases[] = {
+        {true, 4, engine::TitledTrack(engine::kDiscGameData, 4)},  // no file
+        {true, 7, engine::TitledTrack(engine::kDiscGameData, 7)},  // cannot be decoded
+        {true, 24, ""},           // no song of the disc: silence as before
+        {true, 2, ""},            // plays
+        {false, 4, "トラック4"},  // another audio disc: a track below its last
+        {false, 20, ""},          // past its last
+    };
+    for (const UnplayableCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dataDisc) + " track " + std::to_string(c.track));
+        if (c.dataDisc) AddDataDiscFile();
+        if (!c.dataDisc) std::filesystem::remove_all(disc_ / "sys");
+        engine::CdAudio audio;
+        BgmPlayer player(audio, settings_, clock_);
+        player.OpenDevice(platform::input::Hwnd{3});
+        (void)player.DetectDisc();
+        ASSERT_EQ(player.DiscKind(), c.dataDisc ? engine::kDiscGameData : engine::kDiscOtherAudio);
+        platform::dialog::ClearRecordedForTest();
+
+        // The panel names no song for a track that does not play.
+        player.SelectTrack(c.track);
+        const bool plays = c.track == 2;
+        EXPECT_EQ(player.TrackTitle(),
+                  plays ? engine::TitledTrack(engine::kDiscGameData, 2) : engine::kNoTrackTitle);
+
+        // Queued, replayed and played again: one box at most, naming the song and its file.
+        player.QueueSelectedTrack();
+        player.Tick();
+        uint32_t reference = 0;
+        clk::Advance(10000);
+        player.CheckReplay(reference);
+        player.Tick();
+        player.Play(c.track);
+        player.Tick();
+        const auto boxes = platform::dialog::RecordedForTest();
+        if (c.song.empty()) {
+            EXPECT_TRUE(boxes.empty());
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].caption, "エラー");
+        const std::string song = c.song.substr(c.song.find_first_not_of(' '));
+        EXPECT_NE(boxes[0].text.find("「" + song + "」"), std::string::npos) << boxes[0].text;
+        const std::string file = c.track == 7 ? "Track07.ogg" : "Track04.ogg";
+        EXPECT_NE(boxes[0].text.find((disc_ / file).string()), std::string::npos) << boxes[0].text;
+
+        // Without the device (music off) nothing is named and the title is the disc's.
+        player.CloseDevice();
+        platform::dialog::ClearRecordedForTest();
+        player.Play(6);
+        EXPECT_TRUE(platform::dialog::RecordedForTest().empty());
+        EXPECT_NE(player.TrackTitle(), engine::kNoTrackTitle);
     }
 }
 

@@ -59,6 +59,33 @@ TEST(MessageBoxBackend, OnScreenBoxesMapButtonsDefaultAndEscape) {
     RemoveDialogBackend();
 }
 
+// During a show the program's own windows are hidden, so a box may be the only window: answering
+// it must leave the program running.
+TEST(MessageBoxBackend, ABoxAnsweredWithNoOtherWindowLeavesTheProgramRunning) {
+    const formstest::ScopedEnv onScreen("LUMIVAR_HEADLESS", "0");
+    InstallDialogBackend();
+    ASSERT_TRUE(QGuiApplication::quitOnLastWindowClosed());
+    const QObject scope;
+    constexpr int kStillRunning = 7;
+    bool ranOn = false;
+    QTimer::singleShot(0, &scope, [&] {
+        QTimer::singleShot(0, &scope, [] {
+            if (auto* box = ShownBox()) QTest::keyClick(box, Qt::Key_Return);
+        });
+        (void)dialog::MessageBox("曲を再生できません。", "エラー", dialog::Buttons::Ok,
+                                 dialog::Icon::Warning);
+        QTimer::singleShot(50, &scope, [&] {
+            ranOn = true;
+            QCoreApplication::exit(kStillRunning);
+        });
+    });
+    QTimer::singleShot(5000, &scope, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QCoreApplication::exec(), kStillRunning);
+    EXPECT_TRUE(ranOn);
+    EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
+    RemoveDialogBackend();
+}
+
 TEST(MessageBoxBackend, HeadlessKeepsTheRecorder) {
     ASSERT_TRUE(IsHeadless());
     InstallDialogBackend();

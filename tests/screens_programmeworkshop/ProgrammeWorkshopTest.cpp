@@ -26,6 +26,7 @@
 #include "screens/shellworkshops/RoundShellWorkshop.hpp"
 #include "tests/screens_programmeworkshop/ProgrammeFixture.hpp"
 #include "tests/support/ButtonGlyphs.hpp"
+#include "tests/support/DiscWithout.hpp"
 #include "tests/support/SaveErrorBox.hpp"
 
 namespace {
@@ -329,6 +330,65 @@ TEST_F(ProgrammeWorkshopTest, TheMusicChooserSetsTheDiscTrackAndTheIcon) {
     sounds_.clear();
     QTest::mouseClick(form->btnSelMusic, Qt::LeftButton);
     EXPECT_EQ(sounds_, std::vector<int>{12});
+}
+
+// 再生 with the programme's track file gone or unreadable: one box naming the song and the file
+// for each 再生, and the chart plays on without music to its end.
+TEST_F(ProgrammeWorkshopTest, PlayNamesAMusicTrackThatCannotBePlayed) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> missing, unreadable;
+    };
+    TFormB1* form = OpenWorkshop();
+    ASSERT_NE(form, nullptr);
+    QTimer::singleShot(0, [] {
+        auto* chooser = qobject_cast<QWidget*>(QApplication::activeModalWidget());
+        ASSERT_NE(chooser, nullptr);
+        chooser->findChild<QListWidget*>("MusicListBox")->setCurrentRow(2);
+        QTest::mouseClick(chooser->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+    });
+    QTest::mouseClick(form->btnSelMusic, Qt::LeftButton);
+    ASSERT_EQ(screens::CurrentProgram->cdTrack, 4);
+
+    const Case cases[] = {{"gone", {"Track04.ogg"}, {}}, {"unreadable", {}, {"Track04.ogg"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const lumivar_test::DiscWithout disc(c.name, c.missing, c.unreadable);
+        platform::dialog::ClearRecordedForTest();
+        QTest::mouseClick(form->BitBtnPlay, Qt::LeftButton);
+        auto boxes = platform::dialog::RecordedForTest();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].caption, "エラー");
+        EXPECT_EQ(boxes[0].icon, platform::dialog::Icon::Warning);
+        const std::string song = form->Edit1->text().toStdString();
+        EXPECT_NE(boxes[0].text.find("「" + song + "」"), std::string::npos) << boxes[0].text;
+        EXPECT_NE(boxes[0].text.find((disc.folder() / "Track04.ogg").string()), std::string::npos)
+            << boxes[0].text;
+        // The headless log holds the same box.
+        const auto logged = platform::dialog::ReadDialogLog();
+        ASSERT_FALSE(logged.empty());
+        EXPECT_EQ(logged.back().second, boxes[0].text);
+
+        // The chart plays on without music; pausing and resuming names nothing again.
+        EXPECT_EQ(form->PlayState, screens::kPlayPlaying);
+        EXPECT_FALSE(form->MediaPlayerEnabled);
+        platform::clock::Advance(3000);
+        QTest::qWait(120);  // a finished CD play would have stopped the chart by now
+        form->Timer1Timer();
+        form->Timer1Timer();
+        EXPECT_EQ(form->PlayState, screens::kPlayPlaying);
+        EXPECT_EQ(form->PlayTime, 15);
+        QTest::mouseClick(form->BitBtnPlay, Qt::LeftButton);
+        QTest::mouseClick(form->BitBtnPlay, Qt::LeftButton);
+        EXPECT_EQ(form->PlayState, screens::kPlayPlaying);
+        EXPECT_EQ(platform::dialog::RecordedForTest().size(), 1u);
+
+        // Each new 再生 says it again.
+        QTest::mouseClick(form->BitBtnStop, Qt::LeftButton);
+        QTest::mouseClick(form->BitBtnPlay, Qt::LeftButton);
+        EXPECT_EQ(platform::dialog::RecordedForTest().size(), 2u);
+        QTest::mouseClick(form->BitBtnStop, Qt::LeftButton);
+    }
 }
 
 TEST_F(ProgrammeWorkshopTest, AnEmptyNameStoresNothingAndTheWorkshopStays) {

@@ -2,10 +2,14 @@
 // film and transition film, the night-scene and music selectors, the way back to the show, and
 // how a show comes to the panel.
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/core/EngineScenery.hpp"
+#include "engine/music/TrackTitles.hpp"
 #include "engine/settings/DataPaths.hpp"
 #include "platform/core/Registry.hpp"
+#include "tests/support/DiscWithout.hpp"
 #include "tests/support/ScreensFixture.hpp"
 #include "tests/support/ShowProgrammes.hpp"
 
@@ -26,6 +30,7 @@ constexpr int32_t ArrowX(int32_t k) {
     return panel::kBoxX + panel::kArrowX0 + panel::kArrowStepX * k + 20 - kShift;
 }
 constexpr int32_t kBackgroundArrowY = panel::kBackgroundBarY + panel::kArrowY + 12;
+constexpr int32_t kMusicArrowY = panel::kMusicBarY + panel::kArrowY + 12;
 
 class PanelControlsTest : public ScreensFixture {
   protected:
@@ -169,6 +174,67 @@ TEST_F(PanelControlsTest, BackgroundArrowsStopAtFiveAndEightAndSaveTheScene) {
     }
     EXPECT_EQ(Saved().backgroundIndex, 8);
     EXPECT_EQ(Saved().skyLevel, 1);
+}
+
+// The music bar's text between its two arrows, as shown.
+std::vector<uint8_t> MusicBarText() {
+    std::vector<uint8_t> pixels;
+    const auto view = engine::TheEngine().backBuffer()->view();
+    for (int32_t y = panel::kMusicBarY + 2; y < panel::kMusicBarY + panel::kBarHeight - 2; ++y) {
+        for (int32_t x = panel::kBoxX + panel::kBarTextX;
+             x < panel::kBoxX + panel::kArrowX0 + panel::kArrowStepX; ++x)
+            pixels.push_back(view.at(x, y));
+    }
+    return pixels;
+}
+
+// A song of the data disc as a box names it: its title without the blanks before it.
+std::string Song(int32_t track) {
+    std::string title = engine::TitledTrack(engine::kDiscGameData, track);
+    return title.erase(0, title.find_first_not_of(' '));
+}
+
+// Track files gone from the disc: the panel names no song for such a track, and each one the
+// show needs is named in one box however often it comes round (the panel's night-scene track on
+// every return to the panel, the chosen track on every start).
+TEST_F(PanelControlsTest, AMissingTrackIsNotTitledAndNamedOnce) {
+    const lumivar_test::DiscWithout disc("panel", {"Track04.ogg", "Track15.ogg"});
+    OpenPanel(8, 6);  // night scene 6 plays track 15 on the panel
+    RunUntil([] { return false; }, 8);
+    auto boxes = platform::dialog::RecordedForTest();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("「" + Song(15) + "」"), std::string::npos) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find((disc.folder() / "Track15.ogg").string()), std::string::npos);
+
+    const std::vector<uint8_t> none = MusicBarText();  // no music chosen
+    const std::string titles[] = {engine::TitledTrack(engine::kDiscGameData, 2),
+                                  engine::TitledTrack(engine::kDiscGameData, 3),
+                                  engine::kNoTrackTitle};
+    std::vector<uint8_t> shown;
+    for (const std::string& title : titles) {
+        Click(ArrowX(1), kMusicArrowY);
+        RunUntil([] { return false; }, 8);
+        EXPECT_EQ(engine::Music().TrackTitle(), title);
+        shown = MusicBarText();
+        if (engine::Music().SelectedTrack() == 2) {
+            EXPECT_NE(shown, none);
+        }
+    }
+    EXPECT_EQ(engine::Music().SelectedTrack(), 4);
+    EXPECT_EQ(shown, none);
+
+    // Started twice, back on the panel twice: the chosen track is named once more, and that is all.
+    for (int round = 0; round < 2; ++round) {
+        Click(ButtonX(), ButtonY(2));
+        RunUntil([this] { return e().scene == engine::scene::kShow; }, 30);
+        RunUntil([this] { return e().scene == engine::scene::kControlPanel; }, 2000);
+        ASSERT_EQ(e().scene, engine::scene::kControlPanel);
+        RunUntil([] { return panel().wipeState() == WipeState::Open; }, 30);
+    }
+    boxes = platform::dialog::RecordedForTest();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NE(boxes[1].text.find("「" + Song(4) + "」"), std::string::npos) << boxes[1].text;
+    EXPECT_NE(boxes[1].text.find((disc.folder() / "Track04.ogg").string()), std::string::npos);
 }
 
 TEST_F(PanelControlsTest, StartReturnsToTheShowWhichPlaysAgain) {
