@@ -29,8 +29,8 @@ TEST(BuiltDisc, IsTheGameDataDiscWithMusicOnEveryTitledTrack) {
     EXPECT_EQ(audio.TrackLength(1), 0);  // the data track
     for (int32_t track = 2; track <= 23; ++track) {
         const int32_t seconds = audio.TrackLength(track);
-        EXPECT_GE(seconds, 20) << "track " << track;
-        EXPECT_LE(seconds, 40) << "track " << track;
+        EXPECT_GE(seconds, 120) << "track " << track;  // a programme's first chart, 2:00
+        EXPECT_LE(seconds, 300) << "track " << track;
     }
 
     player.SelectTrack(12);

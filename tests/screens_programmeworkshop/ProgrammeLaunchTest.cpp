@@ -27,8 +27,9 @@ class ProgrammeLaunchTest : public ProgrammeTest {
   protected:
     void SetUp() override {
         ProgrammeTest::SetUp();
-        // The show ends by itself into its result screen; Esc leaves it.
-        scripted.emplace(program_ / "input.txt", lumivar_test::EscAt(1500));
+        // The show ends by itself into its result screen (2 s after its music, track 2 of 2:43,
+        // at 15 frames a second); Esc leaves it.
+        scripted.emplace(program_ / "input.txt", lumivar_test::EscAt(3000));
         model::bridge::SetAfterShowHookForTest(
             [this](const ShowRequest& request, const platform::library::Library& engine) {
                 auto read = lumivar_test::EngineLibrary::ProbeOf(engine);

@@ -2,24 +2,28 @@
 // "Track23.ogg" (track 1 is the disc's data track and has no music), the marker file
 // "SorbelDx.1" by which the main program knows the disc, and "sys\sorbel.hsn", by which the
 // engine knows it (a copy of the program's key file, written earlier: generators run in name
-// order). Each track is 20 to 40 s of gentle synthesised music (a bass line, soft chord pads, an
-// arpeggio and a simple tune over a four-chord progression, with a light echo), made
-// deterministically from its track number and stored as mono Ogg Vorbis at 22050 Hz.
-#include <vorbis/vorbisenc.h>
-
+// order). Each track is gentle synthesised music played from its plan (a bass line, soft chord
+// pads, an arpeggio, a simple tune and, in the choruses, light drums, with a light echo; a drum
+// hit and a chord stab on every accent), made deterministically and stored as mono Ogg Vorbis at
+// 22050 Hz. The tracks are made on several threads, and a track whose file already holds the
+// same music is left as it is.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
+#include <functional>
 #include <span>
 #include <string>
 #include <system_error>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Fs.hpp"
 #include "tools/assetgen/AssetRegistry.hpp"
+#include "tools/assetgen/DiscTrackOgg.hpp"
 #include "tools/assetgen/DiscTrackPlan.hpp"
 
 namespace {
@@ -29,9 +33,6 @@ namespace {
 #define DISC_SAMPLE_LOOP __attribute__((optimize("O2")))
 
 constexpr int kRate = 22050;
-constexpr int kFirstTrack = 2;
-constexpr int kLastTrack = 23;
-constexpr float kVorbisQuality = 0.1f;  // -0.1 (smallest) to 1.0
 constexpr double kTau = 6.283185307179586;
 
 // ---- Deterministic choices ----
@@ -122,6 +123,62 @@ DISC_SAMPLE_LOOP void Finish(std::vector<float>& mix, size_t delay) {
     }
 }
 
+// ---- Drums: noise and a falling sine ----
+
+enum class Drum { Kick, Snare, Hat, Crash };
+
+struct DrumSound {
+    double seconds;  // length
+    double level;
+    double decay;      // per second, exponential
+    double noise;      // share of white noise (high-passed for the hat and the crash)
+    bool bright;       // high-passed noise
+    double toneHz;     // the sine's pitch at the end of its fall, 0 for none
+    double fallHz;     // how far above toneHz it starts
+    double fallDecay;  // per second
+};
+
+constexpr std::array<DrumSound, 4> kDrums{{
+    {0.35, 0.40, 9.0, 0.0, false, 50.0, 100.0, 30.0},  // kick
+    {0.25, 0.16, 22.0, 0.7, false, 190.0, 0.0, 0.0},   // snare
+    {0.08, 0.07, 70.0, 1.0, true, 0.0, 0.0, 0.0},      // hat
+    {1.60, 0.10, 3.5, 1.0, true, 0.0, 0.0, 0.0},       // crash
+}};
+
+DISC_SAMPLE_LOOP void AddDrum(std::vector<float>& mix, double start, Drum drum, double velocity,
+                              uint32_t seed) {
+    const DrumSound& d = kDrums[static_cast<size_t>(drum)];
+    const auto first = static_cast<size_t>(start * kRate);
+    if (first >= mix.size()) return;
+    const size_t count = std::min(static_cast<size_t>(d.seconds * kRate), mix.size() - first);
+    const auto fall = static_cast<float>(std::exp(-d.decay / kRate));
+    const auto pitchFall = static_cast<float>(std::exp(-d.fallDecay / kRate));
+    float env = static_cast<float>(d.level * velocity);
+    float sweep = static_cast<float>(d.fallHz);
+    const auto noiseShare = static_cast<float>(d.noise);
+    const float toneShare = 1.0f - noiseShare;
+    Lcg rng{seed};
+    float previous = 0;
+    double phase = 0;
+    float* out = mix.data() + first;
+    for (size_t i = 0; i < count; ++i) {
+        float noise = static_cast<float>(rng.Next() & 0xFFFF) / 32768.0f - 1.0f;
+        if (d.bright) {
+            const float high = noise - previous;
+            previous = noise;
+            noise = 0.5f * high;
+        }
+        float tone = 0;
+        if (d.toneHz > 0) {
+            phase += (d.toneHz + sweep) / kRate;
+            sweep *= pitchFall;
+            tone = static_cast<float>(std::sin(kTau * phase));
+        }
+        out[i] += env * (noiseShare * noise + toneShare * tone);
+        env *= fall;
+    }
+}
+
 // ---- Harmony ----
 
 constexpr std::array<int, 7> kMajor = {0, 2, 4, 5, 7, 9, 11};
@@ -145,39 +202,27 @@ constexpr std::array<std::array<int, 8>, 4> kPatterns = {{
     {2, 1, 0, 1, 2, 3, 4, 3},
 }};
 
-struct Style {
-    double bpm;
-    int root;  // MIDI note of the tonic, around middle C
-    bool minor;
-    int progression;
-    int pattern;
-    double seconds;  // wanted length before the closing chord
-};
-
-Style StyleOf(int track) {
-    Lcg rng{static_cast<uint32_t>(track) * 2654435761u};
-    rng.Next();
-    Style s;
-    s.bpm = 84 + rng.Below(40);
-    s.root = 55 + rng.Below(10);
-    s.minor = rng.Below(3) == 0;
-    s.progression = rng.Below(static_cast<int>(kProgressions.size()));
-    s.pattern = rng.Below(static_cast<int>(kPatterns.size()));
-    s.seconds = 17 + rng.Below(12);
-    return s;
-}
+using Plan = assetgen::disc::TrackPlan;
+using assetgen::disc::SectionKind;
 
 // The MIDI note of scale step `step` (any integer) above the tonic.
-int ScaleNote(const Style& s, int step) {
-    const auto& scale = s.minor ? kMinor : kMajor;
+int ScaleNote(const Plan& p, int step) {
+    const auto& scale = p.minor ? kMinor : kMajor;
     const int octave = step >= 0 ? step / 7 : (step - 6) / 7;
-    return s.root + 12 * octave + scale[static_cast<size_t>(step - 7 * octave)];
+    return p.root + 12 * octave + scale[static_cast<size_t>(step - 7 * octave)];
 }
 
 // True when scale step `step` is a tone of the triad on `degree`.
 bool IsChordTone(int step, int degree) {
     const int rel = ((step - degree) % 7 + 7) % 7;
     return rel == 0 || rel == 2 || rel == 4;
+}
+
+// The chord degree of bar `bar`: the verse's progression but in the chorus.
+int DegreeOfBar(const Plan& p, int bar) {
+    const assetgen::disc::Section& s = p.SectionOfBar(bar);
+    const int index = s.kind == SectionKind::Chorus ? p.chorusProgression : p.verseProgression;
+    return kProgressions[static_cast<size_t>(index)][static_cast<size_t>((bar - s.firstBar) % 4)];
 }
 
 // ---- A track ----
@@ -192,153 +237,153 @@ struct Instruments {
     Wavetable round = MakeTable({1.0, 0.5, 0.15});
 };
 
-std::vector<float> Compose(int track, const Instruments& it) {
-    const Style s = StyleOf(track);
-    Lcg rng{static_cast<uint32_t>(track) * 40503u + 7u};
-    const assetgen::disc::TrackPlan plan = assetgen::disc::PlanOfTrack(track);
-    const double beat = plan.beatSeconds;
-    const double bar = 4 * beat;
-    const int bars = plan.bars;
-    const double closing = plan.closingSeconds;
-    std::vector<float> mix(static_cast<size_t>((bars * bar + closing) * kRate), 0.0f);
+class Composer {
+  public:
+    Composer(int track, const Instruments& it)
+        : plan_(assetgen::disc::PlanOfTrack(track)),
+          rng_{static_cast<uint32_t>(track) * 40503u + 7u},
+          seed_(static_cast<uint32_t>(track) * 977u),
+          mix_(static_cast<size_t>(plan_.Seconds() * kRate), 0.0f),
+          pad_{&it.soft, 0.45, 0.35, 0.055},
+          arp_{&it.bell, 0.004, 3.2, 0.085},
+          bass_{&it.round, 0.01, 1.4, 0.16},
+          tune_{&it.flute, 0.03, 0.7, 0.10} {}
 
-    const Instrument pad{&it.soft, 0.45, 0.35, 0.055};
-    const Instrument arp{&it.bell, 0.004, 3.2, 0.085};
-    const Instrument bass{&it.round, 0.01, 1.4, 0.16};
-    const Instrument tune{&it.flute, 0.03, 0.7, 0.10};
-    const auto& progression = kProgressions[static_cast<size_t>(s.progression)];
-    const auto& pattern = kPatterns[static_cast<size_t>(s.pattern)];
+    std::vector<float> Play() {
+        for (int b = 0; b < plan_.bars; ++b) PlayBar(b);
+        for (size_t i = 0; i < plan_.accents.size(); ++i) PlayAccent(plan_.accents[i], i);
+        PlayClosing();
+        Finish(mix_, static_cast<size_t>(0.75 * plan_.beatSeconds * kRate));
+        return std::move(mix_);
+    }
 
-    int tuneStep = 7 + 2 * rng.Below(2);  // the tune starts on the octave or the tenth
-    for (int b = 0; b < bars; ++b) {
-        const double at = b * bar;
-        const int degree = progression[static_cast<size_t>(b % 4)];
+  private:
+    void PlayBar(int b) {
+        const assetgen::disc::Section& section = plan_.SectionOfBar(b);
+        const int inSection = b - section.firstBar;
+        const double beat = plan_.beatSeconds;
+        const double bar = plan_.BarSeconds();
+        const double at = plan_.BarStart(b);
+        const int degree = DegreeOfBar(plan_, b);
         const int tones[3] = {degree, degree + 2, degree + 4};
+        // The outro thins out bar by bar.
+        const double fade = section.kind == SectionKind::Outro
+                                ? 1.0 - 0.18 * inSection
+                                : (section.kind == SectionKind::Break ? 0.8 : 1.0);
+
         // The pads keep close to the tonic: chords from the fifth degree up sit an octave lower.
         const int padShift = degree >= 4 ? -7 : 0;
-        for (const int t : tones) AddNote(mix, pad, at, bar + 0.35, ScaleNote(s, t + padShift));
-        AddNote(mix, bass, at, 2 * beat, ScaleNote(s, degree - 7));
-        AddNote(mix, bass, at + 2 * beat, 2 * beat, ScaleNote(s, degree - 7 + (b % 2 ? 4 : 0)));
-        if (b >= 1) {  // the arpeggio comes in after the first bar
+        for (const int t : tones)
+            AddNote(mix_, pad_, at, bar + 0.35, ScaleNote(plan_, t + padShift), fade);
+
+        const int bassNote = ScaleNote(plan_, degree - 7);
+        if (section.kind == SectionKind::Break) {
+            AddNote(mix_, bass_, at, bar, bassNote, 0.8);
+        } else if (section.kind == SectionKind::Chorus) {
+            for (int i = 0; i < 4; ++i)
+                AddNote(mix_, bass_, at + i * beat, beat, i % 2 ? bassNote + 7 : bassNote);
+        } else {
+            AddNote(mix_, bass_, at, 2 * beat, bassNote, fade);
+            AddNote(mix_, bass_, at + 2 * beat, 2 * beat,
+                    ScaleNote(plan_, degree - 7 + (b % 2 ? 4 : 0)), fade);
+        }
+
+        const bool arpeggio = section.kind != SectionKind::Break &&
+                              !(section.kind == SectionKind::Intro && inSection == 0);
+        if (arpeggio) {
+            const int patternIndex =
+                section.kind == SectionKind::Chorus ? plan_.chorusPattern : plan_.versePattern;
+            const auto& pattern = kPatterns[static_cast<size_t>(patternIndex)];
             for (int i = 0; i < 8; ++i) {
                 const int p = pattern[static_cast<size_t>(i)];
                 int step = tones[p % 3] + 7 * (p / 3) + 7;
                 while (step > kHighestArpStep) step -= 7;  // no shrill notes
-                AddNote(mix, arp, at + i * beat / 2, 0.9, ScaleNote(s, step), i % 2 ? 0.75 : 1.0);
+                AddNote(mix_, arp_, at + i * beat / 2, 0.9, ScaleNote(plan_, step),
+                        (i % 2 ? 0.75 : 1.0) * fade);
             }
         }
-        if (b >= 4 && b < bars - 2) {  // the tune: chord tones on the beats, a walk between
-            for (int i = 0; i < 4; ++i) {
-                if (rng.Below(5) == 0) continue;  // a rest now and then
-                if (i == 0 || i == 2) {           // move to the nearest chord tone
-                    const int toward = rng.Below(2) == 0 ? 1 : -1;
-                    for (int d = 0; d < 3; ++d) {
-                        if (IsChordTone(tuneStep + toward * d, degree)) {
-                            tuneStep += toward * d;
-                            break;
-                        }
-                        if (IsChordTone(tuneStep - toward * d, degree)) {
-                            tuneStep -= toward * d;
-                            break;
-                        }
+
+        if (section.kind == SectionKind::Verse || section.kind == SectionKind::Chorus)
+            PlayTune(at, degree, section.kind == SectionKind::Chorus);
+        if (section.kind == SectionKind::Chorus) {
+            for (int i = 0; i < 4; ++i)
+                AddDrum(mix_, at + i * beat, i % 2 ? Drum::Snare : Drum::Kick, 1.0, NextSeed());
+        }
+        if (section.kind == SectionKind::Verse || section.kind == SectionKind::Chorus) {
+            const double level = section.kind == SectionKind::Chorus ? 1.0 : 0.6;
+            for (int i = 0; i < 8; ++i)
+                AddDrum(mix_, at + i * beat / 2, Drum::Hat, i % 2 ? 0.6 * level : level,
+                        NextSeed());
+        }
+    }
+
+    // The tune: chord tones on the beats, a walk between; in the chorus higher and doubled by a
+    // bell an octave up.
+    void PlayTune(double at, int degree, bool chorus) {
+        const int lowest = chorus ? 7 : 5;
+        const int highest = chorus ? 14 : 13;
+        tuneStep_ = std::clamp(tuneStep_, lowest, highest);
+        for (int i = 0; i < 4; ++i) {
+            if (rng_.Below(5) == 0) continue;  // a rest now and then
+            if (i == 0 || i == 2) {            // move to the nearest chord tone
+                const int toward = rng_.Below(2) == 0 ? 1 : -1;
+                for (int d = 0; d < 3; ++d) {
+                    if (IsChordTone(tuneStep_ + toward * d, degree)) {
+                        tuneStep_ += toward * d;
+                        break;
                     }
-                } else {
-                    tuneStep += rng.Below(3) - 1;
+                    if (IsChordTone(tuneStep_ - toward * d, degree)) {
+                        tuneStep_ -= toward * d;
+                        break;
+                    }
                 }
-                tuneStep = std::clamp(tuneStep, 5, 13);
-                const double length = rng.Below(3) == 0 ? 2 * beat : beat;
-                AddNote(mix, tune, at + i * beat, length, ScaleNote(s, tuneStep) + 12);
+            } else {
+                tuneStep_ += rng_.Below(3) - 1;
             }
+            tuneStep_ = std::clamp(tuneStep_, lowest, highest);
+            const double beat = plan_.beatSeconds;
+            const double length = rng_.Below(3) == 0 ? 2 * beat : beat;
+            const int note = ScaleNote(plan_, tuneStep_) + 12;
+            AddNote(mix_, tune_, at + i * beat, length, note);
+            if (chorus) AddNote(mix_, arp_, at + i * beat, length, note + 12, 0.45);
         }
     }
+
+    // A crash, a kick and the chord of the moment struck on the bell.
+    void PlayAccent(double at, size_t index) {
+        AddDrum(mix_, at, Drum::Crash, 1.0, NextSeed());
+        AddDrum(mix_, at, Drum::Kick, 1.1, NextSeed());
+        const int bar = std::clamp(static_cast<int>((at - plan_.startSeconds) / plan_.BarSeconds()),
+                                   0, plan_.bars - 1);
+        const int degree = DegreeOfBar(plan_, bar);
+        const int octave = index % 2 ? 7 : 0;
+        for (const int t : {degree, degree + 2, degree + 4})
+            AddNote(mix_, arp_, at, 1.2, ScaleNote(plan_, t + octave), 1.3);
+    }
+
     // The closing tonic chord, rolled upwards.
-    const double end = bars * bar;
-    AddNote(mix, bass, end, closing, ScaleNote(s, -7));
-    constexpr int kClosingSteps[4] = {0, 2, 4, 7};
-    for (int i = 0; i < 4; ++i) {
-        const int step = kClosingSteps[i];
-        AddNote(mix, pad, end, closing, ScaleNote(s, step));
-        AddNote(mix, arp, end + i * 0.09, closing - i * 0.09, ScaleNote(s, step + 7));
-    }
-
-    Finish(mix, static_cast<size_t>(0.75 * beat * kRate));
-    return mix;
-}
-
-// ---- Ogg Vorbis ----
-
-struct VorbisEncoder {
-    vorbis_info info;
-    vorbis_comment comment;
-    vorbis_dsp_state dsp;
-    vorbis_block block;
-    ogg_stream_state stream;
-    bool ready = false;
-
-    explicit VorbisEncoder(int serial) {
-        vorbis_info_init(&info);
-        vorbis_comment_init(&comment);
-        if (vorbis_encode_init_vbr(&info, 1, kRate, kVorbisQuality) != 0) return;
-        vorbis_analysis_init(&dsp, &info);
-        vorbis_block_init(&dsp, &block);
-        ogg_stream_init(&stream, serial);
-        ready = true;
-    }
-    ~VorbisEncoder() {
-        if (ready) {
-            ogg_stream_clear(&stream);
-            vorbis_block_clear(&block);
-            vorbis_dsp_clear(&dsp);
+    void PlayClosing() {
+        const double end = plan_.BarStart(plan_.bars);
+        const double closing = plan_.closingSeconds;
+        AddNote(mix_, bass_, end, closing, ScaleNote(plan_, -7));
+        constexpr int kClosingSteps[4] = {0, 2, 4, 7};
+        for (int i = 0; i < 4; ++i) {
+            const int step = kClosingSteps[i];
+            AddNote(mix_, pad_, end, closing, ScaleNote(plan_, step));
+            AddNote(mix_, arp_, end + i * 0.09, closing - i * 0.09, ScaleNote(plan_, step + 7));
         }
-        vorbis_comment_clear(&comment);
-        vorbis_info_clear(&info);
+        AddDrum(mix_, end, Drum::Crash, 0.8, NextSeed());
     }
-    VorbisEncoder(const VorbisEncoder&) = delete;
-    VorbisEncoder& operator=(const VorbisEncoder&) = delete;
+
+    uint32_t NextSeed() { return seed_ = seed_ * 69069u + 1u; }
+
+    Plan plan_;
+    Lcg rng_;
+    uint32_t seed_;
+    std::vector<float> mix_;
+    Instrument pad_, arp_, bass_, tune_;
+    int tuneStep_ = 7 + 2 * (rng_.Below(2));  // the tune starts on the octave or the tenth
 };
-
-void AppendPage(std::vector<uint8_t>& out, const ogg_page& page) {
-    out.insert(out.end(), page.header, page.header + page.header_len);
-    out.insert(out.end(), page.body, page.body + page.body_len);
-}
-
-// The samples (mono, -1 to 1) as an Ogg Vorbis file; empty when the encoder refuses.
-std::vector<uint8_t> EncodeOgg(std::span<const float> samples, int serial) {
-    VorbisEncoder e(serial);
-    std::vector<uint8_t> out;
-    if (!e.ready) return out;
-    ogg_packet header, comments, codebooks;
-    vorbis_analysis_headerout(&e.dsp, &e.comment, &header, &comments, &codebooks);
-    ogg_stream_packetin(&e.stream, &header);
-    ogg_stream_packetin(&e.stream, &comments);
-    ogg_stream_packetin(&e.stream, &codebooks);
-    ogg_page page;
-    while (ogg_stream_flush(&e.stream, &page) != 0) AppendPage(out, page);
-
-    auto drain = [&] {
-        ogg_packet packet;
-        while (vorbis_analysis_blockout(&e.dsp, &e.block) == 1) {
-            vorbis_analysis(&e.block, nullptr);
-            vorbis_bitrate_addblock(&e.block);
-            while (vorbis_bitrate_flushpacket(&e.dsp, &packet) != 0) {
-                ogg_stream_packetin(&e.stream, &packet);
-                while (ogg_stream_pageout(&e.stream, &page) != 0) AppendPage(out, page);
-            }
-        }
-    };
-    constexpr size_t kChunk = 8192;
-    for (size_t at = 0; at < samples.size(); at += kChunk) {
-        const size_t n = std::min(kChunk, samples.size() - at);
-        float** buffer = vorbis_analysis_buffer(&e.dsp, static_cast<int>(n));
-        std::memcpy(buffer[0], samples.data() + at, n * sizeof(float));
-        vorbis_analysis_wrote(&e.dsp, static_cast<int>(n));
-        drain();
-    }
-    vorbis_analysis_wrote(&e.dsp, 0);
-    drain();
-    while (ogg_stream_flush(&e.stream, &page) != 0) AppendPage(out, page);
-    return out;
-}
 
 bool WriteBytes(const std::filesystem::path& file, std::span<const uint8_t> bytes) {
     if (platform::fs::WriteFileAtomic(file, bytes)) return true;
@@ -352,16 +397,23 @@ std::string TrackFileName(int track) {
     return name;
 }
 
-}  // namespace
-
-assetgen::disc::TrackPlan assetgen::disc::PlanOfTrack(int track) {
-    const Style s = StyleOf(track);
-    TrackPlan plan;
-    plan.beatSeconds = 60.0 / s.bpm;
-    const double bar = 4 * plan.beatSeconds;
-    plan.bars = std::max(4, static_cast<int>(std::lround(s.seconds / bar / 4)) * 4);
-    return plan;
+// Composes a track and writes it unless its file already holds the same music.
+bool MakeTrack(const std::filesystem::path& disc, int track, const Instruments& instruments) {
+    const std::vector<float> music = Composer(track, instruments).Play();
+    const std::string fingerprint = assetgen::disc::Fingerprint(music, kRate);
+    const std::filesystem::path file = disc / TrackFileName(track);
+    if (assetgen::disc::HoldsFingerprint(file, fingerprint)) return true;
+    const std::vector<uint8_t> ogg = assetgen::disc::EncodeOgg(music, kRate, track, fingerprint);
+    if (ogg.empty()) {
+        std::fprintf(stderr, "assetgen: the Vorbis encoder refused track %d\n", track);
+        return false;
+    }
+    return WriteBytes(file, ogg);
 }
+
+constexpr unsigned kMostThreads = 8;
+
+}  // namespace
 
 ASSETGEN_GENERATOR(music_disc) {
     const std::filesystem::path disc = programFolder / "disc";
@@ -382,16 +434,23 @@ ASSETGEN_GENERATOR(music_disc) {
         ok = false;
     }
 
+    // The tracks, each made whole by one thread, the longest first.
     const Instruments instruments;
-    for (int track = kFirstTrack; track <= kLastTrack; ++track) {
-        const std::vector<float> music = Compose(track, instruments);
-        const std::vector<uint8_t> ogg = EncodeOgg(music, track);
-        if (ogg.empty()) {
-            std::fprintf(stderr, "assetgen: the Vorbis encoder refused track %d\n", track);
-            ok = false;
-            continue;
+    std::vector<std::pair<double, int>> tracks;  // length, track
+    for (int track = assetgen::disc::kFirstTrack; track <= assetgen::disc::kLastTrack; ++track)
+        tracks.emplace_back(assetgen::disc::PlanOfTrack(track).Seconds(), track);
+    std::sort(tracks.begin(), tracks.end(), std::greater<>());
+    std::atomic<size_t> next{0};
+    std::atomic<bool> allMade{true};
+    const unsigned threadCount = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+    {
+        std::vector<std::jthread> workers;
+        for (unsigned t = 0; t < threadCount; ++t) {
+            workers.emplace_back([&] {
+                for (size_t i = next++; i < tracks.size(); i = next++)
+                    if (!MakeTrack(disc, tracks[i].second, instruments)) allMade = false;
+            });
         }
-        ok &= WriteBytes(disc / TrackFileName(track), ogg);
     }
-    return ok;
+    return ok && allMade;
 }

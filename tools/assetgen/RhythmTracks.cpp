@@ -45,7 +45,7 @@ std::string TimingFile(int position) {
         assetgen::disc::PlanOfTrack(kRhythmTracks[static_cast<size_t>(position)]);
     std::vector<std::string> windows;
     for (int b = 1; b < plan.bars; ++b) {
-        const double at = b * plan.BarSeconds();
+        const double at = plan.BarStart(b);
         const int start = static_cast<int>(std::lround(at * 1000)) - kSlackMs;
         const int end =
             static_cast<int>(std::lround((at + 2 * plan.beatSeconds) * 1000)) + kSlackMs;
