@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <array>
+#include <utility>
 
 #include "model/assets/Asset.hpp"
 #include "model/common/SoundEffects.hpp"
@@ -52,6 +54,21 @@ class HubClient : public QWidget {
   private:
     TFormFree* form_;
 };
+
+// The shell kind each shell workshop's hotspot opens.
+constexpr std::array<std::pair<HotspotCode, model::TTamaType>, 4> kShellHotspots = {{
+    {HotspotCode::Warimono, model::TTamaType::Warimono},
+    {HotspotCode::Pokamono, model::TTamaType::Pokamono},
+    {HotspotCode::Katamono, model::TTamaType::Katamono},
+    {HotspotCode::Utidashi, model::TTamaType::Uchidashi},
+}};
+
+constexpr model::TTamaType ShellKindOf(HotspotCode code) {
+    for (const auto& [spot, kind] : kShellHotspots) {
+        if (spot == code) return kind;
+    }
+    return model::TTamaType::None;
+}
 
 std::filesystem::path FreePicture(std::string_view file) {
     return model::ProgramFilePath("data\\Bmp\\Free\\" + std::string(file));
@@ -242,16 +259,10 @@ void TFormFree::FormClick(QPoint client) {
     model::PlaySoundEffect(model::kSoundKnock);
     switch (code) {
         case HotspotCode::Warimono:
-            OpenNewShell(model::TTamaType::Warimono);
-            break;
         case HotspotCode::Pokamono:
-            OpenNewShell(model::TTamaType::Pokamono);
-            break;
         case HotspotCode::Katamono:
-            OpenNewShell(model::TTamaType::Katamono);
-            break;
         case HotspotCode::Utidashi:
-            OpenNewShell(model::TTamaType::Uchidashi);
+            OpenNewShell(ShellKindOf(code));
             break;
         case HotspotCode::StarWorkshop:
             ChooseStarKind();

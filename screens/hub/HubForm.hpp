@@ -97,7 +97,7 @@ class TFormFree : public QMainWindow, public THubLink {
     void itemReadHoshiSokoClick();
     void itemReadSorbelSokoClick();
 
-    // Opens the workshop of a shell kind (0-3 the shell workshops, 5 the set-piece workshop).
+    // Opens the workshop of a shell kind (a model::TTamaType: a shell workshop or the set piece).
     void OpenShellWorkshopOfKind(int kind);
 
     // The close query of the whole program; true when the hub may close.
