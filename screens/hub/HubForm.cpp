@@ -5,12 +5,15 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <array>
+#include <utility>
 
 #include "model/assets/Asset.hpp"
 #include "model/common/SoundEffects.hpp"
 #include "model/pictures/PictureLoading.hpp"
 #include "model/programmes/ProgramSoko.hpp"
 #include "model/shells/ShellWorkshopState.hpp"
+#include "model/shells/SorbelTama.hpp"
 #include "model/user/UserFolders.hpp"
 #include "platform/core/Dialog.hpp"
 #include "platform/forms/Application.hpp"
@@ -26,7 +29,6 @@
 #include "screens/shared/VersionBox.hpp"
 #include "screens/shared/WorkshopState.hpp"
 #include "screens/warehouses/StarKindChooser.hpp"
-#include "screens/warehouses/StarWarehouseForm.hpp"
 
 namespace screens {
 
@@ -53,6 +55,21 @@ class HubClient : public QWidget {
     TFormFree* form_;
 };
 
+// The shell kind each shell workshop's hotspot opens.
+constexpr std::array<std::pair<HotspotCode, model::TTamaType>, 4> kShellHotspots = {{
+    {HotspotCode::Warimono, model::TTamaType::Warimono},
+    {HotspotCode::Pokamono, model::TTamaType::Pokamono},
+    {HotspotCode::Katamono, model::TTamaType::Katamono},
+    {HotspotCode::Utidashi, model::TTamaType::Uchidashi},
+}};
+
+constexpr model::TTamaType ShellKindOf(HotspotCode code) {
+    for (const auto& [spot, kind] : kShellHotspots) {
+        if (spot == code) return kind;
+    }
+    return model::TTamaType::None;
+}
+
 std::filesystem::path FreePicture(std::string_view file) {
     return model::ProgramFilePath("data\\Bmp\\Free\\" + std::string(file));
 }
@@ -74,12 +91,13 @@ TFormFree::TFormFree(std::unique_ptr<model::TAsset> asset)
     imgBase->setObjectName(QStringLiteral("imgBase"));
     imgBase->setGeometry(0, 0, 640, 410);
     imgBase->setAttribute(Qt::WA_TransparentForMouseEvents);
-    for (const Hotspot& h : kHotspots) {
+    for (size_t i = 0; i < kHotspots.size(); ++i) {
+        const std::string_view name = kHotspots[i].imageName;
         auto* image = new QLabel(client_);
-        image->setObjectName(QString::fromLatin1(h.imageName.data(), h.imageName.size()));
+        image->setObjectName(QString::fromLatin1(name.data(), name.size()));
         image->setAttribute(Qt::WA_TransparentForMouseEvents);
         image->hide();
-        hotspotImages_[h.code] = image;
+        hotspotImages_[i] = image;
     }
     BuildMenus();
     FormCreate();
@@ -95,20 +113,24 @@ TFormFree::~TFormFree() {
     if (Hub() == this) SetHub(nullptr);
 }
 
-QLabel* TFormFree::HotspotImage(int code) const {
-    return code >= 1 && code <= 10 ? hotspotImages_[code] : nullptr;
+QLabel* TFormFree::HotspotImage(HotspotCode code) const {
+    for (size_t i = 0; i < kHotspots.size(); ++i) {
+        if (kHotspots[i].code == code) return hotspotImages_[i];
+    }
+    return nullptr;
 }
 
 void TFormFree::FormCreate() {
-    for (const Hotspot& h : kHotspots) {
-        hotspotImages_[h.code]->setGeometry(h.left, h.top, h.right - h.left, h.bottom - h.top);
+    for (size_t i = 0; i < kHotspots.size(); ++i) {
+        const Hotspot& h = kHotspots[i];
+        hotspotImages_[i]->setGeometry(h.left, h.top, h.right - h.left, h.bottom - h.top);
     }
     // A picture that does not load leaves its image empty; its hotspot still works.
     const QImage base = model::LoadBmp(FreePicture("F_Base.bmp"));
     if (!base.isNull()) imgBase->setPixmap(QPixmap::fromImage(base));
-    for (const Hotspot& h : kHotspots) {
-        const QImage picture = model::LoadBmp(FreePicture(h.pictureFile));
-        if (!picture.isNull()) hotspotImages_[h.code]->setPixmap(QPixmap::fromImage(picture));
+    for (size_t i = 0; i < kHotspots.size(); ++i) {
+        const QImage picture = model::LoadBmp(FreePicture(kHotspots[i].pictureFile));
+        if (!picture.isNull()) hotspotImages_[i]->setPixmap(QPixmap::fromImage(picture));
     }
     const model::UserRecord defaults;
     const model::UserRecord& record = model::Asset ? model::Asset->userRecord : defaults;
@@ -213,54 +235,63 @@ void TFormFree::EnableWorkshopMenu(bool on) {
 
 void TFormFree::FormMouseMove(QPoint client) {
     if (model::ScreenState != model::kScreenHub) return;
-    for (const Hotspot& h : kHotspots) {
-        const bool inside = client.x() >= h.left && client.x() < h.right && client.y() >= h.top &&
-                            client.y() < h.bottom;
-        hotspotImages_[h.code]->setVisible(inside);
+    const HotspotCode over = HotspotHitTest(client.x(), client.y());
+    for (size_t i = 0; i < kHotspots.size(); ++i) {
+        hotspotImages_[i]->setVisible(kHotspots[i].code == over);
     }
 }
 
-void TFormFree::ShowOnlyHotspot(int code) {
-    for (int c = 1; c <= 9; ++c) hotspotImages_[c]->setVisible(c == code);
-    if (code == 10) hotspotImages_[10]->setVisible(true);
+void TFormFree::ShowOnlyHotspot(HotspotCode code) {
+    for (size_t i = 0; i < kHotspots.size(); ++i) {
+        const bool chosen = kHotspots[i].code == code;
+        // The set-piece highlight is lit for its own click and otherwise left as it is.
+        if (chosen || kHotspots[i].code != HotspotCode::Shikake) {
+            hotspotImages_[i]->setVisible(chosen);
+        }
+    }
 }
 
 void TFormFree::FormClick(QPoint client) {
     if (model::ScreenState != model::kScreenHub) return;
-    const int code = HotspotHitTest(client.x(), client.y());
-    if (code == 0) return;
+    const HotspotCode code = HotspotHitTest(client.x(), client.y());
+    if (code == HotspotCode::None) return;
     ShowOnlyHotspot(code);
     model::PlaySoundEffect(model::kSoundKnock);
     switch (code) {
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-            NewTamaKind = static_cast<uint8_t>(code - 1);
-            if (AskShellSize() != platform::forms::mrCancel) OpenShellWorkshopOfKind(code - 1);
+        case HotspotCode::Warimono:
+        case HotspotCode::Pokamono:
+        case HotspotCode::Katamono:
+        case HotspotCode::Utidashi:
+            OpenNewShell(ShellKindOf(code));
             break;
-        case 5:
+        case HotspotCode::StarWorkshop:
             ChooseStarKind();
             break;
-        case 6:
+        case HotspotCode::ProgramWorkshop:
             OpenProgramWorkshop();
             break;
-        case 7:
+        case HotspotCode::ShellWarehouse:
             ShowShellWarehouse();
             break;
-        case 8:
+        case HotspotCode::StarWarehouse:
             ShowStarWarehouse();
             break;
-        case 9:
+        case HotspotCode::ProgramWarehouse:
             ShowProgramWarehouse();
             break;
-        case 10:
-            NewTamaKind = 5;
+        case HotspotCode::Shikake:
+            NewTamaKind = static_cast<uint8_t>(model::TTamaType::Shikake);
             OpenShikake();
             break;
-        default:
+        case HotspotCode::None:
             break;
     }
+}
+
+void TFormFree::OpenNewShell(model::TTamaType kind) {
+    const auto code = static_cast<uint8_t>(kind);
+    NewTamaKind = code;
+    if (AskShellSize() != platform::forms::mrCancel) OpenShellWorkshopOfKind(code);
 }
 
 void TFormFree::ChooseStarKind() {
@@ -297,24 +328,6 @@ void TFormFree::PlacePaletteBeside(QWidget* palette, const QWidget* window) {
         }
     }
     palette->move(at);
-}
-
-void TFormFree::ShowStarWarehouse() {
-    {
-        TFreeA5 warehouse(this);
-        FreeA5 = &warehouse;
-        warehouse.SetMode(1);
-        warehouse.move(frameGeometry().left() +
-                           (frameGeometry().width() - warehouse.frameGeometry().width()) / 2,
-                       frameGeometry().top() + 40);
-        platform::forms::SetTopmost(&warehouse, true);
-        if (!Form6) Form6 = new TForm6(this);
-        if (!Form6->isVisible()) Form6->SetBorderIcons(false);
-        PlacePaletteBeside(Form6, &warehouse);
-        platform::forms::ShowNoActivate(Form6);
-        warehouse.ShowModal();
-    }
-    model::ScreenState = model::kScreenHub;
 }
 
 int TFormFree::AskShellSize() {

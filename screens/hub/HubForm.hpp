@@ -15,11 +15,13 @@
 
 #include "model/user/UserRecord.hpp"
 #include "platform/forms/MenuBarHost.hpp"
+#include "screens/hub/Hotspots.hpp"
 #include "screens/shared/HubLink.hpp"
 
 namespace model {
 class TAsset;
-}
+enum class TTamaType : uint8_t;
+}  // namespace model
 
 namespace screens {
 
@@ -39,8 +41,8 @@ class TFormFree : public QMainWindow, public THubLink {
     QWidget* ClientArea() const override { return client_; }
     QMenuBar* WorkshopMenuBar() const override { return MainMenuWariMono; }
     QLabel* imgBase;
-    // By hotspot code 1-10.
-    [[nodiscard]] QLabel* HotspotImage(int code) const;
+    // The highlight shown over a hotspot; null for `HotspotCode::None`.
+    [[nodiscard]] QLabel* HotspotImage(HotspotCode code) const;
 
     QMenuBar* MainMenu1;
     QMenuBar* MainMenuWariMono;
@@ -49,7 +51,7 @@ class TFormFree : public QMainWindow, public THubLink {
 
     void FormMouseMove(QPoint client);
     void FormClick(QPoint client);
-    void ShowOnlyHotspot(int code);
+    void ShowOnlyHotspot(HotspotCode code);
     // The size question for a new shell: 1 OK (NewTamaSize holds the size), 2 Cancel.
     int AskShellSize();
     void CollapseToMenu();
@@ -95,7 +97,7 @@ class TFormFree : public QMainWindow, public THubLink {
     void itemReadHoshiSokoClick();
     void itemReadSorbelSokoClick();
 
-    // Opens the workshop of a shell kind (0-3 the shell workshops, 5 the set-piece workshop).
+    // Opens the workshop of a shell kind (a model::TTamaType: a shell workshop or the set piece).
     void OpenShellWorkshopOfKind(int kind);
 
     // The close query of the whole program; true when the hub may close.
@@ -113,10 +115,12 @@ class TFormFree : public QMainWindow, public THubLink {
     void FormCreate();
     void BuildMenus();
     void OpenShellWorkshop(TShellWorkshop* workshop, bool round);
+    // A shell workshop's hotspot: the size question, then the workshop of `kind` on a new shell.
+    void OpenNewShell(model::TTamaType kind);
     void ChooseStarKind();
-    void ShowStarWarehouse();
-    // The shell warehouse (hotspot 7) and the programme warehouse (hotspot 9), modal.
+    // The three modal warehouses their hotspots open.
     void ShowShellWarehouse();
+    void ShowStarWarehouse();
     void ShowProgramWarehouse();
     void PlacePaletteBeside(QWidget* palette, const QWidget* window);
     bool SaveShellWork();
@@ -127,7 +131,7 @@ class TFormFree : public QMainWindow, public THubLink {
 
     std::unique_ptr<model::TAsset> asset_;
     QWidget* client_ = nullptr;
-    std::array<QLabel*, 11> hotspotImages_{};  // by code; 0 unused
+    std::array<QLabel*, kHotspots.size()> hotspotImages_{};  // in the order of kHotspots
     platform::forms::MenuBarHost menus_;
     std::vector<QMenu*> workshopMenus_;  // the five top menus of MainMenuWariMono
     QAction* itemClearSheaf_ = nullptr;

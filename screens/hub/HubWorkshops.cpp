@@ -75,7 +75,7 @@ void TFormFree::OpenShellWorkshop(TShellWorkshop* workshop, bool round) {
     workshop->move(origin);
     workshop->raise();
     if (!FreeA5) FreeA5 = new TFreeA5(workshop);
-    FreeA5->SetMode(0);
+    FreeA5->SetMode(TFreeA5::kModePalette);
     FreeA5->move(workshop->frameGeometry().right() + 1, workshop->frameGeometry().top());
     FreeA5->raise();
     if (!Form7) Form7 = new TForm7(this);
@@ -117,20 +117,20 @@ void TFormFree::OpenUtidashi() {
 }
 
 void TFormFree::OpenShellWorkshopOfKind(int kind) {
-    switch (kind) {
-        case 0:
+    switch (static_cast<model::TTamaType>(kind)) {
+        case model::TTamaType::Warimono:
             OpenWarimono();
             break;
-        case 1:
+        case model::TTamaType::Pokamono:
             OpenPokamono();
             break;
-        case 2:
+        case model::TTamaType::Katamono:
             OpenKatamono();
             break;
-        case 3:
+        case model::TTamaType::Uchidashi:
             OpenUtidashi();
             break;
-        case 5:
+        case model::TTamaType::Shikake:
             OpenShikake();
             break;
         default:
@@ -191,7 +191,7 @@ void TFormFree::OpenShikake() {
     if (!FormShikake) FormShikake = new TFormShikake(this);
     FormShikake->move(client_->mapToGlobal(QPoint(0, 0)));
     if (!FreeA5) FreeA5 = new TFreeA5(FormShikake);
-    FreeA5->SetMode(0);
+    FreeA5->SetMode(TFreeA5::kModePalette);
     FreeA5->move(FormShikake->frameGeometry().right() + 1, FormShikake->frameGeometry().top());
     FreeA5->show();
     const model::UserRecord* record = model::Asset ? &model::Asset->userRecord : nullptr;

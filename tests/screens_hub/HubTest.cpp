@@ -19,24 +19,30 @@
 
 namespace {
 
+using screens::HotspotCode;
 using screens::HotspotHitTest;
 
 TEST(Hotspots, HitTestFindsEachRectangleAndNothingBetween) {
     for (const screens::Hotspot& h : screens::kHotspots) {
         EXPECT_EQ(HotspotHitTest(h.left, h.top), h.code);
         EXPECT_EQ(HotspotHitTest(h.right - 1, h.bottom - 1), h.code);
-        EXPECT_EQ(HotspotHitTest(h.right, h.bottom), 0);
+        EXPECT_EQ(HotspotHitTest(h.right, h.bottom), HotspotCode::None);
     }
-    EXPECT_EQ(HotspotHitTest(133, 80), 0);   // between 割物 and ポカ物
-    EXPECT_EQ(HotspotHitTest(300, 170), 0);  // between the rows
+    EXPECT_EQ(HotspotHitTest(133, 80), HotspotCode::None);   // between 割物 and ポカ物
+    EXPECT_EQ(HotspotHitTest(300, 170), HotspotCode::None);  // between the rows
 }
 
 TEST_F(HubTest, PointingAtAHotspotShowsOnlyItsHighlight) {
     hub_->FormMouseMove({80, 90});
-    EXPECT_TRUE(hub_->HotspotImage(1)->isVisible());
-    for (int code = 2; code <= 10; ++code) EXPECT_FALSE(hub_->HotspotImage(code)->isVisible());
+    EXPECT_TRUE(hub_->HotspotImage(HotspotCode::Warimono)->isVisible());
+    for (const screens::Hotspot& h : screens::kHotspots) {
+        if (h.code == HotspotCode::Warimono) continue;
+        EXPECT_FALSE(hub_->HotspotImage(h.code)->isVisible());
+    }
     hub_->FormMouseMove({133, 80});
-    for (int code = 1; code <= 10; ++code) EXPECT_FALSE(hub_->HotspotImage(code)->isVisible());
+    for (const screens::Hotspot& h : screens::kHotspots) {
+        EXPECT_FALSE(hub_->HotspotImage(h.code)->isVisible());
+    }
 }
 
 TEST_F(HubTest, CancellingTheSizeLeavesTheHubAsItWas) {

@@ -132,15 +132,29 @@ class TextFitTest : public HubTest {
     }
 };
 
+using screens::HotspotCode;
+
+bool IsWarehouse(HotspotCode code) {
+    return code == HotspotCode::ShellWarehouse || code == HotspotCode::StarWarehouse ||
+           code == HotspotCode::ProgramWarehouse;
+}
+
+// The shell workshops ask for the size, the star workshop for the kind, before they open.
+bool AsksFirst(HotspotCode code) {
+    return code == HotspotCode::Warimono || code == HotspotCode::Pokamono ||
+           code == HotspotCode::Katamono || code == HotspotCode::Utidashi ||
+           code == HotspotCode::StarWorkshop;
+}
+
 void TextFitTest::LookAtEveryScreen(std::string (*check)(const QWidget*)) {
     EXPECT_EQ(Join(Faults(check)), "") << "the hub";
     // Each workshop through its hotspot (a shell workshop answers the size dialog first, which
     // is looked at too), then back to the hub.
     for (const screens::Hotspot& spot : screens::kHotspots) {
-        if (spot.code >= 7 && spot.code <= 9) continue;
+        if (IsWarehouse(spot.code)) continue;
         SCOPED_TRACE(spot.imageName);
         std::string dialog;
-        if (spot.code <= 5) {
+        if (AsksFirst(spot.code)) {
             WhenModal([&](QWidget* modal) {
                 dialog = Join(Faults(check));
                 for (QPushButton* button : modal->findChildren<QPushButton*>()) {
@@ -156,7 +170,7 @@ void TextFitTest::LookAtEveryScreen(std::string (*check)(const QWidget*)) {
         QApplication::processEvents();
         EXPECT_EQ(dialog, "");
         EXPECT_EQ(Join(Faults(check)), "");
-        if (spot.code == 1) {
+        if (spot.code == HotspotCode::Warimono) {
             EXPECT_EQ(BoxFromMenu("設定", check), "") << "環境 > 設定";
         }
         hub_->itemExitClick();
@@ -166,7 +180,7 @@ void TextFitTest::LookAtEveryScreen(std::string (*check)(const QWidget*)) {
     EXPECT_EQ(BoxFromMenu("バージョン情報", check), "");
     // The warehouses, looked at while they are open.
     for (const screens::Hotspot& spot : screens::kHotspots) {
-        if (spot.code < 7 || spot.code > 9) continue;
+        if (!IsWarehouse(spot.code)) continue;
         SCOPED_TRACE(spot.imageName);
         std::string shown;
         WhenModal([&](QWidget* modal) {

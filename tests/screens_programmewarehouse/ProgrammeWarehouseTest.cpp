@@ -50,7 +50,7 @@ TEST_F(ProgrammeWarehouseTest, ASavedProgrammeOpensFromTheHubByADoubleClickOnIts
         EXPECT_FALSE(form->ScrollBar1->isEnabled());
         DoubleClick(form->Image[1]);
     });
-    ClickHotspot(9);
+    ClickHotspot(screens::HotspotCode::ProgramWarehouse);
     ASSERT_TRUE(seen);
     ASSERT_TRUE(screens::CurrentProgram);
     EXPECT_EQ(screens::CurrentProgram->name, "花火B");
@@ -129,7 +129,7 @@ TEST_F(ProgrammeWarehouseTest, OpenOnAProgrammeWhoseFileIsCutOrGoneOpensNoWorksh
             EXPECT_TRUE(form->isVisible());
             QTest::mouseClick(form->btnCancel, Qt::LeftButton);
         });
-        ClickHotspot(9);
+        ClickHotspot(screens::HotspotCode::ProgramWarehouse);
         EXPECT_FALSE(screens::FormB0) << "no workshop opened";
         EXPECT_FALSE(screens::FormB1);
         EXPECT_FALSE(screens::CurrentProgram);
@@ -147,7 +147,7 @@ TEST_F(ProgrammeWarehouseTest, CancelLeavesTheHubAsItWas) {
     WhenModal([](QWidget* modal) {
         QTest::mouseClick(dynamic_cast<TFormB6*>(modal)->btnCancel, Qt::LeftButton);
     });
-    ClickHotspot(9);
+    ClickHotspot(screens::HotspotCode::ProgramWarehouse);
     EXPECT_EQ(model::ScreenState, model::kScreenHub);
     EXPECT_FALSE(screens::CurrentProgram);
     EXPECT_EQ(sounds.back(), 10);

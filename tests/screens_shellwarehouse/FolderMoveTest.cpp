@@ -45,7 +45,7 @@ class FolderMoveTest : public warehouse_test::WarehouseTest {
     // A new round shell with stars in the workshop, opened from the hub, saved as `chosen`.
     void SaveNewRoundShellAs(const fs::path& chosen) {
         WhenModal([](QWidget* modal) { dynamic_cast<screens::TForm9*>(modal)->btnOK->click(); });
-        ClickHotspot(1);
+        ClickHotspot(screens::HotspotCode::Warimono);
         ASSERT_NE(model::WorkTama, nullptr);
         auto star = shells::Kake(1);
         ASSERT_NE(model::WorkTama->PutStar(star, model::TPoint{0, -110}, 1), nullptr);
@@ -81,7 +81,7 @@ TEST_F(FolderMoveTest, ASetPieceListedBeforeTheMoveShowsItsThumbnailAndLaunchesW
         QTest::mouseClick(form->btnFire, Qt::LeftButton);
         QTest::mouseClick(form->btnCancel, Qt::LeftButton);
     });
-    ClickHotspot(7);
+    ClickHotspot(screens::HotspotCode::ShellWarehouse);
     ASSERT_TRUE(seen);
 
     EXPECT_TRUE(platform::dialog::RecordedForTest().empty())

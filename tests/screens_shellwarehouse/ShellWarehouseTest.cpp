@@ -60,7 +60,7 @@ TEST_F(ShellWarehouseTest, AShellChosenFromTheHubOpensInTheWorkshopOfItsKind) {
         EXPECT_TRUE(form->btnDelete->isEnabled());
         QTest::mouseClick(form->btnOK, Qt::LeftButton);
     });
-    ClickHotspot(7);
+    ClickHotspot(screens::HotspotCode::ShellWarehouse);
     ASSERT_TRUE(seen);
     EXPECT_EQ(screens::NewTamaKind, 1);
     EXPECT_EQ(screens::NewTamaSize, 5);

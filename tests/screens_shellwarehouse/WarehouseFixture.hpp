@@ -103,7 +103,7 @@ class WarehouseTest : public workshop_test::WorkshopTest {
     }
 
     // A click on the hub's hotspot of `code` (its rectangle's centre).
-    void ClickHotspot(int code) {
+    void ClickHotspot(screens::HotspotCode code) {
         for (const screens::Hotspot& h : screens::kHotspots) {
             if (h.code != code) continue;
             const QPoint at((h.left + h.right) / 2, (h.top + h.bottom) / 2);

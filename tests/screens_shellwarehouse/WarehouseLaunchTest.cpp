@@ -58,7 +58,7 @@ class WarehouseLaunchTest : public warehouse_test::WarehouseTest {
             EXPECT_TRUE(form->isVisible());
             QTest::mouseClick(form->btnCancel, Qt::LeftButton);
         });
-        ClickHotspot(7);
+        ClickHotspot(screens::HotspotCode::ShellWarehouse);
         ASSERT_TRUE(seen);
     }
 
@@ -111,7 +111,7 @@ TEST_F(WarehouseLaunchTest, TheSelectedShellAndAStoredProgrammeFlyWithTheirKinds
         QTest::mouseClick(form->btnFire, Qt::LeftButton);
         QTest::mouseClick(form->btnCancel, Qt::LeftButton);
     });
-    ClickHotspot(7);
+    ClickHotspot(screens::HotspotCode::ShellWarehouse);
 
     SaveProgramme("花火A", "a.prg");
     WhenModal([](QWidget* modal) {
@@ -121,7 +121,7 @@ TEST_F(WarehouseLaunchTest, TheSelectedShellAndAStoredProgrammeFlyWithTheirKinds
         QTest::mouseClick(form->btnTest, Qt::LeftButton);
         QTest::mouseClick(form->btnCancel, Qt::LeftButton);
     });
-    ClickHotspot(9);
+    ClickHotspot(screens::HotspotCode::ProgramWarehouse);
 
     ASSERT_EQ(shows.size(), 2u);
     EXPECT_EQ(shows[0].kind, static_cast<int32_t>(ShowKind::SingleShell));
@@ -154,7 +154,7 @@ TEST_F(WarehouseLaunchTest, TheInfoPaletteDescribesTheChosenProgrammeBeforeAndAf
         after = palette();
         QTest::mouseClick(form->btnCancel, Qt::LeftButton);
     });
-    ClickHotspot(9);
+    ClickHotspot(screens::HotspotCode::ProgramWarehouse);
     ASSERT_EQ(shows.size(), 1u);
     ASSERT_EQ(before.size(), 5u);
     EXPECT_EQ(before[0], QStringLiteral("花火B"));
@@ -181,7 +181,7 @@ TEST_F(WarehouseLaunchTest, AProgrammeWhoseFileIsGoneOrCutShortIsReportedAndNotL
             EXPECT_TRUE(form->isVisible());
             QTest::mouseClick(form->btnCancel, Qt::LeftButton);
         });
-        ClickHotspot(9);
+        ClickHotspot(screens::HotspotCode::ProgramWarehouse);
         EXPECT_TRUE(shows.empty());
         const auto boxes = platform::dialog::RecordedForTest();
         ASSERT_EQ(boxes.size(), 1u);
