@@ -107,7 +107,8 @@ DefStarTextContents ParseDefStarText(std::span<const uint8_t> cp932Text) {
         if (*kind <= 0 || *kind > 12) break;
         size_t next = at + 2;
         int32_t size = 8;
-        if (*kind != 12) {
+        // A 滝ランス block has no size line.
+        if (*kind != static_cast<int32_t>(TStarType::STAR_TAKI)) {
             if (next >= lines.size()) break;
             const auto value = ToInt(lines[next]);
             if (!value) return fail(next);

@@ -11,8 +11,10 @@
 
 namespace model {
 
-// Times of the fuse graph, in 1/30 s.
+// Times of the fuse graph, in ticks of 1/30 s.
 using TFireTime = int32_t;
+// The fire-time ticks in a second: the set-piece file and the workshop give times in seconds.
+inline constexpr TFireTime kFireTicksPerSecond = 30;
 // No time: not an ignition point, or never reached by fire. Computed times above
 // kLastFireTime become kNoFireTime.
 inline constexpr TFireTime kNoFireTime = 0xFFFF0;

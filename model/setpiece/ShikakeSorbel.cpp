@@ -151,11 +151,11 @@ bool TShikakeSorbel::ReadGraph(binio::Reader& in) {
             return fail("vertex " + std::to_string(i) + " names star " + std::to_string(starIndex) +
                         " of " + std::to_string(stars.size()));
         }
-        if (timeCode >= 0 && int64_t{timeCode} * 30 > kLastFireTime) {
+        if (timeCode >= 0 && int64_t{timeCode} * kFireTicksPerSecond > kLastFireTime) {
             return fail("vertex " + std::to_string(i) + " is lit later than any time");
         }
         const TVertexNo v = graph_.AddVertexAt(x, y);
-        if (timeCode >= 0) graph_.SetChakkaten(v, timeCode * 30);
+        if (timeCode >= 0) graph_.SetChakkaten(v, timeCode * kFireTicksPerSecond);
         if (starIndex >= 0) graph_.SetVertexStar(v, stars[starIndex]->star);
     }
 
@@ -232,7 +232,7 @@ void TShikakeSorbel::WriteGraph(binio::Writer& out) {
         } else if (info.ignitionTime == kNoFireTime) {
             out.I32(kTimeCodeLitByFuse);
         } else {
-            out.I32(info.ignitionTime / 30);
+            out.I32(info.ignitionTime / kFireTicksPerSecond);
         }
         out.I32(StarIndexOf(info.star));
         out.I32(0);

@@ -54,10 +54,11 @@ QImage LoadPart(const char* name) { return LoadBmp(PartPath(name)); }
 
 uint32_t FireTimeColour(TFireTime t) {
     if (t == kNoFireTime) return 0x7F7F7F;
-    if (t > 120) return 0x0000FF;
-    if (t > 90) return 0x007FFF;
-    if (t > 60) return 0x00FFFF;
-    if (t > 30) return 0x7FFFFF;
+    // Later than 4, 3, 2 and 1 seconds.
+    if (t > 4 * kFireTicksPerSecond) return 0x0000FF;
+    if (t > 3 * kFireTicksPerSecond) return 0x007FFF;
+    if (t > 2 * kFireTicksPerSecond) return 0x00FFFF;
+    if (t > kFireTicksPerSecond) return 0x7FFFFF;
     return 0xFFFFFF;
 }
 
@@ -243,7 +244,7 @@ void TShikakeSorbelWork::DrawVertex(TVertexNo v) {
     if (!graph_.HasVertex(v)) return;
     const TVertexInfo& info = graph_.Vertex(v);
     if (info.star) {
-        const TRect r = StarRectInTama(8, info.star.get(), 1, false);
+        const TRect r = StarRectInTama(kSetPieceCarryShellSize, info.star.get(), 1, false);
         const int32_t w = platform::RoundHalfEven(Width(r) * kSetPieceStarEnlargement);
         const int32_t h = platform::RoundHalfEven(Height(r) * kSetPieceStarEnlargement);
         if (w > 0 && h > 0) info.star->DrawOn(info.X - w / 2, info.Y - h / 2, w, h, work_, 1);

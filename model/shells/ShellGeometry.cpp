@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/stars/Star.hpp"
+#include "model/stars/StarType.hpp"
 
 namespace model {
 namespace {
@@ -90,8 +91,7 @@ TRect StarRectInTama(int32_t shellSize, int32_t kind, int32_t starSize, int32_t 
         if (shellSize == 50) return SquareOrEmpty(Lookup({{30, 27}, {40, 36}, {50, 45}}, starSize));
         return {};
     }
-    if (kind == 11 || kind == 12)
-        return SquareOrEmpty(Lookup({{3, 12}, {10, 18}, {30, 24}}, starSize));
+    if (IsLance(kind)) return SquareOrEmpty(Lookup({{3, 12}, {10, 18}, {30, 24}}, starSize));
     const bool upTo10 = shellSize >= 3 && shellSize <= 10;
     if (kind == 4) {
         if (upTo10) {
@@ -155,7 +155,7 @@ TRect StarRect(int32_t kind, int32_t size) {
                 return {};
         }
     }
-    if (kind == 11 || kind == 12) return SquareOrEmpty(Lookup({{3, 36}, {10, 42}, {30, 48}}, size));
+    if (IsLance(kind)) return SquareOrEmpty(Lookup({{3, 36}, {10, 42}, {30, 48}}, size));
     return SquareOrEmpty(Lookup({{5, 36}, {8, 58}, {10, 72}, {30, 144}, {50, 216}}, size));
 }
 
@@ -184,7 +184,7 @@ SizeSet StarSizesFor(int32_t kind, int32_t shellSize) {
             add({30});
         else if (shellSize == 50)
             add({50});
-    } else if (kind == 11 || kind == 12) {
+    } else if (IsLance(kind)) {
         add({3, 10, 30});
     }
     return set;

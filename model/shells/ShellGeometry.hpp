@@ -19,6 +19,11 @@ class TStar;
 // The placement rect around the centre.
 [[nodiscard]] TRect TamaRect(int32_t type, int32_t size);
 
+// The shell size the set piece measures its stars in: the workshop carries every star, from its
+// grid or from the star warehouse, at its size in a shell of this size (the enlarged size would
+// cover most of the grid), and draws a placed one from the same rect.
+inline constexpr int32_t kSetPieceCarryShellSize = 8;
+
 // The star's drawing rect inside a shell of `shellSize`; side 1 asks for the side view (only
 // 小割 differs); enlarged is the star workshop's large view. Empty for a null star or an unlisted
 // combination.

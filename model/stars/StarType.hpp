@@ -25,6 +25,12 @@ enum class TStarType : uint8_t {
     STAR_ERROR = 13,
 };
 
+// True for the lances: ランス and 滝ランス.
+[[nodiscard]] constexpr bool IsLance(int32_t kind) {
+    return kind == static_cast<int32_t>(TStarType::STAR_LANCE) ||
+           kind == static_cast<int32_t>(TStarType::STAR_TAKI);
+}
+
 // Display names by kind, entries 1 to 12 filled (entry 0 empty); at most 10 Shift-JIS bytes each.
 extern const std::array<std::string, 13> StarKindNames;
 

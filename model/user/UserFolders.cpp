@@ -10,6 +10,12 @@
 namespace model {
 namespace stdfs = std::filesystem;
 
+namespace {
+// What a free-mode star file's name holds after the user's name.
+constexpr std::string_view kFreeStarFileMark = "の星倉庫";
+constexpr std::string_view kFreeStarPictureSuffix = "_BMP";
+}  // namespace
+
 std::string UserName;
 stdfs::path UserDataFolder;
 stdfs::path GameUsersFolder;
@@ -147,21 +153,38 @@ bool SetupUserFolders() {
         if (folder.empty()) ShowCannotMakeFolder(PathIn(parent, name));
         return !folder.empty();
     };
-    const bool made = make(UserFolder, GameUsersFolder, UserName) &&
-                      make(GameWarehouseFolder, UserFolder, "Sorbel") &&
-                      make(MarketFolder, GameWarehouseFolder, "itiba") &&
-                      make(GameProgramFolder, UserFolder, "Program") &&
-                      make(GameStarFolder, UserFolder, "Star") &&
-                      make(GameStarPictureFolder, GameStarFolder, "GameStar") &&
-                      make(FreeWarehouseFolder, FreeWarehouseRoot, UserName + "の花火倉庫") &&
-                      make(FreeProgramFolder, FreeProgramRoot, UserName + "のプログラム倉庫") &&
-                      make(FreeStarPictureFolder, FreeStarRoot, UserName + "_BMP");
+    const bool made =
+        make(UserFolder, GameUsersFolder, UserName) &&
+        make(GameWarehouseFolder, UserFolder, "Sorbel") &&
+        make(MarketFolder, GameWarehouseFolder, "itiba") &&
+        make(GameProgramFolder, UserFolder, "Program") &&
+        make(GameStarFolder, UserFolder, "Star") &&
+        make(GameStarPictureFolder, GameStarFolder, kGameStarPictureFolderName) &&
+        make(FreeWarehouseFolder, FreeWarehouseRoot, UserName + "の花火倉庫") &&
+        make(FreeProgramFolder, FreeProgramRoot, UserName + "のプログラム倉庫") &&
+        make(FreeStarPictureFolder, FreeStarRoot, FreeStarPictureFolderName(UserName));
     if (!made) return false;
     UserDataPath = PathIn(UserFolder, "UserData.dat");
     StarSokoPath = PathIn(GameStarFolder, "StarSoko.str");
     StarShopPath = PathIn(GameStarFolder, "StarShop.str");
-    FreeStarPath = PathIn(FreeStarRoot, UserName + "の星倉庫.str");
+    FreeStarPath = PathIn(FreeStarRoot, FreeStarFileName(UserName));
     return true;
+}
+
+std::string FreeStarFileName(std::string_view user) {
+    return std::string(user).append(kFreeStarFileMark).append(".str");
+}
+
+std::string FreeStarPictureFolderName(std::string_view user) {
+    return std::string(user).append(kFreeStarPictureSuffix);
+}
+
+stdfs::path StarPictureFolderOf(const stdfs::path& starFile) {
+    const std::string fileName = starFile.filename().string();
+    const size_t mark = fileName.find(kFreeStarFileMark);
+    return starFile.parent_path() / (mark != std::string::npos
+                                         ? FreeStarPictureFolderName(fileName.substr(0, mark))
+                                         : std::string(kGameStarPictureFolderName));
 }
 
 bool DeleteFolderTree(const stdfs::path& folder) {

@@ -56,6 +56,15 @@ void SetGameMode(TGameMode mode);
 [[nodiscard]] const std::filesystem::path& ModeStarPath();
 [[nodiscard]] const std::filesystem::path& ModeStarPictureFolder();
 
+// Star files and their picture folders: a free-mode user's star file "<user>の星倉庫.str" keeps
+// its pictures in "<user>_BMP" beside it; any other star file (a game-mode stock, "StarSoko.str")
+// in "GameStar" beside it.
+inline constexpr std::string_view kGameStarPictureFolderName = "GameStar";
+[[nodiscard]] std::string FreeStarFileName(std::string_view user);
+[[nodiscard]] std::string FreeStarPictureFolderName(std::string_view user);
+// The picture folder of the stars in `starFile`, by the rule above.
+[[nodiscard]] std::filesystem::path StarPictureFolderOf(const std::filesystem::path& starFile);
+
 // True when a name (user, star, shell, programme) may become one file or folder name: not empty,
 // not "." or "..", no path separator or NUL after conversion to UTF-8.
 [[nodiscard]] bool IsUsableName(std::string_view utf8Name);

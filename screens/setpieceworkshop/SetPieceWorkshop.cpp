@@ -123,7 +123,8 @@ void TShikakeWorkshop::ShowFireTime(QPoint grid) {
         } else if (t != model::kNoFireTime) {
             line.label3 = "この星には";
             char seconds[32];
-            std::snprintf(seconds, sizeof seconds, "%.1f", t / 30.0);
+            std::snprintf(seconds, sizeof seconds, "%.1f",
+                          t / static_cast<double>(model::kFireTicksPerSecond));
             line.fireTime = seconds;
             line.fireTimeShown = true;
             line.label5 = "秒後に火が付きます。";
@@ -400,7 +401,7 @@ void TShikakeWorkshop::SetChakkaten(int32_t ClickVertex) {
 
 void TShikakeWorkshop::SetDragStar(model::TStar* star) {
     if (star == nullptr) return;
-    const model::TRect r = model::StarRectInTama(8, star, 1, false);
+    const model::TRect r = model::StarRectInTama(model::kSetPieceCarryShellSize, star, 1, false);
     const int w = model::RectWidth(r);
     const int h = model::RectHeight(r);
     const QImage& side = star->GetPicture(1);
@@ -464,7 +465,9 @@ void TShikakeWorkshop::btnLineSelectClick(int32_t fuseType) {
     if (fuseType >= kFuseSlow && fuseType <= kFuseFast) fuseType_ = fuseType;
 }
 
-void TShikakeWorkshop::FireEditChange(int32_t seconds) { ignitionDelay_ = seconds * 30; }
+void TShikakeWorkshop::FireEditChange(int32_t seconds) {
+    ignitionDelay_ = seconds * model::kFireTicksPerSecond;
+}
 
 // --- undo and clear
 

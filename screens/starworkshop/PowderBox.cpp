@@ -1,6 +1,7 @@
 #include "screens/starworkshop/PowderBox.hpp"
 
 #include "model/stars/KayakuColor.hpp"
+#include "model/stars/StarType.hpp"
 
 namespace screens {
 
@@ -48,7 +49,12 @@ void TPowderBox::Drop() {
 }
 
 bool LimitsSparkColours(int32_t starKind) {
-    return starKind == 1 || starKind == 2 || starKind == 7 || starKind == 11;
+    using model::TStarType;
+    for (const TStarType kind : {TStarType::STAR_KAKEBOSHI, TStarType::STAR_SAKIWARI,
+                                 TStarType::STAR_BUNPO, TStarType::STAR_LANCE}) {
+        if (starKind == static_cast<int32_t>(kind)) return true;
+    }
+    return false;
 }
 
 TPowderBox::PickResult TPowderBox::Pick(int32_t colour, bool sparkPage, int32_t starKind,

@@ -9,6 +9,7 @@
 #include "model/common/SoundEffects.hpp"
 #include "model/pictures/DragSprite.hpp"
 #include "model/shells/SorbelTama.hpp"
+#include "model/stars/StarType.hpp"
 #include "model/user/UserFolders.hpp"
 #include "platform/forms/Application.hpp"
 #include "platform/forms/ModalForm.hpp"
@@ -258,7 +259,10 @@ void TFormC11::ChooseNewKind() {
         result = chooser.ShowModal();
     }
     if (result == platform::forms::mrOk) Init();
-    if (FormC4) FormC4->SetPage(NewStarKind == 12 ? TFormC4::kPageSpark : TFormC4::kPageFlame);
+    if (FormC4) {
+        const bool taki = NewStarKind == static_cast<int32_t>(model::TStarType::STAR_TAKI);
+        FormC4->SetPage(taki ? TFormC4::kPageSpark : TFormC4::kPageFlame);
+    }
 }
 
 int TFormC11::FinishStar() { return FinishStar(true); }

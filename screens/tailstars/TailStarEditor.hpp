@@ -31,7 +31,8 @@ class TForm1K : public QDialog {
     QPushButton* btnOK;
     QPushButton* btnCancel;
 
-    // Occupied places, 0..8 (the star-warehouse palette hands out no ninth tail star).
+    // Occupied places, 0 to model::kTailStarPlaces (the star-warehouse palette hands out no star
+    // beyond them).
     [[nodiscard]] int32_t StarCount() const { return places_.StarCount(); }
     [[nodiscard]] const TTailStarPlaces& Places() const { return places_; }
     // The picture the editor shows (background and stars).

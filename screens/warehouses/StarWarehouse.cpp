@@ -15,15 +15,15 @@ namespace {
 constexpr int32_t kSmallestSize = 3;
 constexpr int32_t kLargestSize = 50;
 // The star kind whose accepted sizes each box lists.
-constexpr int32_t kKindOfKakeBox = 1;
-constexpr int32_t kKindOfOtherBox = 4;
-constexpr int32_t kKindOfLanceBox = 11;
+constexpr int32_t kKindOfKakeBox = static_cast<int32_t>(model::TStarType::STAR_KAKEBOSHI);
+constexpr int32_t kKindOfOtherBox = static_cast<int32_t>(model::TStarType::STAR_KOWARI);
+constexpr int32_t kKindOfLanceBox = static_cast<int32_t>(model::TStarType::STAR_LANCE);
 constexpr int32_t kDefaultShellSize = 8;
 }  // namespace
 
 int StarTabOf(int32_t kind) {
     if (kind == 1 || kind == 2) return kTabKake;
-    if (kind == 11 || kind == 12) return kTabLance;
+    if (model::IsLance(kind)) return kTabLance;
     return kTabOther;
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "model/assets/Asset.hpp"
+#include "model/common/FullWidthDigits.hpp"
 #include "model/common/SoundEffects.hpp"
 #include "model/pictures/DragSprite.hpp"
 #include "model/pictures/Raster.hpp"
@@ -14,6 +15,7 @@
 #include "model/shells/SorbelTama.hpp"
 #include "model/shells/TailStarPlaces.hpp"
 #include "model/stars/Star.hpp"
+#include "model/stars/StarType.hpp"
 #include "model/user/UserFolders.hpp"
 #include "platform/core/Dialog.hpp"
 #include "platform/forms/Application.hpp"
@@ -246,12 +248,10 @@ bool TFreeA5::PickStar(int tab, int slot) {
     if (!star) return false;
     star->SetSize(size);
     const int32_t kind = star->KindValue();
-    const int32_t side = kind == 11 || kind == 12 ? 1 : 0;
+    const int32_t side = model::IsLance(kind) ? 1 : 0;
     model::TRect rect;
     if (PaletteLinks::IsSetPieceOpen()) {
-        // The set-piece workshop carries its stars at their size in a size-8 shell, as it
-        // carries a star again after placing it; the enlarged size would cover most of its grid.
-        rect = model::StarRectInTama(8, star.get(), side, false);
+        rect = model::StarRectInTama(model::kSetPieceCarryShellSize, star.get(), side, false);
     } else if (model::WorkTama != nullptr) {
         rect = model::StarRectInTama(model::WorkTama->size, star.get(), side, false);
     } else {
@@ -297,8 +297,9 @@ void TFreeA5::imgStarClick(int tab, int slot) {
         return;
     }
     if (PaletteLinks::AskTailStarCount() >= model::kTailStarPlaces) {
-        platform::dialog::MessageBox("曲導には８個の星しか入れられません。", "",
-                                     platform::dialog::Buttons::Ok,
+        platform::dialog::MessageBox("曲導には" + model::FullWidthDigits(model::kTailStarPlaces) +
+                                         "個の星しか入れられません。",
+                                     "", platform::dialog::Buttons::Ok,
                                      platform::dialog::Icon::Warning);
         return;
     }
@@ -370,13 +371,7 @@ void TFreeA5::btnReadSokoClick() {
                                                      "星倉庫ファイル|*.STR", ""};
     if (const auto chosen = platform::forms::GetOpenFileName(this, request)) {
         model::FreeStarPath = *chosen;
-        // A free-mode star file "<user>の星倉庫" keeps its pictures in "<user>_BMP"; any other
-        // (a game-mode stock) in "GameStar" beside it.
-        const std::string fileName = chosen->filename().string();
-        const size_t mark = fileName.find("の星倉庫");
-        model::FreeStarPictureFolder =
-            chosen->parent_path() / (mark != std::string::npos ? fileName.substr(0, mark) + "_BMP"
-                                                               : std::string("GameStar"));
+        model::FreeStarPictureFolder = model::StarPictureFolderOf(*chosen);
         SelectedStar.reset();
         lists_.firstIndex = {};
         btnDelete->setEnabled(false);

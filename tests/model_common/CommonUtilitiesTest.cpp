@@ -6,6 +6,7 @@
 
 #include "model/common/CommonUtilities.hpp"
 #include "model/common/FileNames.hpp"
+#include "model/common/FullWidthDigits.hpp"
 #include "model/common/Geometry.hpp"
 #include "model/common/MainRandom.hpp"
 #include "model/common/SoundEffects.hpp"
@@ -37,6 +38,12 @@ TEST(FileNames, ExtensionsAndNames) {
     std::string path = "old\\star.str";
     EXPECT_EQ(model::ReplaceFolder(path, "/new"), "/new/star.str");
     EXPECT_EQ(path, "/new/star.str");
+}
+
+TEST(FullWidthDigits, EveryDigitInOrder) {
+    EXPECT_EQ(model::FullWidthDigits(0), "０");
+    EXPECT_EQ(model::FullWidthDigits(8), "８");
+    EXPECT_EQ(model::FullWidthDigits(1234567890), "１２３４５６７８９０");
 }
 
 TEST(Geometry, RectHelpers) {

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "model/stars/StarType.hpp"
 #include "platform/core/Fs.hpp"
 #include "platform/core/Text.hpp"
 #include "tools/assetgen/AssetRegistry.hpp"
@@ -108,7 +109,7 @@ Canvas Section(int kind, int n, int colour) {
             const int inset = (n - 1) * 24;
             c.RoundRect(90 + inset, 10 + inset, 210 - inset, 290 - inset, 16, PowderIndex(colour),
                         Shade(colour, 0.55));
-            if (kind == 12) {
+            if (kind == static_cast<int>(model::TStarType::STAR_TAKI)) {
                 for (int x = 110; x < 190; x += 16)
                     for (int y = 30; y < 270; ++y) c.Set(x, y, Shade(colour, 1.5));
             }
@@ -314,7 +315,8 @@ std::string DefStarText() {
     std::string text;
     for (const DefaultStar& star : DefaultStars()) {
         text += std::string(star.name) + "\r\n" + std::to_string(star.kind) + "\r\n";
-        if (star.kind != 12) text += std::to_string(star.size) + "\r\n";
+        if (star.kind != static_cast<int>(model::TStarType::STAR_TAKI))
+            text += std::to_string(star.size) + "\r\n";
         for (const DefaultLayer& l : star.layers) {
             text += std::to_string(l.kind) + "," + kColourNames[l.colour] + "," +
                     std::to_string(l.brightness) + "," + std::to_string(l.blink) + "," +

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/stars/StarType.hpp"
 #include "tools/assetgen/AssetRegistry.hpp"
 #include "tools/assetgen/ModelArt.hpp"
 
@@ -129,13 +130,13 @@ Canvas CoreLayer(int kind, int colour) {
 // tube from its n-th third down, so each layer covers the ones after it only where they are not.
 Canvas LanceLayer(int kind, int n, int colour) {
     Canvas c(100, 320);
-    const int top = kind == 11 ? (n - 1) * 106 : 0;
+    const int top = kind == static_cast<int>(model::TStarType::STAR_LANCE) ? (n - 1) * 106 : 0;
     c.RoundRect(14, top, 86, 320, 8, FillOf(colour), RimOf(colour));
     if (IsSpark(colour)) {
         c.Sparkles(50, top + (320 - top) / 2.0, 0, 30, (320 - top) / 4, Shade(colour, 1.6),
                    static_cast<uint32_t>(1600 + n * 37 + colour));
     }
-    if (kind == 12) {
+    if (kind == static_cast<int>(model::TStarType::STAR_TAKI)) {
         for (int x = 28; x < 80; x += 12)
             for (int y = 8; y < 312; ++y)
                 if (y % 10 < 6) c.Set(x, y, RimOf(colour));

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "model/common/FullWidthDigits.hpp"
 #include "model/shells/TailStarPlaces.hpp"
 #include "tools/assetgen/AssetRegistry.hpp"
 #include "tools/assetgen/HubCanvas.hpp"
@@ -78,15 +79,6 @@ void Trail(Canvas& c) {
 }
 
 // The rising shell at the head of the trail, with a little glow under it.
-// A count in full-width digits (８, １２).
-std::string FullWidthDigits(int32_t n) {
-    static constexpr std::array<const char*, 10> kDigits{"０", "１", "２", "３", "４",
-                                                         "５", "６", "７", "８", "９"};
-    std::string text;
-    for (const char d : std::to_string(n)) text += kDigits[static_cast<size_t>(d - '0')];
-    return text;
-}
-
 void RisingShell(Canvas& c) {
     const float cx = kTrailX, cy = 22, r = 9;
     c.Glow(cx, cy + 10, 16, Rgb(255, 160, 60), 0.45f);
@@ -105,7 +97,7 @@ void RisingShell(Canvas& c) {
 void Heading(Canvas& c, Lettering& letters) {
     PaintCaption(c, letters, "曲導", Box{4, 6, 70, 38}, 22, kGold);
     // The count in full-width digits, as the picture's lettering writes numbers.
-    PaintCaption(c, letters, (FullWidthDigits(model::kTailStarPlaces) + "個まで").c_str(),
+    PaintCaption(c, letters, (model::FullWidthDigits(model::kTailStarPlaces) + "個まで").c_str(),
                  Box{110, 12, 182, 32}, 12, kCream);
 }
 
