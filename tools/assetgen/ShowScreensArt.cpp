@@ -9,6 +9,7 @@
 #include "platform/media/Bmp.hpp"
 #include "tools/assetgen/AssetFiles.hpp"
 #include "tools/assetgen/EnginePalettes.hpp"
+#include "tools/assetgen/ErrorDiffusion.hpp"
 
 namespace assetgen::show_screens {
 
@@ -262,64 +263,24 @@ void PlaceColours(Palette& palette, int first, const std::vector<platform::displ
 
 std::vector<uint8_t> ToEntries(const CoveredPicture& picture, const Palette& palette, int first,
                                int count, bool dither) {
-    const int w = picture.width, h = picture.height;
-    std::vector<uint8_t> out(static_cast<size_t>(w) * h, 0);
-    // The nearest entry for each colour at 4 levels a step per channel, found on first use.
-    constexpr int kBins = 64;
-    std::vector<int16_t> cache(static_cast<size_t>(kBins) * kBins * kBins, -1);
-    auto nearest = [&](float r, float g, float b) {
-        const int ir = std::clamp(static_cast<int>(r + 0.5f), 0, 255);
-        const int ig = std::clamp(static_cast<int>(g + 0.5f), 0, 255);
-        const int ib = std::clamp(static_cast<int>(b + 0.5f), 0, 255);
-        int16_t& slot = cache[(static_cast<size_t>(ir / 4) * kBins + ig / 4) * kBins + ib / 4];
-        if (slot < 0) {
-            const Sample s{static_cast<float>(ir / 4 * 4 + 2), static_cast<float>(ig / 4 * 4 + 2),
-                           static_cast<float>(ib / 4 * 4 + 2)};
-            float best = std::numeric_limits<float>::max();
-            for (int e = first; e < first + count; ++e) {
-                const float d = Distance(s, palette[static_cast<size_t>(e)]);
-                if (d < best) {
-                    best = d;
-                    slot = static_cast<int16_t>(e);
-                }
+    // Only part of the error is passed on, so flat areas stay calm.
+    constexpr float kCarry = 0.7f;
+    const hub::Diffusion settings{.carry = dither ? kCarry : 0.0f, .exactDistance = -1};
+    auto nearest = [&](int r, int g, int b) {
+        const Sample s{static_cast<float>(r), static_cast<float>(g), static_cast<float>(b)};
+        float best = std::numeric_limits<float>::max();
+        int16_t entry = -1;
+        for (int e = first; e < first + count; ++e) {
+            const float d = Distance(s, palette[static_cast<size_t>(e)]);
+            if (d < best) {
+                best = d;
+                entry = static_cast<int16_t>(e);
             }
         }
-        return static_cast<uint8_t>(slot);
+        return static_cast<uint8_t>(entry);
     };
-    std::vector<Colour> here(static_cast<size_t>(w) + 2), next(static_cast<size_t>(w) + 2);
-    constexpr float kCarry = 0.7f;
-    for (int y = 0; y < h; ++y) {
-        std::fill(next.begin(), next.end(), Colour{});
-        const bool forward = y % 2 == 0;
-        for (int i = 0; i < w; ++i) {
-            const int x = forward ? i : w - 1 - i;
-            const size_t at = static_cast<size_t>(y) * w + x;
-            if (picture.cover[at] < 0.5f) continue;
-            const Colour& src = picture.colour[at];
-            const Colour& err = here[static_cast<size_t>(x) + 1];
-            const Colour want = dither ? Colour{std::clamp(src.r + err.r, 0.0f, 255.0f),
-                                                std::clamp(src.g + err.g, 0.0f, 255.0f),
-                                                std::clamp(src.b + err.b, 0.0f, 255.0f)}
-                                       : src;
-            const uint8_t index = nearest(want.r, want.g, want.b);
-            out[at] = index;
-            if (!dither) continue;
-            const platform::display::Rgb got = palette[index];
-            const Colour e{(want.r - got.r) * kCarry / 16, (want.g - got.g) * kCarry / 16,
-                           (want.b - got.b) * kCarry / 16};
-            const int step = forward ? 1 : -1;
-            auto add = [](Colour& to, Colour by, float k) {
-                to = {to.r + by.r * k, to.g + by.g * k, to.b + by.b * k};
-            };
-            const size_t c = static_cast<size_t>(x) + 1;
-            add(here[c + step], e, 7);
-            add(next[c - step], e, 3);
-            add(next[c], e, 5);
-            add(next[c + step], e, 1);
-        }
-        std::swap(here, next);
-    }
-    return out;
+    return hub::Diffuse({picture.width, picture.height, picture.colour, picture.cover}, palette,
+                        nearest, settings);
 }
 
 bool SavePicture(const std::filesystem::path& file, int width, int height,
