@@ -188,8 +188,11 @@ Picture Canvas::Resolve() const {
 }
 
 Mask Lettering::Text(std::string_view utf8, int height, bool bold, bool fixed) {
-    const platform::gdi::FontSpec spec{fixed ? "ＭＳ ゴシック" : "ＭＳ Ｐゴシック", height * S,
-                                       bold ? 700 : 400};
+    return InFace(utf8, height, fixed ? "ＭＳ ゴシック" : "ＭＳ Ｐゴシック", bold ? 700 : 400);
+}
+
+Mask Lettering::InFace(std::string_view utf8, int height, std::string_view face, int weight) {
+    const platform::gdi::FontSpec spec{face, height * S, weight};
     const platform::gdi::TextResult size = fonts_.Measure(utf8, spec);
     if (!size.ok()) {
         ok_ = false;

@@ -88,6 +88,8 @@ class Lettering {
   public:
     // Height is the character cell in pixels; a proportional face unless `fixed`.
     [[nodiscard]] Mask Text(std::string_view utf8, int height, bool bold, bool fixed = false);
+    // The same in any installed face and weight (400 regular, 700 bold).
+    [[nodiscard]] Mask InFace(std::string_view utf8, int height, std::string_view face, int weight);
     // False once any text could not be drawn (the font is not installed).
     [[nodiscard]] bool ok() const { return ok_; }
 

@@ -119,20 +119,6 @@ CoveredPicture SpriteCanvas::Resolve() const {
     return out;
 }
 
-Mask Lettering::Text(std::string_view utf8, int height, std::string_view face, int weight) {
-    const platform::gdi::FontSpec spec{face, height * S, weight};
-    const platform::gdi::TextResult size = fonts_.Measure(utf8, spec);
-    if (!size.ok()) {
-        ok_ = false;
-        return {};
-    }
-    Mask m{size.extent.width, size.extent.height,
-           std::vector<uint8_t>(static_cast<size_t>(size.extent.width) * size.extent.height, 0)};
-    const platform::display::SurfaceView view(m.bits.data(), m.width, m.width, m.height);
-    if (!fonts_.Draw(view, 0, 0, utf8, spec, 1).ok()) ok_ = false;
-    return m;
-}
-
 namespace {
 
 using Sample = std::array<float, 3>;

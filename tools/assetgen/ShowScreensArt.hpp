@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/media/Font.hpp"
 #include "platform/media/Surface.hpp"
 #include "tools/assetgen/HubCanvas.hpp"
 
@@ -66,12 +65,13 @@ class SpriteCanvas {
 // Lettering at the canvas' sample resolution in one of the engine's four faces.
 class Lettering {
   public:
-    [[nodiscard]] Mask Text(std::string_view utf8, int height, std::string_view face, int weight);
-    [[nodiscard]] bool ok() const { return ok_; }
+    [[nodiscard]] Mask Text(std::string_view utf8, int height, std::string_view face, int weight) {
+        return letters_.InFace(utf8, height, face, weight);
+    }
+    [[nodiscard]] bool ok() const { return letters_.ok(); }
 
   private:
-    platform::gdi::TextRenderer fonts_;
-    bool ok_ = true;
+    hub::Lettering letters_;
 };
 
 inline constexpr std::string_view kGothic = "ＭＳ ゴシック";
