@@ -23,6 +23,19 @@ Colour Rgb(int r, int g, int b) {
 namespace {
 
 constexpr int S = Canvas::kSamples;
+constexpr float kFullCover = 255.0f;  // a sample covered whole
+
+// The sum of pixel (x, y)'s samples, row by row.
+template <class Sample, class Add>
+Sample PixelSum(const std::vector<Sample>& samples, int sw, int x, int y, Add add) {
+    Sample sum{};
+    for (int sy = y * S; sy < (y + 1) * S; ++sy) {
+        for (int sx = x * S; sx < (x + 1) * S; ++sx) {
+            sum = add(sum, samples[static_cast<size_t>(sy) * sw + sx]);
+        }
+    }
+    return sum;
+}
 
 // Sample index range [first, last) whose centres lie in [from, to) pixels.
 std::pair<int, int> SampleSpan(float from, float to, int count) {
@@ -35,12 +48,13 @@ float Centre(int sample) { return (static_cast<float>(sample) + 0.5f) / S; }
 
 }  // namespace
 
-Canvas::Canvas(int width, int height)
+Canvas::Canvas(int width, int height, bool keepCover)
     : width_(width),
       height_(height),
       sw_(width * S),
       sh_(height * S),
       samples_(static_cast<size_t>(sw_) * sh_),
+      cover_(keepCover ? samples_.size() : 0, 0.0f),
       clipX1_(sw_),
       clipY1_(sh_) {}
 
@@ -57,8 +71,12 @@ void Canvas::Unclip() {
 
 void Canvas::Blend(int sx, int sy, Colour c, float alpha) {
     if (sx < clipX0_ || sy < clipY0_ || sx >= clipX1_ || sy >= clipY1_) return;
-    Colour& p = samples_[static_cast<size_t>(sy) * sw_ + sx];
+    const size_t at = static_cast<size_t>(sy) * sw_ + sx;
+    Colour& p = samples_[at];
     p = alpha >= 1 ? c : Mix(p, c, alpha);
+    if (cover_.empty()) return;
+    float& covered = cover_[at];
+    covered = alpha >= 1 ? kFullCover : covered + (kFullCover - covered) * alpha;
 }
 
 void Canvas::Rect(float x0, float y0, float x1, float y1, Colour c, float alpha) {
@@ -172,19 +190,28 @@ Picture Canvas::Resolve() const {
     Picture p{width_, height_, std::vector<Colour>(static_cast<size_t>(width_) * height_)};
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
-            Colour sum;
-            for (int sy = y * S; sy < (y + 1) * S; ++sy) {
-                for (int sx = x * S; sx < (x + 1) * S; ++sx) {
-                    const Colour& s = samples_[static_cast<size_t>(sy) * sw_ + sx];
-                    sum = {sum.r + s.r, sum.g + s.g, sum.b + s.b};
-                }
-            }
+            const Colour sum = PixelSum(samples_, sw_, x, y, [](Colour a, const Colour& s) {
+                return Colour{a.r + s.r, a.g + s.g, a.b + s.b};
+            });
             const Colour mean = Scale(sum, 1.0f / (S * S));
             p.at(x, y) = {std::clamp(mean.r, 0.0f, 255.0f), std::clamp(mean.g, 0.0f, 255.0f),
                           std::clamp(mean.b, 0.0f, 255.0f)};
         }
     }
     return p;
+}
+
+std::vector<float> Canvas::ResolveCover() const {
+    if (cover_.empty()) return {};
+    std::vector<float> out(static_cast<size_t>(width_) * height_);
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            const float sum = PixelSum(cover_, sw_, x, y, [](float a, float s) { return a + s; });
+            out[static_cast<size_t>(y) * width_ + x] =
+                std::clamp(sum * (1.0f / (S * S)), 0.0f, kFullCover) / kFullCover;
+        }
+    }
+    return out;
 }
 
 Mask Lettering::Text(std::string_view utf8, int height, bool bold, bool fixed) {

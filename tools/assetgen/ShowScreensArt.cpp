@@ -15,40 +15,7 @@ namespace assetgen::show_screens {
 
 using platform::display::Palette;
 
-namespace {
-
-constexpr Colour kWhite{255, 255, 255};
-constexpr int S = hub::Canvas::kSamples;
-
-}  // namespace
-
-SpriteCanvas::SpriteCanvas(int width, int height) : colour_(width, height), cover_(width, height) {}
-
-void SpriteCanvas::Rect(float x0, float y0, float x1, float y1, Colour c, float alpha) {
-    colour_.Rect(x0, y0, x1, y1, c, alpha);
-    cover_.Rect(x0, y0, x1, y1, kWhite, alpha);
-}
-
-void SpriteCanvas::Gradient(float x0, float y0, float x1, float y1, Colour top, Colour bottom) {
-    colour_.Gradient(x0, y0, x1, y1, top, bottom);
-    cover_.Rect(x0, y0, x1, y1, kWhite, 1);
-}
-
-void SpriteCanvas::Polygon(const std::vector<Point>& points, Colour c, float alpha) {
-    colour_.Polygon(points, c, alpha);
-    cover_.Polygon(points, kWhite, alpha);
-}
-
-void SpriteCanvas::Ellipse(float cx, float cy, float rx, float ry, Colour c, float alpha) {
-    colour_.Ellipse(cx, cy, rx, ry, c, alpha);
-    cover_.Ellipse(cx, cy, rx, ry, kWhite, alpha);
-}
-
-void SpriteCanvas::Line(float x0, float y0, float x1, float y1, float thickness, Colour c,
-                        float alpha) {
-    colour_.Line(x0, y0, x1, y1, thickness, c, alpha);
-    cover_.Line(x0, y0, x1, y1, thickness, kWhite, alpha);
-}
+SpriteCanvas::SpriteCanvas(int width, int height) : Canvas(width, height, true) {}
 
 void SpriteCanvas::RoundRect(float x0, float y0, float x1, float y1, float r, Colour c,
                              float alpha) {
@@ -66,20 +33,6 @@ void SpriteCanvas::RoundRect(float x0, float y0, float x1, float y1, float r, Co
     Polygon(points, c, alpha);
 }
 
-void SpriteCanvas::Glow(float cx, float cy, float radius, Colour c, float strength) {
-    colour_.Glow(cx, cy, radius, c, strength);
-}
-
-void SpriteCanvas::Star(float cx, float cy, float r, Colour c, float alpha) {
-    colour_.Star(cx, cy, r, c, alpha);
-    cover_.Star(cx, cy, r, kWhite, alpha);
-}
-
-void SpriteCanvas::Stamp(const Mask& mask, float x, float y, Colour c, float alpha) {
-    colour_.Stamp(mask, x, y, c, alpha);
-    cover_.Stamp(mask, x, y, kWhite, alpha);
-}
-
 void SpriteCanvas::OutlinedStamp(const Mask& mask, float x, float y, Colour fill, Colour rim,
                                  float rimWidth) {
     constexpr int kDirections = 16;
@@ -90,27 +43,15 @@ void SpriteCanvas::OutlinedStamp(const Mask& mask, float x, float y, Colour fill
     Stamp(mask, x, y, fill);
 }
 
-void SpriteCanvas::Clip(float x0, float y0, float x1, float y1) {
-    colour_.Clip(x0, y0, x1, y1);
-    cover_.Clip(x0, y0, x1, y1);
-}
-
-void SpriteCanvas::Unclip() {
-    colour_.Unclip();
-    cover_.Unclip();
-}
-
 CoveredPicture SpriteCanvas::Resolve() const {
-    const hub::Picture colour = colour_.Resolve();
-    const hub::Picture cover = cover_.Resolve();
+    const hub::Picture colour = Canvas::Resolve();
     CoveredPicture out;
     out.width = colour.width;
     out.height = colour.height;
     out.colour.resize(colour.px.size());
-    out.cover.resize(colour.px.size());
+    out.cover = ResolveCover();
     for (size_t i = 0; i < colour.px.size(); ++i) {
-        const float a = cover.px[i].r / 255.0f;
-        out.cover[i] = a;
+        const float a = out.cover[i];
         // The colour canvas holds colour times coverage; divide it out.
         const float k = a > 1e-3f ? 1.0f / a : 0.0f;
         out.colour[i] = {std::min(colour.px[i].r * k, 255.0f), std::min(colour.px[i].g * k, 255.0f),
