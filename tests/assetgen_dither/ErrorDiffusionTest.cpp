@@ -8,12 +8,8 @@
 
 #include "tools/assetgen/ErrorDiffusion.hpp"
 
+namespace assetgen::hub {
 namespace {
-
-using assetgen::hub::Colour;
-using assetgen::hub::Diffuse;
-using assetgen::hub::Diffusion;
-using assetgen::hub::DiffusionSource;
 
 constexpr uint8_t kBlack = 1;
 constexpr uint8_t kWhite = 2;
@@ -70,3 +66,4 @@ TEST(ErrorDiffusion, PixelsCoveredLessThanHalfBecomeTheColourKey) {
 }
 
 }  // namespace
+}  // namespace assetgen::hub
