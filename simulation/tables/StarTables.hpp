@@ -1,9 +1,12 @@
-// Constant tables of the star pool: burn times, drag, burst quality, sprite rows and sizes, and
-// the trail shapes. Frames are show frames; sizes are pixels of the sprite sheets.
+// Constant tables of the star pool: burn times, drag, burst quality, sprite rows and sizes (the
+// cell sizes in StarSpriteCells.hpp), and the trail shapes. Frames are show frames; sizes are
+// pixels of the sprite sheets.
 #pragma once
 
 #include <array>
 #include <cstdint>
+
+#include "simulation/tables/StarSpriteCells.hpp"
 
 namespace simulation {
 
@@ -50,17 +53,6 @@ extern const std::array<int8_t, 5> TipSparkFrameTable;
 
 // Flame size steps by frame base / 2.
 extern const std::array<int8_t, 12> SizeStep;
-// Flame cell in pixels by even frame base 0, 2, … 28 (index frame base / 2).
-extern const std::array<int8_t, 15> FlameCell;
-// Trail cell in pixels by frame base 0-11.
-extern const std::array<int8_t, 12> TrailCell;
-// Bee cell in pixels by frame base 0-3; bee-trail cell by frame base 0-4.
-extern const std::array<int8_t, 4> BeeCell;
-extern const std::array<int8_t, 5> BeeTrailCell;
-
-// Glow cells of frame bases 16-23: row frame base / 2 - 8, column flame column 0-17; pixels.
-extern const std::array<std::array<int16_t, 18>, 4> WideGlowOffsets;
-extern const std::array<std::array<int16_t, 18>, 4> WideGlowWidths;
 
 // Trail length in pixels by 8 × (dx² + dy²) of the screen step in pixels, 0-255.
 extern const std::array<int8_t, 256> TrailLength;

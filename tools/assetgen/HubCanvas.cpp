@@ -5,6 +5,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "tools/assetgen/ErrorDiffusion.hpp"
 #include "tools/assetgen/ModelArt.hpp"
 
 namespace assetgen::hub {
@@ -22,6 +23,19 @@ Colour Rgb(int r, int g, int b) {
 namespace {
 
 constexpr int S = Canvas::kSamples;
+constexpr float kFullCover = 255.0f;  // a sample covered whole
+
+// The sum of pixel (x, y)'s samples, row by row.
+template <class Sample, class Add>
+Sample PixelSum(const std::vector<Sample>& samples, int sw, int x, int y, Add add) {
+    Sample sum{};
+    for (int sy = y * S; sy < (y + 1) * S; ++sy) {
+        for (int sx = x * S; sx < (x + 1) * S; ++sx) {
+            sum = add(sum, samples[static_cast<size_t>(sy) * sw + sx]);
+        }
+    }
+    return sum;
+}
 
 // Sample index range [first, last) whose centres lie in [from, to) pixels.
 std::pair<int, int> SampleSpan(float from, float to, int count) {
@@ -34,12 +48,13 @@ float Centre(int sample) { return (static_cast<float>(sample) + 0.5f) / S; }
 
 }  // namespace
 
-Canvas::Canvas(int width, int height)
+Canvas::Canvas(int width, int height, bool keepCover)
     : width_(width),
       height_(height),
       sw_(width * S),
       sh_(height * S),
       samples_(static_cast<size_t>(sw_) * sh_),
+      cover_(keepCover ? samples_.size() : 0, 0.0f),
       clipX1_(sw_),
       clipY1_(sh_) {}
 
@@ -56,8 +71,12 @@ void Canvas::Unclip() {
 
 void Canvas::Blend(int sx, int sy, Colour c, float alpha) {
     if (sx < clipX0_ || sy < clipY0_ || sx >= clipX1_ || sy >= clipY1_) return;
-    Colour& p = samples_[static_cast<size_t>(sy) * sw_ + sx];
+    const size_t at = static_cast<size_t>(sy) * sw_ + sx;
+    Colour& p = samples_[at];
     p = alpha >= 1 ? c : Mix(p, c, alpha);
+    if (cover_.empty()) return;
+    float& covered = cover_[at];
+    covered = alpha >= 1 ? kFullCover : covered + (kFullCover - covered) * alpha;
 }
 
 void Canvas::Rect(float x0, float y0, float x1, float y1, Colour c, float alpha) {
@@ -171,13 +190,9 @@ Picture Canvas::Resolve() const {
     Picture p{width_, height_, std::vector<Colour>(static_cast<size_t>(width_) * height_)};
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
-            Colour sum;
-            for (int sy = y * S; sy < (y + 1) * S; ++sy) {
-                for (int sx = x * S; sx < (x + 1) * S; ++sx) {
-                    const Colour& s = samples_[static_cast<size_t>(sy) * sw_ + sx];
-                    sum = {sum.r + s.r, sum.g + s.g, sum.b + s.b};
-                }
-            }
+            const Colour sum = PixelSum(samples_, sw_, x, y, [](Colour a, const Colour& s) {
+                return Colour{a.r + s.r, a.g + s.g, a.b + s.b};
+            });
             const Colour mean = Scale(sum, 1.0f / (S * S));
             p.at(x, y) = {std::clamp(mean.r, 0.0f, 255.0f), std::clamp(mean.g, 0.0f, 255.0f),
                           std::clamp(mean.b, 0.0f, 255.0f)};
@@ -186,9 +201,25 @@ Picture Canvas::Resolve() const {
     return p;
 }
 
+std::vector<float> Canvas::ResolveCover() const {
+    if (cover_.empty()) return {};
+    std::vector<float> out(static_cast<size_t>(width_) * height_);
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            const float sum = PixelSum(cover_, sw_, x, y, [](float a, float s) { return a + s; });
+            out[static_cast<size_t>(y) * width_ + x] =
+                std::clamp(sum * (1.0f / (S * S)), 0.0f, kFullCover) / kFullCover;
+        }
+    }
+    return out;
+}
+
 Mask Lettering::Text(std::string_view utf8, int height, bool bold, bool fixed) {
-    const platform::gdi::FontSpec spec{fixed ? "ＭＳ ゴシック" : "ＭＳ Ｐゴシック", height * S,
-                                       bold ? 700 : 400};
+    return InFace(utf8, height, fixed ? "ＭＳ ゴシック" : "ＭＳ Ｐゴシック", bold ? 700 : 400);
+}
+
+Mask Lettering::InFace(std::string_view utf8, int height, std::string_view face, int weight) {
+    const platform::gdi::FontSpec spec{face, height * S, weight};
     const platform::gdi::TextResult size = fonts_.Measure(utf8, spec);
     if (!size.ok()) {
         ok_ = false;
@@ -202,62 +233,11 @@ Mask Lettering::Text(std::string_view utf8, int height, bool bold, bool fixed) {
 }
 
 std::vector<uint8_t> ToRealPalette(const Picture& picture) {
-    const platform::display::Palette palette = modelart::RealPalette();
-    // The nearest entry for each colour at 4 levels a step per channel, found on first use.
-    constexpr int kBins = 64;
-    std::vector<int16_t> nearest(static_cast<size_t>(kBins) * kBins * kBins, -1);
-    auto lookup = [&](float r, float g, float b) {
-        const int ir = std::clamp(static_cast<int>(r + 0.5f), 0, 255);
-        const int ig = std::clamp(static_cast<int>(g + 0.5f), 0, 255);
-        const int ib = std::clamp(static_cast<int>(b + 0.5f), 0, 255);
-        int16_t& slot = nearest[(static_cast<size_t>(ir / 4) * kBins + ig / 4) * kBins + ib / 4];
-        if (slot < 0) slot = modelart::Nearest(ir / 4 * 4 + 2, ig / 4 * 4 + 2, ib / 4 * 4 + 2);
-        return static_cast<uint8_t>(slot);
-    };
-
-    const int w = picture.width, h = picture.height;
-    std::vector<uint8_t> out(static_cast<size_t>(w) * h);
-    // Error carried to this row and the next, with one guard column on each side.
-    std::vector<Colour> here(static_cast<size_t>(w) + 2), next(static_cast<size_t>(w) + 2);
-    // Only part of the error is passed on, so flat areas stay calm.
-    constexpr float kCarry = 0.8f;
-    constexpr float kExact = 3 * 5 * 5;  // squared distance counted as a palette colour
-    for (int y = 0; y < h; ++y) {
-        std::fill(next.begin(), next.end(), Colour{});
-        const bool forward = y % 2 == 0;
-        for (int i = 0; i < w; ++i) {
-            const int x = forward ? i : w - 1 - i;
-            const Colour& src = picture.at(x, y);
-            // A colour the palette holds (or nearly) is taken as it is and passes nothing on,
-            // so flat areas in palette colours stay flat.
-            const uint8_t own = lookup(src.r, src.g, src.b);
-            const platform::display::Rgb ownRgb = palette[own];
-            const float dr = src.r - ownRgb.r, dg = src.g - ownRgb.g, db = src.b - ownRgb.b;
-            if (dr * dr + dg * dg + db * db <= kExact) {
-                out[static_cast<size_t>(y) * w + x] = own;
-                continue;
-            }
-            const Colour& err = here[static_cast<size_t>(x) + 1];
-            const Colour want{std::clamp(src.r + err.r, 0.0f, 255.0f),
-                              std::clamp(src.g + err.g, 0.0f, 255.0f),
-                              std::clamp(src.b + err.b, 0.0f, 255.0f)};
-            const uint8_t index = lookup(want.r, want.g, want.b);
-            out[static_cast<size_t>(y) * w + x] = index;
-            const platform::display::Rgb got = palette[index];
-            const Colour e = Scale({want.r - got.r, want.g - got.g, want.b - got.b}, kCarry / 16);
-            const int step = forward ? 1 : -1;
-            auto add = [](Colour& to, Colour by, float k) {
-                to = {to.r + by.r * k, to.g + by.g * k, to.b + by.b * k};
-            };
-            const size_t c = static_cast<size_t>(x) + 1;
-            add(here[c + step], e, 7);
-            add(next[c - step], e, 3);
-            add(next[c], e, 5);
-            add(next[c + step], e, 1);
-        }
-        std::swap(here, next);
-    }
-    return out;
+    // Only part of the error is passed on, so flat areas stay calm; a colour the palette holds
+    // (or nearly: the squared distance of 5 levels a channel) is taken as it is.
+    constexpr Diffusion kHubDiffusion{.carry = 0.8f, .exactDistance = 3 * 5 * 5};
+    return Diffuse({picture.width, picture.height, picture.px, {}}, modelart::RealPalette(),
+                   modelart::Nearest, kHubDiffusion);
 }
 
 }  // namespace assetgen::hub

@@ -45,7 +45,9 @@ class Canvas {
   public:
     static constexpr int kSamples = 3;  // samples per pixel along each axis
 
-    Canvas(int width, int height);
+    // With `keepCover` the canvas also keeps how much of each sample its shapes cover; a glow
+    // covers nothing new.
+    Canvas(int width, int height, bool keepCover = false);
 
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
@@ -73,6 +75,8 @@ class Canvas {
     void Unclip();
 
     [[nodiscard]] Picture Resolve() const;
+    // Coverage 0-1 per pixel, rows top-down; empty unless the canvas keeps it.
+    [[nodiscard]] std::vector<float> ResolveCover() const;
 
   private:
     void Blend(int sx, int sy, Colour c, float alpha);
@@ -80,6 +84,7 @@ class Canvas {
     int width_, height_;
     int sw_, sh_;  // sample grid
     std::vector<Colour> samples_;
+    std::vector<float> cover_;                       // 0-255 per sample, when kept
     int clipX0_ = 0, clipY0_ = 0, clipX1_, clipY1_;  // samples
 };
 
@@ -88,6 +93,8 @@ class Lettering {
   public:
     // Height is the character cell in pixels; a proportional face unless `fixed`.
     [[nodiscard]] Mask Text(std::string_view utf8, int height, bool bold, bool fixed = false);
+    // The same in any installed face and weight (400 regular, 700 bold).
+    [[nodiscard]] Mask InFace(std::string_view utf8, int height, std::string_view face, int weight);
     // False once any text could not be drawn (the font is not installed).
     [[nodiscard]] bool ok() const { return ok_; }
 

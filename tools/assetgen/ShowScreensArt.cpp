@@ -9,45 +9,13 @@
 #include "platform/media/Bmp.hpp"
 #include "tools/assetgen/AssetFiles.hpp"
 #include "tools/assetgen/EnginePalettes.hpp"
+#include "tools/assetgen/ErrorDiffusion.hpp"
 
 namespace assetgen::show_screens {
 
 using platform::display::Palette;
 
-namespace {
-
-constexpr Colour kWhite{255, 255, 255};
-constexpr int S = hub::Canvas::kSamples;
-
-}  // namespace
-
-SpriteCanvas::SpriteCanvas(int width, int height) : colour_(width, height), cover_(width, height) {}
-
-void SpriteCanvas::Rect(float x0, float y0, float x1, float y1, Colour c, float alpha) {
-    colour_.Rect(x0, y0, x1, y1, c, alpha);
-    cover_.Rect(x0, y0, x1, y1, kWhite, alpha);
-}
-
-void SpriteCanvas::Gradient(float x0, float y0, float x1, float y1, Colour top, Colour bottom) {
-    colour_.Gradient(x0, y0, x1, y1, top, bottom);
-    cover_.Rect(x0, y0, x1, y1, kWhite, 1);
-}
-
-void SpriteCanvas::Polygon(const std::vector<Point>& points, Colour c, float alpha) {
-    colour_.Polygon(points, c, alpha);
-    cover_.Polygon(points, kWhite, alpha);
-}
-
-void SpriteCanvas::Ellipse(float cx, float cy, float rx, float ry, Colour c, float alpha) {
-    colour_.Ellipse(cx, cy, rx, ry, c, alpha);
-    cover_.Ellipse(cx, cy, rx, ry, kWhite, alpha);
-}
-
-void SpriteCanvas::Line(float x0, float y0, float x1, float y1, float thickness, Colour c,
-                        float alpha) {
-    colour_.Line(x0, y0, x1, y1, thickness, c, alpha);
-    cover_.Line(x0, y0, x1, y1, thickness, kWhite, alpha);
-}
+SpriteCanvas::SpriteCanvas(int width, int height) : Canvas(width, height, true) {}
 
 void SpriteCanvas::RoundRect(float x0, float y0, float x1, float y1, float r, Colour c,
                              float alpha) {
@@ -65,20 +33,6 @@ void SpriteCanvas::RoundRect(float x0, float y0, float x1, float y1, float r, Co
     Polygon(points, c, alpha);
 }
 
-void SpriteCanvas::Glow(float cx, float cy, float radius, Colour c, float strength) {
-    colour_.Glow(cx, cy, radius, c, strength);
-}
-
-void SpriteCanvas::Star(float cx, float cy, float r, Colour c, float alpha) {
-    colour_.Star(cx, cy, r, c, alpha);
-    cover_.Star(cx, cy, r, kWhite, alpha);
-}
-
-void SpriteCanvas::Stamp(const Mask& mask, float x, float y, Colour c, float alpha) {
-    colour_.Stamp(mask, x, y, c, alpha);
-    cover_.Stamp(mask, x, y, kWhite, alpha);
-}
-
 void SpriteCanvas::OutlinedStamp(const Mask& mask, float x, float y, Colour fill, Colour rim,
                                  float rimWidth) {
     constexpr int kDirections = 16;
@@ -89,47 +43,21 @@ void SpriteCanvas::OutlinedStamp(const Mask& mask, float x, float y, Colour fill
     Stamp(mask, x, y, fill);
 }
 
-void SpriteCanvas::Clip(float x0, float y0, float x1, float y1) {
-    colour_.Clip(x0, y0, x1, y1);
-    cover_.Clip(x0, y0, x1, y1);
-}
-
-void SpriteCanvas::Unclip() {
-    colour_.Unclip();
-    cover_.Unclip();
-}
-
 CoveredPicture SpriteCanvas::Resolve() const {
-    const hub::Picture colour = colour_.Resolve();
-    const hub::Picture cover = cover_.Resolve();
+    const hub::Picture colour = Canvas::Resolve();
     CoveredPicture out;
     out.width = colour.width;
     out.height = colour.height;
     out.colour.resize(colour.px.size());
-    out.cover.resize(colour.px.size());
+    out.cover = ResolveCover();
     for (size_t i = 0; i < colour.px.size(); ++i) {
-        const float a = cover.px[i].r / 255.0f;
-        out.cover[i] = a;
+        const float a = out.cover[i];
         // The colour canvas holds colour times coverage; divide it out.
         const float k = a > 1e-3f ? 1.0f / a : 0.0f;
         out.colour[i] = {std::min(colour.px[i].r * k, 255.0f), std::min(colour.px[i].g * k, 255.0f),
                          std::min(colour.px[i].b * k, 255.0f)};
     }
     return out;
-}
-
-Mask Lettering::Text(std::string_view utf8, int height, std::string_view face, int weight) {
-    const platform::gdi::FontSpec spec{face, height * S, weight};
-    const platform::gdi::TextResult size = fonts_.Measure(utf8, spec);
-    if (!size.ok()) {
-        ok_ = false;
-        return {};
-    }
-    Mask m{size.extent.width, size.extent.height,
-           std::vector<uint8_t>(static_cast<size_t>(size.extent.width) * size.extent.height, 0)};
-    const platform::display::SurfaceView view(m.bits.data(), m.width, m.width, m.height);
-    if (!fonts_.Draw(view, 0, 0, utf8, spec, 1).ok()) ok_ = false;
-    return m;
 }
 
 namespace {
@@ -262,64 +190,24 @@ void PlaceColours(Palette& palette, int first, const std::vector<platform::displ
 
 std::vector<uint8_t> ToEntries(const CoveredPicture& picture, const Palette& palette, int first,
                                int count, bool dither) {
-    const int w = picture.width, h = picture.height;
-    std::vector<uint8_t> out(static_cast<size_t>(w) * h, 0);
-    // The nearest entry for each colour at 4 levels a step per channel, found on first use.
-    constexpr int kBins = 64;
-    std::vector<int16_t> cache(static_cast<size_t>(kBins) * kBins * kBins, -1);
-    auto nearest = [&](float r, float g, float b) {
-        const int ir = std::clamp(static_cast<int>(r + 0.5f), 0, 255);
-        const int ig = std::clamp(static_cast<int>(g + 0.5f), 0, 255);
-        const int ib = std::clamp(static_cast<int>(b + 0.5f), 0, 255);
-        int16_t& slot = cache[(static_cast<size_t>(ir / 4) * kBins + ig / 4) * kBins + ib / 4];
-        if (slot < 0) {
-            const Sample s{static_cast<float>(ir / 4 * 4 + 2), static_cast<float>(ig / 4 * 4 + 2),
-                           static_cast<float>(ib / 4 * 4 + 2)};
-            float best = std::numeric_limits<float>::max();
-            for (int e = first; e < first + count; ++e) {
-                const float d = Distance(s, palette[static_cast<size_t>(e)]);
-                if (d < best) {
-                    best = d;
-                    slot = static_cast<int16_t>(e);
-                }
+    // Only part of the error is passed on, so flat areas stay calm.
+    constexpr float kCarry = 0.7f;
+    const hub::Diffusion settings{.carry = dither ? kCarry : 0.0f, .exactDistance = -1};
+    auto nearest = [&](int r, int g, int b) {
+        const Sample s{static_cast<float>(r), static_cast<float>(g), static_cast<float>(b)};
+        float best = std::numeric_limits<float>::max();
+        int16_t entry = -1;
+        for (int e = first; e < first + count; ++e) {
+            const float d = Distance(s, palette[static_cast<size_t>(e)]);
+            if (d < best) {
+                best = d;
+                entry = static_cast<int16_t>(e);
             }
         }
-        return static_cast<uint8_t>(slot);
+        return static_cast<uint8_t>(entry);
     };
-    std::vector<Colour> here(static_cast<size_t>(w) + 2), next(static_cast<size_t>(w) + 2);
-    constexpr float kCarry = 0.7f;
-    for (int y = 0; y < h; ++y) {
-        std::fill(next.begin(), next.end(), Colour{});
-        const bool forward = y % 2 == 0;
-        for (int i = 0; i < w; ++i) {
-            const int x = forward ? i : w - 1 - i;
-            const size_t at = static_cast<size_t>(y) * w + x;
-            if (picture.cover[at] < 0.5f) continue;
-            const Colour& src = picture.colour[at];
-            const Colour& err = here[static_cast<size_t>(x) + 1];
-            const Colour want = dither ? Colour{std::clamp(src.r + err.r, 0.0f, 255.0f),
-                                                std::clamp(src.g + err.g, 0.0f, 255.0f),
-                                                std::clamp(src.b + err.b, 0.0f, 255.0f)}
-                                       : src;
-            const uint8_t index = nearest(want.r, want.g, want.b);
-            out[at] = index;
-            if (!dither) continue;
-            const platform::display::Rgb got = palette[index];
-            const Colour e{(want.r - got.r) * kCarry / 16, (want.g - got.g) * kCarry / 16,
-                           (want.b - got.b) * kCarry / 16};
-            const int step = forward ? 1 : -1;
-            auto add = [](Colour& to, Colour by, float k) {
-                to = {to.r + by.r * k, to.g + by.g * k, to.b + by.b * k};
-            };
-            const size_t c = static_cast<size_t>(x) + 1;
-            add(here[c + step], e, 7);
-            add(next[c - step], e, 3);
-            add(next[c], e, 5);
-            add(next[c + step], e, 1);
-        }
-        std::swap(here, next);
-    }
-    return out;
+    return hub::Diffuse({picture.width, picture.height, picture.colour, picture.cover}, palette,
+                        nearest, settings);
 }
 
 bool SavePicture(const std::filesystem::path& file, int width, int height,

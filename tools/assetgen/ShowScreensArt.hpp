@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/media/Font.hpp"
 #include "platform/media/Surface.hpp"
 #include "tools/assetgen/HubCanvas.hpp"
 
@@ -28,50 +27,31 @@ struct CoveredPicture {
     std::vector<float> cover;  // 0-1
 };
 
-// Every shape is painted twice: its colour, and white on black for its coverage.
-class SpriteCanvas {
+// A canvas that also keeps how much of each pixel its shapes cover.
+class SpriteCanvas : public hub::Canvas {
   public:
     SpriteCanvas(int width, int height);
 
-    [[nodiscard]] int width() const { return colour_.width(); }
-    [[nodiscard]] int height() const { return colour_.height(); }
-
-    void Rect(float x0, float y0, float x1, float y1, Colour c, float alpha = 1);
-    void Gradient(float x0, float y0, float x1, float y1, Colour top, Colour bottom);
-    void Polygon(const std::vector<Point>& points, Colour c, float alpha = 1);
-    void Ellipse(float cx, float cy, float rx, float ry, Colour c, float alpha = 1);
-    void Disc(float cx, float cy, float r, Colour c, float alpha = 1) {
-        Ellipse(cx, cy, r, r, c, alpha);
-    }
-    void Line(float x0, float y0, float x1, float y1, float thickness, Colour c, float alpha = 1);
     // A rectangle with rounded corners of radius r.
     void RoundRect(float x0, float y0, float x1, float y1, float r, Colour c, float alpha = 1);
-    // Light added where something is already painted (it covers nothing new).
-    void Glow(float cx, float cy, float radius, Colour c, float strength);
-    void Star(float cx, float cy, float r, Colour c, float alpha = 1);
-    void Stamp(const Mask& mask, float x, float y, Colour c, float alpha = 1);
     // Lettering with a one-pixel dark rim around it, for text over busy pictures.
     void OutlinedStamp(const Mask& mask, float x, float y, Colour fill, Colour rim,
                        float rimWidth = 1);
-    void Clip(float x0, float y0, float x1, float y1);
-    void Unclip();
 
+    // The picture with its coverage (in place of the plain canvas' picture).
     [[nodiscard]] CoveredPicture Resolve() const;
-
-  private:
-    hub::Canvas colour_;
-    hub::Canvas cover_;
 };
 
 // Lettering at the canvas' sample resolution in one of the engine's four faces.
 class Lettering {
   public:
-    [[nodiscard]] Mask Text(std::string_view utf8, int height, std::string_view face, int weight);
-    [[nodiscard]] bool ok() const { return ok_; }
+    [[nodiscard]] Mask Text(std::string_view utf8, int height, std::string_view face, int weight) {
+        return letters_.InFace(utf8, height, face, weight);
+    }
+    [[nodiscard]] bool ok() const { return letters_.ok(); }
 
   private:
-    platform::gdi::TextRenderer fonts_;
-    bool ok_ = true;
+    hub::Lettering letters_;
 };
 
 inline constexpr std::string_view kGothic = "ＭＳ ゴシック";

@@ -19,6 +19,7 @@
 #include <numbers>
 
 #include "platform/media/Bmp.hpp"
+#include "simulation/tables/StarSpriteCells.hpp"
 #include "tools/assetgen/AssetFiles.hpp"
 #include "tools/assetgen/AssetRegistry.hpp"
 #include "tools/assetgen/EngineAssetNames.hpp"
@@ -31,24 +32,17 @@ using namespace assetgen::star_art;
 using namespace assetgen::star_sprites;
 using platform::gdi::Bitmap8;
 
-// Cell sizes in pixels, as the star pool's tables give them (FlameCell by row, TrailCell by
-// sheet, BeeCell, BeeTrailCell by frame base 0-3, WideGlowOffsets/Widths for glow rows 8-11).
-constexpr std::array<int, kStarRows> kFlameCell = {2, 2, 2, 4, 4, 4, 6, 6, 8, 8, 8, 10, 10, 12, 12};
-constexpr std::array<int, kTrailSheets> kTrailCell = {15, 15, 15, 15, 20, 30, 40};
-constexpr std::array<int, 4> kBeeCell = {8, 12, 16, 32};
-constexpr std::array<int, 4> kBeeTrailCell = {4, 8, 12, 16};
-constexpr std::array<std::array<int, 18>, 4> kWideGlowOffsets{{
-    {0, 8, 20, 36, 58, 84, 120, 156, 192, 228, 264, 300, 336, 372, 402, 424, 442, 452},
-    {0, 10, 24, 42, 66, 96, 136, 176, 216, 256, 296, 336, 376, 416, 450, 476, 498, 508},
-    {0, 10, 24, 44, 70, 102, 146, 190, 234, 278, 322, 366, 410, 454, 492, 520, 544, 554},
-    {0, 12, 28, 50, 78, 116, 164, 212, 260, 308, 356, 404, 452, 500, 540, 570, 596, 606},
-}};
-constexpr std::array<std::array<int, 18>, 4> kWideGlowWidths{{
-    {8, 12, 16, 22, 26, 36, 36, 36, 36, 36, 36, 36, 36, 30, 22, 18, 10, 6},
-    {10, 14, 18, 24, 30, 40, 40, 40, 40, 40, 40, 40, 40, 34, 26, 22, 10, 6},
-    {10, 14, 20, 26, 32, 44, 44, 44, 44, 44, 44, 44, 44, 38, 28, 24, 10, 8},
-    {12, 16, 22, 28, 38, 48, 48, 48, 48, 48, 48, 48, 48, 40, 30, 26, 10, 8},
-}};
+// The cells are cut where the star pool cuts them: one table of sizes for both.
+using simulation::BeeCell;
+using simulation::BeeTrailCell;
+using simulation::FlameCell;
+using simulation::TrailCell;
+using simulation::WideGlowOffsets;
+using simulation::WideGlowWidths;
+static_assert(FlameCell.size() == kStarRows, "a flame cell size for every star row");
+static_assert(TrailCell.size() >= kTrailSheets, "a trail cell size for every trail sheet");
+static_assert(BeeCell.size() == 4 && BeeTrailCell.size() >= 4, "a bee and bee-trail size each");
+
 constexpr int kAgeColumns = 18;   // flame and glow columns
 constexpr int kBrightRows = 3;    // brightness rows of flame, glow, bee and bee-trail cells
 constexpr int kTrailColumns = 6;  // trail frame 0-4 plus the flicker bit
@@ -79,7 +73,7 @@ AgeLook FlameAge(int column) {
 double RowLight(int row) { return 0.80 + 0.12 * row; }
 
 Bitmap8 FlamePicture(int starRow, int variant) {
-    const int c = kFlameCell[static_cast<size_t>(starRow)];
+    const int c = FlameCell[static_cast<size_t>(starRow)];
     Bitmap8 b = BlankPicture(kAgeColumns * c, kBrightRows * c);
     const Ink& ink = FlameInk(variant);
     for (int row = 0; row < kBrightRows; ++row) {
@@ -106,8 +100,8 @@ Cell GlowCell(int glowRow, int row, int column) {
     const int g = 4 * glowRow + 4;
     if (glowRow < 8) return {column * g, row * g, g, g};
     const auto wide = static_cast<size_t>(glowRow - 8);
-    return {kWideGlowOffsets[wide][static_cast<size_t>(column)], row * g,
-            kWideGlowWidths[wide][static_cast<size_t>(column)], g};
+    return {WideGlowOffsets[wide][static_cast<size_t>(column)], row * g,
+            WideGlowWidths[wide][static_cast<size_t>(column)], g};
 }
 
 Bitmap8 GlowPicture(int glowRow, int variant) {
@@ -137,7 +131,7 @@ Bitmap8 GlowPicture(int glowRow, int variant) {
 // its head at the cell centre and its tail behind; later columns (older stars) are shorter and
 // dimmer, and each column sparkles differently.
 Bitmap8 TrailPicture(int sheet) {
-    const int c = kTrailCell[static_cast<size_t>(sheet)];
+    const int c = TrailCell[static_cast<size_t>(sheet)];
     Bitmap8 b = BlankPicture(kTrailColumns * c, kDirections * c);
     for (int row = 0; row < kDirections; ++row) {
         const double angle = row * std::numbers::pi / 16.0;
@@ -166,7 +160,7 @@ Bitmap8 TrailPicture(int sheet) {
 // Bee ring: a core with a ring of sparks that whirls a quarter turn per spin frame.
 Bitmap8 BeeRingPicture(int sheet) {
     const int size = sheet % 4;
-    const int c = kBeeCell[static_cast<size_t>(size)];
+    const int c = BeeCell[static_cast<size_t>(size)];
     const Ink& ink = SparkInk(sheet / 4);
     Bitmap8 b = BlankPicture(kBeeColumns * c, kBrightRows * c);
     for (int row = 0; row < kBrightRows; ++row) {
@@ -206,7 +200,7 @@ Bitmap8 BeeRingPicture(int sheet) {
 
 // Bee trail: a puff of sparks that shrinks and cools over its six frames.
 Bitmap8 BeeSpinPicture(int sheet) {
-    const int c = kBeeTrailCell[static_cast<size_t>(sheet % 4)];
+    const int c = BeeTrailCell[static_cast<size_t>(sheet % 4)];
     const Ink& ink = SparkInk(sheet / 4);
     Bitmap8 b = BlankPicture(kTrailColumns * c, kBrightRows * c);
     for (int row = 0; row < kBrightRows; ++row) {
