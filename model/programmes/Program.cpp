@@ -17,7 +17,7 @@ namespace {
 // The count slot of an entry type: 0-3 for types 0-3, 4 for set pieces; -1 otherwise.
 int32_t CountSlot(int32_t type) {
     if (type >= 0 && type <= 3) return type;
-    return type == 5 ? 4 : -1;
+    return type == static_cast<int32_t>(TTamaType::Shikake) ? 4 : -1;
 }
 
 }  // namespace

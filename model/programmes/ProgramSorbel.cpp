@@ -77,10 +77,10 @@ int32_t MusicPictureIndex(int32_t musicListIndex) {
 
 std::string MarkerFile(TSorbelTama& shell) {
     const std::string folder = "Data\\Bmp\\Program\\";
-    switch (shell.TypeValue()) {
-        case 3:
+    switch (shell.type) {
+        case TTamaType::Uchidashi:
             return folder + "tutu_" + KayakuColorLetter(shell.GetMainColor()) + ".bmp";
-        case 5:
+        case TTamaType::Shikake:
             return folder + "sikake.bmp";
         default:
             return folder + "tama_" + KayakuColorLetter(shell.GetMainColor()) + ".bmp";

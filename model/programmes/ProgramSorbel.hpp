@@ -45,8 +45,10 @@ class TProgramSorbel {
     // Reloads marker and picture from the marker file.
     void LoadPictures();
 
-    [[nodiscard]] int32_t Type() const { return shell ? shell->TypeValue() : 4; }
-    [[nodiscard]] bool IsSetPiece() const { return Type() == 5; }
+    [[nodiscard]] int32_t Type() const {
+        return shell ? shell->TypeValue() : static_cast<int32_t>(TTamaType::None);
+    }
+    [[nodiscard]] bool IsSetPiece() const { return shell && shell->type == TTamaType::Shikake; }
 };
 
 // a.time - b.time.
@@ -57,7 +59,8 @@ class TProgramSorbel {
 [[nodiscard]] int32_t MusicPictureIndex(int32_t musicListIndex);
 
 // The marker file of a launch, relative to the program folder: "Data\Bmp\Program\tutu_" + c for
-// type 3, "sikake.bmp" for type 5, else "tama_" + c, c the picture letter of the main colour.
+// a throw-out shell, "sikake.bmp" for a set piece, else "tama_" + c, c the picture letter of the
+// main colour.
 [[nodiscard]] std::string MarkerFile(TSorbelTama& shell);
 
 }  // namespace model
