@@ -126,7 +126,9 @@ void TFormB1::BuildControls() {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(kPanelLeft, kPanelTop, kChartLeft + TProgramChart::kWidth + kScrollBarWidth,
                         kChartTop + TProgramChart::kHeight + 7);
-    imgProgram = new TChartPicture(Panel1);
+    imgProgram = new TPictureControl(Panel1, QSize(TProgramChart::kWidth, TProgramChart::kHeight),
+                                     Qt::black, TDoubleClicks::AsClicks);
+    imgProgram->setObjectName(QStringLiteral("imgProgram"));
     imgProgram->move(kChartLeft, kChartTop);
     TimeTrackBar = new QSlider(Qt::Vertical, Panel1);
     TimeTrackBar->setObjectName(QStringLiteral("TimeTrackBar"));

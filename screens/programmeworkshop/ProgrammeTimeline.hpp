@@ -22,8 +22,8 @@
 #include "model/pictures/BitmapSet.hpp"
 #include "platform/forms/BusyFlag.hpp"
 #include "platform/forms/MediaPlayer.hpp"
-#include "screens/programmeworkshop/ChartPicture.hpp"
 #include "screens/programmeworkshop/ProgramChart.hpp"
+#include "screens/shared/PictureControl.hpp"
 
 namespace model {
 class TProgram;
@@ -72,7 +72,7 @@ class TFormB1 : public QDialog {
     QPushButton* btnTest;
     QPushButton* btnKansei;
     QWidget* Panel1;
-    TChartPicture* imgProgram;
+    TPictureControl* imgProgram;  // the chart, drawn into; every quick click is a click
     QSlider* TimeTrackBar;
     QScrollBar* TimeScrollBar;
     QWidget* imgTimeBar;
