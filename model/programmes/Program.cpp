@@ -106,8 +106,14 @@ void TProgram::LoadPictures() {
 }
 
 void TProgram::LoadMusicPicture() {
-    if (musicIndex > 6) musicIndex = 0;
-    picture = ProgramFolderPicture(ProgramPictureFile(musicIndex));
+    if (musicIndex >= ProgramPictureNames.size()) musicIndex = kMusicNone;
+    picture = ProgramFolderPicture(ProgramPictureFile(LookOfMusic(musicIndex, cdTrack).picture));
+}
+
+void TProgram::ApplyMusicLook(bool gameDisc) {
+    ProgramMusicLook look = LookOfMusic(musicIndex, cdTrack, gameDisc);
+    title = std::move(look.title);
+    picture = ProgramFolderPicture(ProgramPictureFile(look.picture));
 }
 
 bool DeleteFileAndFree(std::unique_ptr<TProgram> program) {

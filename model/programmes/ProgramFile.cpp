@@ -9,7 +9,6 @@
 #include "model/common/FileNames.hpp"
 #include "model/common/ModelFileRemover.hpp"
 #include "model/common/OwnerHeader.hpp"
-#include "model/pictures/PictureLoading.hpp"
 #include "model/programmes/Program.hpp"
 #include "model/programmes/ProgramSetPieces.hpp"
 #include "model/programmes/ProgramTables.hpp"
@@ -176,14 +175,7 @@ bool TProgram::Load(const stdfs::path& file) {
     saveTime = header.saveTime;
     counts = header.counts;
     entries = std::move(read.entries);
-    if (GameMode == TGameMode::Game) {
-        const bool game = musicIndex >= 1 && musicIndex <= 5;
-        title = game ? GameMusicTitles[musicIndex] : std::string();
-        picture = ProgramFolderPicture(ProgramPictureFile(game ? musicIndex : 0));
-    } else {
-        title = cdTrack >= 1 ? "トラック" + std::to_string(cdTrack) : std::string();
-        picture = ProgramFolderPicture(ProgramPictureFile(cdTrack >= 1 ? 6 : 0));
-    }
+    ApplyMusicLook();
     return true;
 }
 
@@ -209,8 +201,7 @@ bool TProgram::LoadInfo(const stdfs::path& file, uint8_t /*ownerFlag*/) {
     reserved = header.reserved;
     saveTime = header.saveTime;
     counts = header.counts;
-    if (musicIndex >= 1 && musicIndex <= 5) title = GameMusicTitles[musicIndex];
-    picture = ProgramFolderPicture(ProgramPictureFile(musicIndex));
+    ApplyMusicLook();
     return true;
 }
 

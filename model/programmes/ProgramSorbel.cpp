@@ -3,6 +3,7 @@
 #include "model/common/ScreenState.hpp"
 #include "model/pictures/PictureLoading.hpp"
 #include "model/pictures/Raster.hpp"
+#include "model/programmes/ProgramMusic.hpp"
 #include "model/stars/KayakuColor.hpp"
 #include "model/user/UserFolders.hpp"
 
@@ -70,9 +71,13 @@ int32_t CompareEntryTime(const TProgramSorbel& a, const TProgramSorbel& b) {
 }
 
 int32_t MusicPictureIndex(int32_t musicListIndex) {
-    if (GameMode != TGameMode::Game) return 6;
-    if (musicListIndex >= 0 && musicListIndex <= 4) return musicListIndex + 1;
-    return musicListIndex == 5 ? 6 : 0;
+    if (GameMode != TGameMode::Game) return kMusicChosenTrack;
+    // The contest pieces' rows, then one more row.
+    constexpr int32_t kContestRows = kLastContestMusic - kFirstContestMusic + 1;
+    if (musicListIndex >= 0 && musicListIndex < kContestRows) {
+        return musicListIndex + kFirstContestMusic;
+    }
+    return musicListIndex == kContestRows ? kMusicChosenTrack : kMusicNone;
 }
 
 std::string MarkerFile(TSorbelTama& shell) {

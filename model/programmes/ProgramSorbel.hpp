@@ -54,8 +54,8 @@ class TProgramSorbel {
 // a.time - b.time.
 [[nodiscard]] int32_t CompareEntryTime(const TProgramSorbel& a, const TProgramSorbel& b);
 
-// The music picture of a music list index: in GameMode 2, 0-4 give 1-5, 5 gives 6, anything else
-// 0; in every other mode 6.
+// The music index of a music list row: in GameMode 2, rows 0-4 give the contest pieces 1-5, row 5
+// gives 6, anything else 0; in every other mode 6 (ProgramMusic.hpp names them).
 [[nodiscard]] int32_t MusicPictureIndex(int32_t musicListIndex);
 
 // The marker file of a launch, relative to the program folder: "Data\Bmp\Program\tutu_" + c for

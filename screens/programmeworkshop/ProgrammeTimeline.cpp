@@ -239,9 +239,6 @@ void TFormB1::FormCreate() {
         if (CurrentProgram->picture && !CurrentProgram->picture->isNull()) {
             SetIcon(*CurrentProgram->picture);
         }
-        if (CurrentProgram->cdTrack > 0) {
-            ShowWholeText(Edit1, QStringLiteral("トラック%1").arg(CurrentProgram->cdTrack));
-        }
         // A programme longer than the chart gets a timeline that shows all of its launches.
         for (const auto& entry : CurrentProgram->entries) {
             if (entry) Chart.CoverTime(entry->time);
