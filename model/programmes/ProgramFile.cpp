@@ -72,6 +72,18 @@ bool ReadProgramHeader(binio::Reader& in, bool current, ProgramHeader& header) {
     return true;
 }
 
+// The programme takes a header read from `file`, and the title and picture of its music.
+void TakeHeader(TProgram& program, const stdfs::path& file, const ProgramHeader& header) {
+    program.path = file;
+    program.name = header.name;
+    program.musicIndex = header.musicIndex;
+    program.cdTrack = header.cdTrack;
+    program.reserved = header.reserved;
+    program.saveTime = header.saveTime;
+    program.counts = header.counts;
+    program.ApplyMusicLook();
+}
+
 void WriteProgramHeader(binio::Writer& out, const TProgram& program) {
     out.PStr(program.name, TProgram::kNameBytes);
     out.U8(program.musicIndex);
@@ -166,16 +178,8 @@ bool TProgram::Load(const stdfs::path& file) {
     if (!ReadWholeProgram(file, true, read, loadError_)) return false;
 
     // The whole file has been read: the programme takes it.
-    const ProgramHeader& header = read.header;
-    path = file;
-    name = header.name;
-    musicIndex = header.musicIndex;
-    cdTrack = header.cdTrack;
-    reserved = header.reserved;
-    saveTime = header.saveTime;
-    counts = header.counts;
+    TakeHeader(*this, file, read.header);
     entries = std::move(read.entries);
-    ApplyMusicLook();
     return true;
 }
 
@@ -194,14 +198,7 @@ bool TProgram::LoadInfo(const stdfs::path& file, uint8_t /*ownerFlag*/) {
         return false;
     }
     if (!current) std::fill(header.counts.begin() + 4, header.counts.end(), 0);
-    path = file;
-    name = header.name;
-    musicIndex = header.musicIndex;
-    cdTrack = header.cdTrack;
-    reserved = header.reserved;
-    saveTime = header.saveTime;
-    counts = header.counts;
-    ApplyMusicLook();
+    TakeHeader(*this, file, header);
     return true;
 }
 
