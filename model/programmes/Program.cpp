@@ -17,7 +17,7 @@ namespace {
 // The count slot of an entry type: 0-3 for types 0-3, 4 for set pieces; -1 otherwise.
 int32_t CountSlot(int32_t type) {
     if (type >= 0 && type <= 3) return type;
-    return type == 5 ? 4 : -1;
+    return type == static_cast<int32_t>(TTamaType::Shikake) ? 4 : -1;
 }
 
 }  // namespace
@@ -106,8 +106,14 @@ void TProgram::LoadPictures() {
 }
 
 void TProgram::LoadMusicPicture() {
-    if (musicIndex > 6) musicIndex = 0;
-    picture = ProgramFolderPicture(ProgramPictureFile(musicIndex));
+    if (musicIndex >= ProgramPictureNames.size()) musicIndex = kMusicNone;
+    picture = ProgramFolderPicture(ProgramPictureFile(LookOfMusic(musicIndex, cdTrack).picture));
+}
+
+void TProgram::ApplyMusicLook(bool gameDisc) {
+    ProgramMusicLook look = LookOfMusic(musicIndex, cdTrack, gameDisc);
+    title = std::move(look.title);
+    picture = ProgramFolderPicture(ProgramPictureFile(look.picture));
 }
 
 bool DeleteFileAndFree(std::unique_ptr<TProgram> program) {

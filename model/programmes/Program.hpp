@@ -24,7 +24,7 @@ class TProgram {
     static constexpr size_t kMaxSetPieces = 65535;
 
     std::string name;        // UTF-8
-    uint8_t musicIndex = 0;  // 0 to 6
+    uint8_t musicIndex = 0;  // kMusicNone to kMusicChosenTrack (ProgramMusic.hpp)
     std::string title;       // the music title shown for the programme
     int32_t cdTrack = 0;     // 0: none
     std::optional<QImage> picture;
@@ -53,7 +53,11 @@ class TProgram {
     [[nodiscard]] TProgramSorbel* NearestEntry(int32_t x, int32_t time) const;
     void SortByTime();
     void LoadPictures();
+    // The picture of the music index (an index past the pictures becomes kMusicNone).
     void LoadMusicPicture();
+    // Title and picture from the music index and CD track (LookOfMusic; `gameDisc`: the track was
+    // chosen from the game disc's titles).
+    void ApplyMusicLook(bool gameDisc = false);
 
     // --- the file (ProgramFile.cpp)
     // Reads the whole programme. False, with the programme unchanged, for a missing, short or

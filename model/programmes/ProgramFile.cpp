@@ -9,7 +9,6 @@
 #include "model/common/FileNames.hpp"
 #include "model/common/ModelFileRemover.hpp"
 #include "model/common/OwnerHeader.hpp"
-#include "model/pictures/PictureLoading.hpp"
 #include "model/programmes/Program.hpp"
 #include "model/programmes/ProgramSetPieces.hpp"
 #include "model/programmes/ProgramTables.hpp"
@@ -71,6 +70,18 @@ bool ReadProgramHeader(binio::Reader& in, bool current, ProgramHeader& header) {
         }
     }
     return true;
+}
+
+// The programme takes a header read from `file`, and the title and picture of its music.
+void TakeHeader(TProgram& program, const stdfs::path& file, const ProgramHeader& header) {
+    program.path = file;
+    program.name = header.name;
+    program.musicIndex = header.musicIndex;
+    program.cdTrack = header.cdTrack;
+    program.reserved = header.reserved;
+    program.saveTime = header.saveTime;
+    program.counts = header.counts;
+    program.ApplyMusicLook();
 }
 
 void WriteProgramHeader(binio::Writer& out, const TProgram& program) {
@@ -167,23 +178,8 @@ bool TProgram::Load(const stdfs::path& file) {
     if (!ReadWholeProgram(file, true, read, loadError_)) return false;
 
     // The whole file has been read: the programme takes it.
-    const ProgramHeader& header = read.header;
-    path = file;
-    name = header.name;
-    musicIndex = header.musicIndex;
-    cdTrack = header.cdTrack;
-    reserved = header.reserved;
-    saveTime = header.saveTime;
-    counts = header.counts;
+    TakeHeader(*this, file, read.header);
     entries = std::move(read.entries);
-    if (GameMode == TGameMode::Game) {
-        const bool game = musicIndex >= 1 && musicIndex <= 5;
-        title = game ? GameMusicTitles[musicIndex] : std::string();
-        picture = ProgramFolderPicture(ProgramPictureFile(game ? musicIndex : 0));
-    } else {
-        title = cdTrack >= 1 ? "トラック" + std::to_string(cdTrack) : std::string();
-        picture = ProgramFolderPicture(ProgramPictureFile(cdTrack >= 1 ? 6 : 0));
-    }
     return true;
 }
 
@@ -202,15 +198,7 @@ bool TProgram::LoadInfo(const stdfs::path& file, uint8_t /*ownerFlag*/) {
         return false;
     }
     if (!current) std::fill(header.counts.begin() + 4, header.counts.end(), 0);
-    path = file;
-    name = header.name;
-    musicIndex = header.musicIndex;
-    cdTrack = header.cdTrack;
-    reserved = header.reserved;
-    saveTime = header.saveTime;
-    counts = header.counts;
-    if (musicIndex >= 1 && musicIndex <= 5) title = GameMusicTitles[musicIndex];
-    picture = ProgramFolderPicture(ProgramPictureFile(musicIndex));
+    TakeHeader(*this, file, header);
     return true;
 }
 

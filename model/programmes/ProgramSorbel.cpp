@@ -3,6 +3,7 @@
 #include "model/common/ScreenState.hpp"
 #include "model/pictures/PictureLoading.hpp"
 #include "model/pictures/Raster.hpp"
+#include "model/programmes/ProgramMusic.hpp"
 #include "model/stars/KayakuColor.hpp"
 #include "model/user/UserFolders.hpp"
 
@@ -70,17 +71,21 @@ int32_t CompareEntryTime(const TProgramSorbel& a, const TProgramSorbel& b) {
 }
 
 int32_t MusicPictureIndex(int32_t musicListIndex) {
-    if (GameMode != TGameMode::Game) return 6;
-    if (musicListIndex >= 0 && musicListIndex <= 4) return musicListIndex + 1;
-    return musicListIndex == 5 ? 6 : 0;
+    if (GameMode != TGameMode::Game) return kMusicChosenTrack;
+    // The contest pieces' rows, then one more row.
+    constexpr int32_t kContestRows = kLastContestMusic - kFirstContestMusic + 1;
+    if (musicListIndex >= 0 && musicListIndex < kContestRows) {
+        return musicListIndex + kFirstContestMusic;
+    }
+    return musicListIndex == kContestRows ? kMusicChosenTrack : kMusicNone;
 }
 
 std::string MarkerFile(TSorbelTama& shell) {
     const std::string folder = "Data\\Bmp\\Program\\";
-    switch (shell.TypeValue()) {
-        case 3:
+    switch (shell.type) {
+        case TTamaType::Uchidashi:
             return folder + "tutu_" + KayakuColorLetter(shell.GetMainColor()) + ".bmp";
-        case 5:
+        case TTamaType::Shikake:
             return folder + "sikake.bmp";
         default:
             return folder + "tama_" + KayakuColorLetter(shell.GetMainColor()) + ".bmp";

@@ -45,19 +45,22 @@ class TProgramSorbel {
     // Reloads marker and picture from the marker file.
     void LoadPictures();
 
-    [[nodiscard]] int32_t Type() const { return shell ? shell->TypeValue() : 4; }
-    [[nodiscard]] bool IsSetPiece() const { return Type() == 5; }
+    [[nodiscard]] int32_t Type() const {
+        return shell ? shell->TypeValue() : static_cast<int32_t>(TTamaType::None);
+    }
+    [[nodiscard]] bool IsSetPiece() const { return shell && shell->type == TTamaType::Shikake; }
 };
 
 // a.time - b.time.
 [[nodiscard]] int32_t CompareEntryTime(const TProgramSorbel& a, const TProgramSorbel& b);
 
-// The music picture of a music list index: in GameMode 2, 0-4 give 1-5, 5 gives 6, anything else
-// 0; in every other mode 6.
+// The music index of a music list row: in GameMode 2, rows 0-4 give the contest pieces 1-5, row 5
+// gives 6, anything else 0; in every other mode 6 (ProgramMusic.hpp names them).
 [[nodiscard]] int32_t MusicPictureIndex(int32_t musicListIndex);
 
 // The marker file of a launch, relative to the program folder: "Data\Bmp\Program\tutu_" + c for
-// type 3, "sikake.bmp" for type 5, else "tama_" + c, c the picture letter of the main colour.
+// a throw-out shell, "sikake.bmp" for a set piece, else "tama_" + c, c the picture letter of the
+// main colour.
 [[nodiscard]] std::string MarkerFile(TSorbelTama& shell);
 
 }  // namespace model

@@ -4,6 +4,7 @@
 
 #include "model/common/CommonUtilities.hpp"
 #include "model/common/SoundEffects.hpp"
+#include "model/programmes/ProgramMusic.hpp"
 #include "model/programmes/ProgramTables.hpp"
 #include "model/user/UserFolders.hpp"
 #include "platform/forms/VclClicks.hpp"
@@ -48,7 +49,7 @@ void TFormB8::FormCreate(const std::function<int32_t()>& trackCount) {
         const int32_t tracks = trackCount ? trackCount() : 0;
         if (tracks >= 2) {
             for (int32_t n = 1; n <= tracks; ++n) {
-                MusicListBox->addItem(QStringLiteral("トラック%1").arg(n));
+                MusicListBox->addItem(QString::fromStdString(model::CdTrackTitle(n, false)));
             }
         }
     } else if (gameDisc_) {

@@ -82,10 +82,10 @@ int32_t TProgramChart::TimeBarY(int32_t position, int32_t height) const {
     return (position - ChartTop) * height / ChartSpan;
 }
 
-std::array<std::optional<int32_t>, 7> TProgramChart::LabelOffsets() const {
-    std::array<std::optional<int32_t>, 7> offsets{};
+std::array<std::optional<int32_t>, kTimeLabels> TProgramChart::LabelOffsets() const {
+    std::array<std::optional<int32_t>, kTimeLabels> offsets{};
     if (ChartSpan >= 300) {
-        for (int32_t i = 0; i < 7; ++i) offsets[i] = i * 10;
+        for (int32_t i = 0; i < kTimeLabels; ++i) offsets[i] = i * 10;
     } else {
         // Every other label, a quarter span apart.
         const int32_t quarter = ChartSpan / kTicksPerSecond / 3;
@@ -96,7 +96,7 @@ std::array<std::optional<int32_t>, 7> TProgramChart::LabelOffsets() const {
 
 std::string TProgramChart::LabelText(int32_t i) const {
     const auto offsets = LabelOffsets();
-    if (i < 0 || i >= 7 || !offsets[i]) return {};
+    if (i < 0 || i >= kTimeLabels || !offsets[i]) return {};
     return FormatMinSec(ChartTop / kTicksPerSecond + *offsets[i]);
 }
 
@@ -113,8 +113,8 @@ uint32_t CdPositionOf(int32_t track, int32_t playTime) {
 }
 
 int32_t BurnFrameOf(int32_t entryTime, int32_t position) {
-    if (position < entryTime || position > entryTime + 5) return 0;
-    return std::clamp(position - entryTime + 1, 1, 5);
+    if (position < entryTime || position > entryTime + kBurnFrames) return 0;
+    return std::clamp(position - entryTime + 1, 1, kBurnFrames);
 }
 
 bool InBurnWindow(int32_t entryTime, int32_t position, bool winding) {

@@ -12,6 +12,11 @@
 
 namespace screens {
 
+// A launch's marker burns through this many frames while playback passes it.
+inline constexpr int32_t kBurnFrames = 5;
+// The time labels beside the chart (lblTime0..6).
+inline constexpr int32_t kTimeLabels = 7;
+
 // One zoom level of the chart.
 struct ChartZoomLevel {
     int32_t zoom;            // ChartZoom: 1, 2 or 4
@@ -89,8 +94,8 @@ class TProgramChart {
     // The time bar's row in the chart for a playback position.
     [[nodiscard]] int32_t TimeBarY(int32_t position, int32_t height = kHeight) const;
 
-    // The seven time labels lblTime0..6: the offset in seconds from the top of each visible one.
-    [[nodiscard]] std::array<std::optional<int32_t>, 7> LabelOffsets() const;
+    // The time labels: the offset in seconds from the top of each visible one.
+    [[nodiscard]] std::array<std::optional<int32_t>, kTimeLabels> LabelOffsets() const;
     // The caption of label i (empty for a hidden one).
     [[nodiscard]] std::string LabelText(int32_t i) const;
 
@@ -109,8 +114,9 @@ class TProgramChart {
 // minutes, seconds, and frames of 1/75 s).
 [[nodiscard]] uint32_t CdPositionOf(int32_t track, int32_t playTime);
 
-// The burn frame 1-5 of an entry at `entryTime` while playback is at `position` (frame k =
-// position - time + 1), or 0 while it does not burn (before its time or more than 5 ticks after).
+// The burn frame 1-kBurnFrames of an entry at `entryTime` while playback is at `position` (frame
+// k = position - time + 1), or 0 while it does not burn (before its time or more than kBurnFrames
+// ticks after).
 [[nodiscard]] int32_t BurnFrameOf(int32_t entryTime, int32_t position);
 
 // Playback at `position` concerns an entry at `entryTime` for the burn redraw: [t - 1, t + 7), or

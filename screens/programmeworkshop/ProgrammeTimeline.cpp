@@ -45,17 +45,18 @@ constexpr int kChartLeft = kLabelWidth + kTrackBarWidth;
 constexpr int kChartTop = 8;
 constexpr int kScrollBarWidth = 16;
 // The time labels' heights in the panel.
-constexpr std::array<int, 7> kLabelTops = {8, 60, 120, 180, 240, 300, 358};
+constexpr std::array<int, kTimeLabels> kLabelTops = {8, 60, 120, 180, 240, 300, 358};
 
-// The burn series of a launch: 0 ordinary shells, 1 throw-out shells (kind 3), 2 set pieces.
-int BurnSeries(const model::TProgramSorbel& entry) {
-    switch (entry.Type()) {
-        case 3:
-            return 1;
-        case 5:
-            return 2;
+// The burn series of a launch by its shell's type.
+TBurnSeries BurnSeries(const model::TProgramSorbel& entry) {
+    if (!entry.shell) return kBurnShells;
+    switch (entry.shell->type) {
+        case model::TTamaType::Uchidashi:
+            return kBurnThrowOutShells;
+        case model::TTamaType::Shikake:
+            return kBurnSetPieces;
         default:
-            return 0;
+            return kBurnShells;
     }
 }
 
@@ -125,7 +126,9 @@ void TFormB1::BuildControls() {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(kPanelLeft, kPanelTop, kChartLeft + TProgramChart::kWidth + kScrollBarWidth,
                         kChartTop + TProgramChart::kHeight + 7);
-    imgProgram = new TChartPicture(Panel1);
+    imgProgram = new TPictureControl(Panel1, QSize(TProgramChart::kWidth, TProgramChart::kHeight),
+                                     Qt::black, TDoubleClicks::AsClicks);
+    imgProgram->setObjectName(QStringLiteral("imgProgram"));
     imgProgram->move(kChartLeft, kChartTop);
     TimeTrackBar = new QSlider(Qt::Vertical, Panel1);
     TimeTrackBar->setObjectName(QStringLiteral("TimeTrackBar"));
@@ -142,7 +145,7 @@ void TFormB1::BuildControls() {
     imgTimeBar->setStyleSheet(QStringLiteral("background-color: rgb(255, 64, 32);"));
     imgTimeBar->setAttribute(Qt::WA_TransparentForMouseEvents);
     imgTimeBar->hide();
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < kTimeLabels; ++i) {
         auto* label = new QLabel(Panel1);
         label->setObjectName(QStringLiteral("lblTime%1").arg(i));
         label->setGeometry(0, kLabelTops[i] - 2, kLabelWidth, 12);
@@ -207,9 +210,11 @@ void TFormB1::LoadPictures() {
             backgrounds_[level].fill(Qt::black);
         }
     }
-    static constexpr std::array<const char*, 3> kSeries = {"bburn", "tburn", "sburn"};
+    // By TBurnSeries.
+    static constexpr std::array<const char*, kBurnSeriesCount> kSeries = {"bburn", "tburn",
+                                                                          "sburn"};
     for (size_t s = 0; s < kSeries.size(); ++s) {
-        for (int frame = 1; frame <= 5; ++frame) {
+        for (int frame = 1; frame <= kBurnFrames; ++frame) {
             burn_[s][static_cast<size_t>(frame - 1)].LoadFromFile(
                 ProgramPicture(std::string(kSeries[s]) + std::to_string(frame) + ".BMP"));
         }
@@ -233,9 +238,6 @@ void TFormB1::FormCreate() {
         CurrentProgram->LoadPictures();
         if (CurrentProgram->picture && !CurrentProgram->picture->isNull()) {
             SetIcon(*CurrentProgram->picture);
-        }
-        if (CurrentProgram->cdTrack > 0) {
-            ShowWholeText(Edit1, QStringLiteral("トラック%1").arg(CurrentProgram->cdTrack));
         }
         // A programme longer than the chart gets a timeline that shows all of its launches.
         for (const auto& entry : CurrentProgram->entries) {
@@ -301,8 +303,8 @@ void TFormB1::ProcessMessagesBusy() {
 }
 
 const model::TBitmapSet& TFormB1::BurnFrame(int series, int frame) const {
-    return burn_[static_cast<size_t>(std::clamp(series, 0, 2))]
-                [static_cast<size_t>(std::clamp(frame, 1, 5) - 1)];
+    return burn_[static_cast<size_t>(std::clamp(series, 0, kBurnSeriesCount - 1))]
+                [static_cast<size_t>(std::clamp(frame, 1, kBurnFrames) - 1)];
 }
 
 const QImage& TFormB1::ChartImage() const { return imgProgram->Picture(); }
@@ -374,7 +376,7 @@ QRect TFormB1::RestoreBackground(const QRect& area) {
 }
 
 void TFormB1::WipeBurn(const model::TProgramSorbel& entry) {
-    const model::TBitmapSet& last = BurnFrame(BurnSeries(entry), 5);
+    const model::TBitmapSet& last = BurnFrame(BurnSeries(entry), kBurnFrames);
     const ChartPixel at = Chart.PixelOf(entry.x, entry.time);
     RestoreBackground(
         QRect(at.x - last.width() / 2, at.y - last.height() / 2, last.width(), last.height()));
@@ -494,7 +496,7 @@ void TFormB1::TimeScrollBarLineDown() {
 
 void TFormB1::UpdateTimeLabels() {
     const auto offsets = Chart.LabelOffsets();
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < kTimeLabels; ++i) {
         lblTime[static_cast<size_t>(i)]->setText(QString::fromStdString(Chart.LabelText(i)));
         lblTime[static_cast<size_t>(i)]->setVisible(offsets[static_cast<size_t>(i)].has_value());
     }

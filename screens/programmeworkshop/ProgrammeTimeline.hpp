@@ -22,8 +22,8 @@
 #include "model/pictures/BitmapSet.hpp"
 #include "platform/forms/BusyFlag.hpp"
 #include "platform/forms/MediaPlayer.hpp"
-#include "screens/programmeworkshop/ChartPicture.hpp"
 #include "screens/programmeworkshop/ProgramChart.hpp"
+#include "screens/shared/PictureControl.hpp"
 
 namespace model {
 class TProgram;
@@ -31,6 +31,14 @@ class TProgramSorbel;
 }  // namespace model
 
 namespace screens {
+
+// The series of burn frames a marker burns with.
+enum TBurnSeries : uint8_t {
+    kBurnShells = 0,
+    kBurnThrowOutShells = 1,
+    kBurnSetPieces = 2,
+    kBurnSeriesCount = 3,
+};
 
 // Playback: 0 stopped, 1 playing, 2 paused, 3 fast-forward and 4 rewind while playing.
 enum TPlayState : uint8_t {
@@ -64,11 +72,11 @@ class TFormB1 : public QDialog {
     QPushButton* btnTest;
     QPushButton* btnKansei;
     QWidget* Panel1;
-    TChartPicture* imgProgram;
+    TPictureControl* imgProgram;  // the chart, drawn into; every quick click is a click
     QSlider* TimeTrackBar;
     QScrollBar* TimeScrollBar;
     QWidget* imgTimeBar;
-    std::array<QLabel*, 7> lblTime{};
+    std::array<QLabel*, kTimeLabels> lblTime{};
     platform::forms::MediaPlayer MediaPlayer1;
     bool MediaPlayerEnabled = false;
     QTimer Timer1;
@@ -133,7 +141,7 @@ class TFormB1 : public QDialog {
     void SetFinished() { finished_ = true; }
     // The icon shown and stored as the programme's picture.
     [[nodiscard]] const QImage& Icon() const { return icon_; }
-    // The burn frames of a series (0 shells, 1 throw-out shells, 2 set pieces), frames 1-5.
+    // The burn frames of a series, frames 1 to kBurnFrames.
     [[nodiscard]] const model::TBitmapSet& BurnFrame(int series, int frame) const;
     // The chart that the editor draws (the picture of imgProgram).
     [[nodiscard]] const QImage& ChartImage() const;
@@ -164,10 +172,10 @@ class TFormB1 : public QDialog {
     [[nodiscard]] QRect EntryRect(const model::TProgramSorbel& entry) const;
 
     platform::forms::BusyFlag busy_;
-    std::array<QImage, 3> backgrounds_;
+    std::array<QImage, kChartZoomLevels.size()> backgrounds_;
     QImage background_;
     QImage icon_;
-    std::array<std::array<model::TBitmapSet, 5>, 3> burn_;
+    std::array<std::array<model::TBitmapSet, kBurnFrames>, kBurnSeriesCount> burn_;
     QPoint pressed_;
     uint32_t startTime_ = 0;  // ms of the clock at playback time 0
     uint32_t pauseTime_ = 0;

@@ -5,10 +5,10 @@
 #include "model/assets/Asset.hpp"
 #include "model/bridge/EngineBridge.hpp"
 #include "model/common/SoundEffects.hpp"
-#include "model/pictures/PictureLoading.hpp"
 #include "model/programmes/Program.hpp"
+#include "model/programmes/ProgramMusic.hpp"
 #include "model/programmes/ProgramSorbel.hpp"
-#include "model/programmes/ProgramTables.hpp"
+#include "model/records/TrackTitles.hpp"
 #include "model/shells/SorbelSoko.hpp"
 #include "model/user/UserFolders.hpp"
 #include "platform/core/Dialog.hpp"
@@ -18,7 +18,6 @@
 #include "screens/palettes/ShellInfoPalette.hpp"
 #include "screens/programmeworkshop/MusicChooser.hpp"
 #include "screens/programmeworkshop/ProgrammeTimeline.hpp"
-#include "screens/programmeworkshop/ProgrammeWorkshopFiles.hpp"
 #include "screens/programmeworkshop/ProgrammeWorkshopFrame.hpp"
 #include "screens/programmeworkshop/ShellPalette.hpp"
 #include "screens/shared/HeldShell.hpp"
@@ -30,8 +29,6 @@
 namespace screens {
 
 namespace {
-
-bool FreeMode() { return model::GameMode != model::TGameMode::Game; }
 
 model::UserRecord* Record() { return model::Asset ? &model::Asset->userRecord : nullptr; }
 
@@ -53,25 +50,17 @@ void TFormB1::btnSelMusicClick() {
     const std::string text = chooser.ChosenText();
     if (row < 0) return;
     if (!CurrentProgram) CurrentProgram = std::make_unique<model::TProgram>();
-    CurrentProgram->title = text;
-    ShowWholeText(Edit1, QString::fromStdString(text));
-    if (text != kNoMusic) {
-        CurrentProgram->musicIndex =
-            static_cast<uint8_t>(FreeMode() ? 6 : model::MusicPictureIndex(row));
-        CurrentProgram->cdTrack = chooser.WithGameDisc() ? row + 2 : row + 1;
-    } else {
-        CurrentProgram->musicIndex = 0;
-        CurrentProgram->cdTrack = 0;
-    }
-    std::string icon = "no.BMP";
-    if (CurrentProgram->musicIndex != 0) {
-        icon = FreeMode()
-                   ? "original.BMP"
-                   : model::ProgramPictureNames[std::min<size_t>(
-                         CurrentProgram->musicIndex, model::ProgramPictureNames.size() - 1)] +
-                         ".BMP";
-    }
-    SetIcon(model::LoadBmp(ProgramPicture(icon)));
+    const bool music = text != kNoMusic;
+    // The rows are the game disc's music tracks from its first, or another disc's from track 1.
+    const int32_t firstTrack = chooser.WithGameDisc() ? records::kDataDiscFirstTrack : 1;
+    CurrentProgram->musicIndex =
+        static_cast<uint8_t>(music ? model::MusicPictureIndex(row) : model::kMusicNone);
+    CurrentProgram->cdTrack = music ? firstTrack + row : 0;
+    // A music row reads as its music's title; "音楽無し" is kept as it reads.
+    CurrentProgram->ApplyMusicLook(chooser.WithGameDisc());
+    if (!music) CurrentProgram->title = text;
+    ShowWholeText(Edit1, QString::fromStdString(CurrentProgram->title));
+    SetIcon(CurrentProgram->picture.value_or(QImage()));
     CurrentProgram->picture = icon_;
     UpdateProgramInfo();
 }

@@ -7,11 +7,13 @@
 
 namespace screens {
 
-TPictureControl::TPictureControl(QWidget* parent, QSize size, QColor background)
-    : QWidget(parent), picture_(size, QImage::Format_RGB32) {
+TPictureControl::TPictureControl(QWidget* parent, QSize size, QColor background,
+                                 TDoubleClicks doubleClicks)
+    : QWidget(parent), picture_(size, QImage::Format_RGB32), doubleClicks_(doubleClicks) {
     setFixedSize(size);
     setMouseTracking(true);
     picture_.fill(background);
+    if (doubleClicks_ != TDoubleClicks::Reported) return;
     platform::forms::ConnectClicks(
         this,
         [this] {
@@ -27,14 +29,22 @@ void TPictureControl::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, picture_);
 }
 
+// The second press of a double click arrives here too (QWidget's double-click handler).
 void TPictureControl::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && OnMouseDown) {
-        OnMouseDown(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = true;
+        if (OnMouseDown) OnMouseDown(event->position().toPoint());
     }
     event->accept();
 }
 
-void TPictureControl::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+void TPictureControl::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (doubleClicks_ != TDoubleClicks::AsClicks) return;
+    if (event->button() != Qt::LeftButton || !pressed_) return;
+    pressed_ = false;
+    if (rect().contains(event->position().toPoint()) && OnClick) OnClick();
+}
 
 void TPictureControl::mouseMoveEvent(QMouseEvent* event) {
     if (OnMouseMove) OnMouseMove(event->position().toPoint());

@@ -332,6 +332,35 @@ TEST_F(ProgrammeWorkshopTest, TheMusicChooserSetsTheDiscTrackAndTheIcon) {
     EXPECT_EQ(sounds_, std::vector<int>{12});
 }
 
+// The editor shows a stored programme's music as every read of the programme titles it: a chosen
+// track by its number, a contest piece of the game mode by its title.
+TEST_F(ProgrammeWorkshopTest, AStoredProgrammeOpensWithTheTitleOfItsMusic) {
+    struct Case {
+        model::TGameMode mode;
+        uint8_t musicIndex;
+        int32_t cdTrack;
+        const char* shown;
+    };
+    for (const Case& c : {Case{model::TGameMode::Free, 6, 3, "トラック3"},
+                          Case{model::TGameMode::Game, 2, 3, "VJQ Dance"}}) {
+        model::SetGameMode(c.mode);
+        model::TProgram stored;
+        stored.name = "曲";
+        stored.musicIndex = c.musicIndex;
+        stored.cdTrack = c.cdTrack;
+        const fs::path file = program_ / "music.prg";
+        ASSERT_EQ(stored.SaveToFile(file), model::WriteResult::Written);
+        screens::CurrentProgram = std::make_unique<model::TProgram>();
+        ASSERT_TRUE(screens::CurrentProgram->Load(file));
+        auto* form = new TFormB1(hub.get());
+        EXPECT_EQ(form->Edit1->text().toStdString(), c.shown) << c.musicIndex;
+        EXPECT_EQ(form->Icon().isNull(), false);
+        delete form;
+        screens::CurrentProgram.reset();
+    }
+    model::SetGameMode(model::TGameMode::Free);
+}
+
 // 再生 with the programme's track file gone or unreadable: one box naming the song and the file
 // for each 再生, and the chart plays on without music to its end.
 TEST_F(ProgrammeWorkshopTest, PlayNamesAMusicTrackThatCannotBePlayed) {
