@@ -97,9 +97,9 @@ ShellBurst::Angles ShellBurst::DrawAngles(StarPool& pool, const Hoshibako& body)
     const int32_t kind = records::StarKindOf(body.syurui);
     Angles an;
     if (kind == records::kStarCodeBunpo) {
-        an.a = random.Rand() % 256;
-        an.b = random.Rand() % 256;
-        an.c = random.Rand() % 256;
+        an.a = random.Rand() % kTurnSteps;
+        an.b = random.Rand() % kTurnSteps;
+        an.c = random.Rand() % kTurnSteps;
         return an;
     }
     const Hoshibako* first = body.numberHoshi > 0 && body.pSorbelhoshi != nullptr
@@ -114,7 +114,7 @@ ShellBurst::Angles ShellBurst::DrawAngles(StarPool& pool, const Hoshibako& body)
         an.c = random.Rand() % 48 - 24;
     } else {
         an.a = random.Rand() % 48 - 24;
-        an.b = random.Rand() % 256;
+        an.b = random.Rand() % kTurnSteps;
         an.c = random.Rand() % 48 - 24;
     }
     return an;
@@ -133,7 +133,7 @@ ShellBurst::Angles ShellBurst::BuiltinStyle(StarPool& pool, const StarParticle& 
             sound(engine::burst_sound::kOver);
             an.a = random.Rand() % 48 - 24;
             an.b = random.Rand() % 48 - 24;
-            an.c = random.Rand() % 256;
+            an.c = random.Rand() % kTurnSteps;
             break;
         case 1:
         case 2:
@@ -142,17 +142,17 @@ ShellBurst::Angles ShellBurst::BuiltinStyle(StarPool& pool, const StarParticle& 
                   : style == 2 ? engine::burst_sound::kOver
                                : engine::burst_sound::kPan);
             an.a = random.Rand() % 48 - 24;
-            an.b = random.Rand() % 256;
+            an.b = random.Rand() % kTurnSteps;
             an.c = random.Rand() % 48 - 24;
             break;
         case 4:
-            an.a = random.Rand() % 256;
-            an.b = random.Rand() % 256;
-            an.c = random.Rand() % 256;
+            an.a = random.Rand() % kTurnSteps;
+            an.b = random.Rand() % kTurnSteps;
+            an.c = random.Rand() % kTurnSteps;
             break;
         case 5:
             an.a = random.Rand() % 4 - 2;
-            an.b = random.Rand() % 256;
+            an.b = random.Rand() % kTurnSteps;
             an.c = random.Rand() % 4 - 2;
             break;
         case 6:
