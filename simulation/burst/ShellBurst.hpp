@@ -29,6 +29,25 @@ using BurstLamps = std::array<int32_t, kBurstLampCount>;
 inline constexpr std::array<int32_t, 13> SizeVolume{-1000, -1000, -800, -800, -800, -550, -550,
                                                     -300,  -300,  -300, 0,    0,    0};
 
+// Flame colours 0-5. A burst draws a colour variant among them, which moves its stars' stage
+// colours on outside the player's own shows.
+inline constexpr int32_t kFlameColours = 6;
+// Spark colours 0-3: embers' shedders and dragons take their colour among these.
+inline constexpr int32_t kSparkColours = 4;
+// Angles are drawn in 1/256 turn.
+inline constexpr int32_t kTurnSteps = 256;
+// A shell with gaps leaves out the first `gaps` placements of every group of this many.
+inline constexpr int32_t kGapGroup = 16;
+
+// The kind a plain star (kind 9) is spawned with: flying across the view (4) when its depth
+// speed lies within half the placement's distance either way, else a plain flame star (1); the
+// style stays in the upper bits, though the pool keeps only the low 16 bits.
+[[nodiscard]] int32_t PlainStarSpawnKind(int32_t syurui, int32_t depthSpeed, int32_t distance);
+
+// The colour of a star of kind `kind` outside the player's own shows: its stage colour moved on by
+// the burst's colour variant, among the spark colours for embers' shedders and dragons.
+[[nodiscard]] int32_t VariantColour(int32_t stageColour, int32_t variant, int32_t kind);
+
 class ShellBurst {
   public:
     // `boxes` are the engine's star boxes and sub-star sets (the built-in fireworks');
@@ -64,6 +83,33 @@ class ShellBurst {
     struct Angles {
         int32_t a = 0, b = 0, c = 0;
     };
+    struct BurstPlan;
+    // What comes of one placement of a burst: its star spawned, nothing, or the burst ends.
+    enum class StarStep { kSpawn, kNext, kStop };
+    struct StarStages {
+        Kayaku* stages = nullptr;
+        StarStep step = StarStep::kSpawn;
+    };
+
+    // The burst sound by the body's kind and the burst's random turn, outside the built-in shows.
+    [[nodiscard]] Angles SoundAndAngles(StarPool& pool, const StarParticle& r,
+                                        const Hoshibako& body);
+    // Spread, gaps and shape noise of a burst of `n` placements.
+    void PlanShape(BurstPlan& plan, int32_t n) const;
+    // The star of placement `j`.
+    StarStep BurstStar(StarPool& pool, const BurstPlan& plan, int32_t j);
+    // The colour stages the star of placement `j` burns: its own, or its parent's for sub-stars.
+    [[nodiscard]] static StarStages StagesOf(const BurstPlan& plan, int32_t j,
+                                             const Hoshibako& star, int32_t k);
+    [[nodiscard]] std::array<int32_t, 3> StarLamps(const BurstPlan& plan, int32_t j,
+                                                   const Hoshibako& star, int32_t k,
+                                                   const Kayaku* stages) const;
+    // Direction, turn, shape noise and burst speed of a placement, plus the bursting record's
+    // velocity.
+    [[nodiscard]] engine::Vec3i StarVelocity(StarPool& pool, const BurstPlan& plan,
+                                             const Sorbelhoshi& place) const;
+    [[nodiscard]] static int32_t StarColour(const StarPool& pool, const BurstPlan& plan,
+                                            const Hoshibako& star, const Kayaku* stages);
 
     [[nodiscard]] Angles DrawAngles(StarPool& pool, const Hoshibako& body);
     [[nodiscard]] Angles BuiltinStyle(StarPool& pool, const StarParticle& r, const Hoshibako& body);

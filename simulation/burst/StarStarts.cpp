@@ -36,7 +36,7 @@ void ShellBurst::SpawnTailStars(StarPool& pool, const Hoshibako& tail,
     const StarPoolContext& ctx = pool.context();
     engine::RandomSource& random = *ctx.random;
     const int32_t runMode = ctx.scene.runMode;
-    pool.SetColourVariant(static_cast<uint32_t>(random.Rand() % 6));
+    pool.SetColourVariant(static_cast<uint32_t>(random.Rand() % kFlameColours));
     const int32_t variant = static_cast<int32_t>(pool.colourVariant());
     if (tail.numberHoshi <= 0 || tail.pSorbelhoshi == nullptr) return;
 
@@ -57,11 +57,9 @@ void ShellBurst::SpawnTailStars(StarPool& pool, const Hoshibako& tail,
         PatternLamps(tail, j, *star, k, stages, lamps, tipLamps, choices);
 
         const int32_t distance = tail.pSorbelhoshi[j].distance;
-        int32_t spawnKind = star->syurui;
-        if (k == records::kStarCodeKakeboshi) {
-            const bool across = -(2 * distance) / 4 <= vel.z && vel.z <= 2 * distance / 4;
-            spawnKind = (star->syurui >> 16) * 65536 + (across ? 4 : 1);
-        }
+        const int32_t spawnKind = k == records::kStarCodeKakeboshi
+                                      ? PlainStarSpawnKind(star->syurui, vel.z, distance)
+                                      : star->syurui;
         const bool burstAtEnd = WriteSubStars(pool, *star, k);
         const int32_t life = std::min(
             pool.JitterDuration(StarPool::StarBurnFrames(*star, stages, star->size, runMode)),
@@ -69,27 +67,25 @@ void ShellBurst::SpawnTailStars(StarPool& pool, const Hoshibako& tail,
 
         const int32_t stageColour = stages != nullptr ? stages[0].color : 0;
         const int32_t colour =
-            engine::PlaysOwnShells(runMode)
-                ? stageColour
-                : (stageColour + variant) %
-                      ((k == records::kStarCodeUchiboshi || k == records::kStarCodeRyu) ? 4 : 6);
+            engine::PlaysOwnShells(runMode) ? stageColour : VariantColour(stageColour, variant, k);
         const int32_t kind = k == records::kStarCodeRyu ? records::kStarKindRyuTail : star->syurui;
         const engine::Vec3i at = Scatter(pos, random);
 
-        const int32_t got =
-            pool.SpawnStar(StarSpawnBuilder()
-                               .Lamps(choices)
-                               .Look(colour, star->size)
-                               .At(projected, at)
-                               .Moving(vel, acc, drag)
-                               .Life(life, kind, samplingTime_)
-                               .Box(star, stages, star)
-                               .BurstAtEnd(burstAtEnd)
-                               .Stages(k == records::kStarCodeKakeboshi ? 1 : 0, spawnKind)
-                               .Glow(thinner_.Keep(random))
-                               .ExplicitDrag()
-                               .Generation(1, demoRow)
-                               .Build());
+        const int32_t got = pool.SpawnStar(
+            StarSpawnBuilder()
+                .Lamps(choices)
+                .Look(colour, star->size)
+                .At(projected, at)
+                .Moving(vel, acc, drag)
+                .Life(life, kind, samplingTime_)
+                .Box(star, stages, star)
+                .BurstAtEnd(burstAtEnd)
+                .Stages(k == records::kStarCodeKakeboshi ? kPlainStageMode : kNoStageMode,
+                        spawnKind)
+                .Glow(thinner_.Keep(random))
+                .ExplicitDrag()
+                .Generation(1, demoRow)
+                .Build());
         if (got != StarPool::kNoRecord) pool.ClearFlags(got, star_flag::kVisible);
     }
 }
@@ -104,10 +100,10 @@ void ShellBurst::SpawnSetPieceStar(StarPool& pool, Hoshibako& star, const engine
     if (SoundOnly(pool, star, pos)) return;
 
     int32_t kind = star.syurui;
-    int32_t stageMode = k == records::kStarCodeKakeboshi ? 1 : 0;
+    int32_t stageMode = k == records::kStarCodeKakeboshi ? kPlainStageMode : kNoStageMode;
     if (k == records::kStarCodeRyu) {
         kind = records::kStarCodeTaki;
-        stageMode = 0;
+        stageMode = kNoStageMode;
     }
     const int32_t rewritten = k == records::kStarCodeKakeboshi ? 5
                               : k == records::kStarCodeBunpo   ? 3
@@ -135,7 +131,8 @@ void ShellBurst::SpawnSetPieceStar(StarPool& pool, Hoshibako& star, const engine
     const int32_t colour =
         engine::PlaysOwnShells(runMode)
             ? stageColour
-            : (stageColour + variant) % (k == records::kStarCodeUchiboshi ? 4 : 6);
+            : (stageColour + variant) %
+                  (k == records::kStarCodeUchiboshi ? kSparkColours : kFlameColours);
     const engine::Vec3i at = Scatter(pos, random);
 
     const int32_t got = pool.SpawnStar(StarSpawnBuilder()

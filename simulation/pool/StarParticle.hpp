@@ -11,7 +11,10 @@
 
 namespace simulation {
 
-// A set piece's lance runs through its colour stages 0-2: stage mode 2, three stages.
+// How a record runs through its colour stages (StarParticle::stageMode): not at all, as a plain
+// star through stages 0-4, or as a set piece's lance through its colour stages 0-2.
+inline constexpr int32_t kNoStageMode = 0;
+inline constexpr int32_t kPlainStageMode = 1;
 inline constexpr int32_t kLanceStageMode = 2;
 inline constexpr int32_t kLanceStages = 3;
 

@@ -29,6 +29,16 @@ int32_t LanceLayers(const Kayaku* stages) {
     return n;
 }
 
+// A stage of kind 3 burns as a spark stage; in stage mode 1, where a stage's kind becomes the
+// record's, it makes the star a trail star (kind 3).
+constexpr int32_t kStageTrail = records::kStarKindTrail;
+
+// The index of the last colour stage a record enters: 4 for a plain star (stages 0-4), 2 for a
+// lance (stages 0-2).
+constexpr int32_t LastStage(int32_t stageMode) {
+    return stageMode == kLanceStageMode ? kLanceStages - 1 : kStagesPerStar - 1;
+}
+
 }  // namespace
 
 int32_t StarPool::LanceSpawnColour(const Kayaku* stages) {
@@ -51,46 +61,76 @@ void StarPool::AdvanceNext(int32_t index) {
     nextIndex_ = static_cast<uint16_t>((index + 1) % kRecordCount);
 }
 
+StarParticle& StarPool::StartRecord(int32_t index, const RecordStart& start) {
+    StarParticle& r = records_[index];
+    r = StarParticle{};
+    // Cleared whole: no lamp slot and no first spark colour read as 0 until a spawn sets them.
+    r.lampSlot = 0;
+    r.firstSparkColour = 0;
+    r.displayLeft = static_cast<int16_t>(start.life);
+    r.lifeAtSpawn = static_cast<int16_t>(start.life);
+    r.lifeLeft = static_cast<int16_t>(start.life);
+    r.sizeClass = static_cast<uint16_t>(start.sizeClass);
+    r.screenPos = start.projected;
+    r.prevScreenPos = start.projected;
+    r.pos = start.pos;
+    r.colour = static_cast<uint16_t>(start.colour);
+    r.dt = static_cast<int16_t>(start.dt);
+    r.stages = start.stages;
+    r.kind = static_cast<int16_t>(start.kind);
+    r.randomWord = static_cast<uint32_t>(Rand());
+    r.flags = star_flag::kSpawnedNow;
+    return r;
+}
+
 int32_t StarPool::SpawnStar(const StarSpawn& spawn) {
     const int32_t index = Probe();
     if (index == kNoRecord) return kNoRecord;
-    StarParticle& r = records_[index];
+    // The one field kept from the record's previous star: a split tip sizes itself by its parent's
+    // frame base, and its parent may be this very record (a burst whose record was already free
+    // when its stars took records), so the old frame base stays until the new one is picked.
+    const int16_t previousFrameBase = records_[index].frameBase;
+    StarParticle& r = StartRecord(index, {spawn.life, spawn.sizeClass, spawn.projected, spawn.pos,
+                                          spawn.colour, spawn.dt, spawn.stages, spawn.kind});
+    r.frameBase = previousFrameBase;
 
     r.generation = static_cast<uint16_t>(spawn.parentGeneration + 1);
-    r.displayLeft = static_cast<int16_t>(spawn.life);
-    r.lifeAtSpawn = static_cast<int16_t>(spawn.life);
-    r.sizeClass = static_cast<uint16_t>(spawn.sizeClass);
-    r.prevScreenPos = spawn.projected;
-    r.screenPos = spawn.projected;
-    r.pos = spawn.pos;
     r.vel = {engine::SaturateToInt32(int64_t{spawn.vel.x} * 2),
              engine::SaturateToInt32(int64_t{spawn.vel.y} * 2),
              engine::SaturateToInt32(int64_t{spawn.vel.z} * 2)};
     r.acc = spawn.acc;
     r.box = spawn.box;
-
-    r.flags = spawn.explicitDrag ? (r.flags | star_flag::kExplicitDrag)
-                                 : (r.flags & ~star_flag::kExplicitDrag);
-    r.flags = spawn.burstAtEnd ? (r.flags | star_flag::kBurstsAtEnd)
-                               : (r.flags & ~star_flag::kBurstsAtEnd);
+    if (spawn.explicitDrag) r.flags |= star_flag::kExplicitDrag;
+    if (spawn.burstAtEnd) r.flags |= star_flag::kBurstsAtEnd;
     r.lampSlot = static_cast<uint16_t>(spawn.lampChoices[0]);
     r.lampChoices = spawn.lampChoices;
-    r.colour = static_cast<uint16_t>(spawn.colour);
-    r.dt = static_cast<int16_t>(spawn.dt);
-    r.stages = spawn.stages;
-    r.stage = 0;
-    r.stageFrames = 0;
     r.stageMode = spawn.stageMode;
     r.spawnKind = static_cast<uint16_t>(spawn.spawnKind);
     r.firstSparkColour = kNoSparkColour;
-    r.randomWord = static_cast<uint32_t>(Rand());
-
-    // The kind and demo row are in place before the stage and sprite picks read them, so no pick
-    // sees a value left by the record's previous star.
-    const int16_t kind = static_cast<int16_t>(spawn.kind);
-    r.kind = kind;
+    // The demo row is in place before the stage and sprite picks read it.
     r.demoRow = static_cast<uint8_t>(spawn.demoRow);
-    switch (kind) {
+    const int16_t spawnedKind = r.kind;
+    SettleSpawnKind(index);
+
+    r.brightnessRow = static_cast<int16_t>(PickBrightnessRow(index));
+    r.frameBase = static_cast<int16_t>(PickFrameBase(index, r.sizeClass, spawn.parentIndex));
+    r.drag = spawn.explicitDrag ? spawn.drag
+                                : StarDrag(r, context_.settings->Int("fMyu"),
+                                           context_.scene.runMode, *context_.random);
+    r.glowFlag = spawn.glowFlag;
+    // Split stars live for their size class's split-star life, though they are drawn only for
+    // the life passed.
+    if (spawnedKind == records::kStarCodeKowari || spawnedKind == records::kStarCodeBunpo) {
+        SetSplitStarLife(index, r.sizeClass);
+    }
+    r.sourceBox = spawn.sourceBox;
+    AdvanceNext(index);
+    return index;
+}
+
+void StarPool::SettleSpawnKind(int32_t index) {
+    StarParticle& r = records_[index];
+    switch (r.kind) {
         case records::kStarCodeKakeboshi:
         // 10, 11, 16 and 17 come from no star box of ours; they take their stage's kind too.
         case 10:
@@ -115,48 +155,14 @@ int32_t StarPool::SpawnStar(const StarSpawn& spawn) {
         default:
             break;
     }
-
-    r.brightnessRow = static_cast<int16_t>(PickBrightnessRow(index));
-    r.frameBase = static_cast<int16_t>(PickFrameBase(index, r.sizeClass, spawn.parentIndex));
-
-    r.drag = spawn.explicitDrag ? spawn.drag
-                                : StarDrag(r, context_.settings->Int("fMyu"),
-                                           context_.scene.runMode, *context_.random);
-    r.glowFlag = spawn.glowFlag;
-    r.flags |= star_flag::kSpawnedNow;
-
-    if (kind == records::kStarCodeKowari || kind == records::kStarCodeBunpo) {
-        SetSplitStarLife(index, r.sizeClass);
-    } else {
-        r.lifeLeft = static_cast<int16_t>(spawn.life);
-    }
-    r.sourceBox = spawn.sourceBox;
-    AdvanceNext(index);
-    return index;
 }
 
 int32_t StarPool::SpawnSpark(const SparkSpawn& spawn) {
     const int32_t index = Probe();
     if (index == kNoRecord) return kNoRecord;
-    StarParticle& r = records_[index];
-    r = StarParticle{};
-    r.lampSlot = 0;  // cleared whole
-    r.firstSparkColour = 0;
-    r.stages = spawn.stages;
-    r.displayLeft = static_cast<int16_t>(spawn.life);
-    r.lifeAtSpawn = static_cast<int16_t>(spawn.life);
-    r.lifeLeft = static_cast<int16_t>(spawn.life);
-    r.sizeClass = static_cast<uint16_t>(spawn.sizeClass);
-    r.screenPos = spawn.projected;
-    r.prevScreenPos = spawn.projected;
-    r.pos = spawn.pos;
-    r.colour = static_cast<uint16_t>(spawn.colour);
-    r.dt = static_cast<int16_t>(spawn.dt);
-    r.randomWord = static_cast<uint32_t>(Rand());
-    r.kind = static_cast<int16_t>(spawn.kind);
-    r.drag = 0;
-    r.stageMode = r.kind == records::kStarCodeLance ? 2 : 0;
-    r.flags = star_flag::kSpawnedNow;
+    StarParticle& r = StartRecord(index, {spawn.life, spawn.sizeClass, spawn.projected, spawn.pos,
+                                          spawn.colour, spawn.dt, spawn.stages, spawn.kind});
+    r.stageMode = r.kind == records::kStarCodeLance ? kLanceStageMode : kNoStageMode;
     AdvanceNext(index);
     return index;
 }
@@ -177,7 +183,7 @@ void StarPool::EnterStage(int32_t index, int32_t stage) {
 
     const Kayaku& s = r.stages[stage];
     const int32_t t = s.syurui;
-    if (r.stageMode == 1) {
+    if (r.stageMode == kPlainStageMode) {
         r.kind = static_cast<int16_t>(t == kStageFlame ? r.spawnKind : t);
     } else {
         r.kind = static_cast<int16_t>(t == kStageSpark   ? records::kStarCodeTaki
@@ -193,7 +199,7 @@ void StarPool::EnterStage(int32_t index, int32_t stage) {
         } else {
             r.colour = static_cast<uint16_t>((int32_t{r.colour} + s.color) % 6);
         }
-    } else if (t == kStageSpark || t == 3) {
+    } else if (t == kStageSpark || t == kStageTrail) {
         if (r.firstSparkColour == kNoSparkColour) {
             r.firstSparkColour = static_cast<uint16_t>(s.color);
         } else {
@@ -238,7 +244,7 @@ void StarPool::UpdateStages(StarParticle& r, int32_t index) {
         r.displayLeft = 0;
         return;
     }
-    if (due && r.stage < 6 - 2 * r.stageMode) {
+    if (due && r.stage < LastStage(r.stageMode)) {
         EnterStage(index, r.stage + 1);
     } else {
         ++r.stageFrames;
@@ -287,7 +293,7 @@ void StarPool::Update() {
 
         r.flags |= star_flag::kVisible;
         if (r.kind == records::kStarCodeHachi) r.flags |= star_flag::kBeeTrail;
-        if (r.stageMode == 1 || r.stageMode == 2) {
+        if (r.stageMode == kPlainStageMode || r.stageMode == kLanceStageMode) {
             UpdateStages(r, i);
             if (r.lifeLeft == 0) continue;  // a lance that burnt out
         }

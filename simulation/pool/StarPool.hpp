@@ -128,8 +128,25 @@ class StarPool {
     [[nodiscard]] static int32_t DrawOffsetY(int32_t backgroundIndex, int32_t skyLevel);
 
   private:
+    // What every new record starts with.
+    struct RecordStart {
+        int32_t life = 0;
+        int32_t sizeClass = 0;
+        engine::Vec3i projected;
+        engine::Vec3i pos;
+        int32_t colour = 0;
+        int32_t dt = 0;
+        Kayaku* stages = nullptr;
+        int32_t kind = 0;
+    };
+
     // A free record within the frame's budget, or -1.
     int32_t Probe();
+    // Starts record `index` afresh: cleared whole, then the start's fields, a new random word and
+    // the spawned-now flag (at rest, no box, no stage mode, drawn and updated from the next frame).
+    StarParticle& StartRecord(int32_t index, const RecordStart& start);
+    // A spawned kind that depends on the first stage: the stage's own, or a variant of the kind.
+    void SettleSpawnKind(int32_t index);
     void AdvanceNext(int32_t index);
     void UpdateStages(StarParticle& record, int32_t index);
     void DrawRecord(const StarParticle& record, int32_t offsetY) const;

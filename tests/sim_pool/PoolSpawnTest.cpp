@@ -1,5 +1,6 @@
 // Spawning into the pool: probing budget, full pool, what a spawn stores, and the order of the
 // random draws inside a spawn.
+#include "model/records/RecordCodes.hpp"
 #include "tests/sim_pool/PoolFixture.hpp"
 
 using simulation::StarPool;
@@ -158,4 +159,65 @@ TEST_F(PoolTest, SparkStarsAtSkyLevelZeroDrawForTheirRow) {
     const int32_t i = pool->SpawnStar(s);
     EXPECT_EQ(random.count(), 3u);
     EXPECT_EQ(pool->record(i).brightnessRow, 2 - 2 + 1);  // BrightTableSpark[9][0] = 2
+}
+
+// A record that a star or spark takes over keeps nothing of the star that had it before, but for
+// the frame base that a split tip reads when its parent is that same record.
+class ReusedRecordTest : public PoolTest {
+  protected:
+    // Record 0 as an old bee left it, freed, with the search back at it.
+    void LeaveOldBeeInRecordZero() {
+        pool->ResetProbeBudget();
+        while (pool->nextIndex() != 0) ASSERT_NE(SpawnFuseSpark(10), StarPool::kNoRecord);
+        pool->KillAll();
+        pool->ResetProbeBudget();
+        simulation::StarParticle& old = pool->record(0);
+        old.flags = flag::kVisible | flag::kBeeTrail | flag::kBurstsAtEnd | flag::kExplicitDrag;
+        old.spriteRect = {8, 8, 24, 24};
+        old.glowRect = {0, 0, 40, 40};
+        old.anchor = {8, 8};
+        old.stageLength = 77;
+        old.stage = 3;
+        old.frameBase = 20;
+    }
+};
+
+TEST_F(ReusedRecordTest, StarsAndSparksStartFromACleanRecord) {
+    auto stages = Stages(kStageFlame, 1, 5);
+    for (const bool asStar : {true, false}) {
+        SCOPED_TRACE(asStar ? "star" : "spark");
+        LeaveOldBeeInRecordZero();
+        ASSERT_EQ(asStar ? pool->SpawnStar(PlainSpawn(1, stages.data())) : SpawnFuseSpark(10), 0);
+        const simulation::StarParticle& r = pool->record(0);
+        EXPECT_EQ(r.flags, flag::kSpawnedNow);
+        EXPECT_TRUE(r.spriteRect.empty());
+        EXPECT_TRUE(r.glowRect.empty());
+        EXPECT_EQ(r.anchor, (simulation::Point2i{0, 0}));
+        EXPECT_EQ(r.stageLength, 0);
+        EXPECT_EQ(r.stage, 0);
+    }
+}
+
+TEST_F(ReusedRecordTest, ASplitTipTakingItsParentsRecordSizesByTheParentsFrameBase) {
+    auto stages = Stages(kStageFlame, 1, 5);
+    // The same tip from a parent of frame base 20 elsewhere in the pool.
+    pool->ResetProbeBudget();
+    const int32_t parent = SpawnFuseSpark(10);
+    pool->record(parent).frameBase = 20;
+    const int32_t elsewhere = pool->SpawnStar(simulation::StarSpawnBuilder()
+                                                  .Life(40, records::kStarKindSakiwariFlash, 100)
+                                                  .Box(nullptr, stages.data())
+                                                  .Generation(2, 0, parent)
+                                                  .Build());
+    const int16_t expected = pool->record(elsewhere).frameBase;
+    ASSERT_GT(expected, 0);  // a parent of frame base 0 would give 0
+
+    LeaveOldBeeInRecordZero();
+    ASSERT_EQ(pool->SpawnStar(simulation::StarSpawnBuilder()
+                                  .Life(40, records::kStarKindSakiwariFlash, 100)
+                                  .Box(nullptr, stages.data())
+                                  .Generation(2, 0, 0)
+                                  .Build()),
+              0);
+    EXPECT_EQ(pool->record(0).frameBase, expected);
 }
