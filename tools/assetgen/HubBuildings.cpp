@@ -90,7 +90,7 @@ void Workshop(Canvas& c, Lettering& letters, const Hotspot& spot, const Box& b, 
     CaptionBoard(c, letters, {b.x0 + 9, eave + 4, b.x1 - 9, eave + 22}, spot.caption);
 
     const Box sign{b.x0 + 10, eave + 26, b.x1 - 10, b.y1 - 7};
-    if (spot.sign == Sign::Program || spot.sign == Sign::Shikake) {
+    if (spot.sign == Sign::ProgramWorkshop || spot.sign == Sign::Shikake) {
         PaintBoardSign(c, letters, spot.sign, sign, lit);
         return;
     }
@@ -160,9 +160,9 @@ void PaintBuilding(Canvas& c, Lettering& letters, const Hotspot& spot, bool lit)
     // The building's shadow on the ground.
     c.Ellipse(b.cx(), b.y1 - 1, b.w() / 2 + 4, 5, kInk, 0.5f);
     switch (spot.sign) {
-        case Sign::ShellStore:
-        case Sign::StarStore:
-        case Sign::ProgramStore:
+        case Sign::ShellWarehouse:
+        case Sign::StarWarehouse:
+        case Sign::ProgramWarehouse:
             Storehouse(c, letters, spot, b, lit);
             break;
         default:

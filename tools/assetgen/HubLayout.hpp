@@ -1,44 +1,61 @@
-// Where the free-mode hub's ten hotspots lie on its background (hub client pixels, right and
-// bottom exclusive), what each one opens and the picture of it in "data\Bmp\Free\".
+// Where the free-mode hub's ten hotspots lie on its background, what each one opens and the
+// picture of it in "data\Bmp\Free\": the places and pictures are the hub's own (screens/hub), so
+// the generated yard and the hub's hit test cannot drift apart; the captions lettered on the
+// buildings and the order they are painted in are the generator's.
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "screens/hub/Hotspots.hpp"
 
 namespace assetgen::hub {
 
 inline constexpr int kBaseWidth = 640, kBaseHeight = 410;  // "F_Base.bmp"
 
-enum class Sign {
-    Warimono,      // round-shell workshop
-    Pokamono,      // pokamono workshop
-    Katamono,      // shaped-shell workshop
-    Utidashi,      // throw-out-shell workshop
-    Star,          // star workshop
-    Program,       // programme workshop
-    ShellStore,    // shell warehouse
-    StarStore,     // star warehouse
-    ProgramStore,  // programme warehouse
-    Shikake,       // set-piece workshop
-};
+using Sign = screens::HotspotCode;
 
 struct Hotspot {
     Sign sign;
-    int left, top, right, bottom;
-    const char* file;     // highlight picture
-    const char* caption;  // UTF-8, lettered on the building
+    int left, top, right, bottom;  // hub client pixels, right and bottom exclusive
+    std::string_view file;         // highlight picture
+    const char* caption;           // UTF-8, lettered on the building
 };
 
-inline constexpr std::array<Hotspot, 10> kHotspots = {{
-    {Sign::Warimono, 29, 36, 131, 139, "WariIcon.bmp", "割物"},
-    {Sign::Pokamono, 136, 36, 238, 139, "PokaIcon.bmp", "ポカ物"},
-    {Sign::Katamono, 243, 36, 345, 139, "KataIcon.bmp", "型物"},
-    {Sign::Utidashi, 350, 36, 452, 139, "UtiIcon.bmp", "打出物"},
-    {Sign::Star, 27, 201, 130, 304, "StarIcon.bmp", "星工房"},
-    {Sign::Program, 161, 201, 264, 304, "ProIcon.bmp", "プログラム工房"},
-    {Sign::ShellStore, 295, 201, 398, 304, "Tama_H.bmp", "花火倉庫"},
-    {Sign::StarStore, 402, 201, 505, 304, "Star_H.bmp", "星倉庫"},
-    {Sign::ProgramStore, 509, 201, 612, 304, "Pro_H.bmp", "プログラム倉庫"},
-    {Sign::Shikake, 510, 36, 614, 139, "SikaIcon.bmp", "仕掛"},
+struct SignCaption {
+    Sign sign;
+    const char* caption;
+};
+
+// In the order the buildings are painted.
+inline constexpr std::array<SignCaption, 10> kSignCaptions = {{
+    {Sign::Warimono, "割物"},
+    {Sign::Pokamono, "ポカ物"},
+    {Sign::Katamono, "型物"},
+    {Sign::Utidashi, "打出物"},
+    {Sign::StarWorkshop, "星工房"},
+    {Sign::ProgramWorkshop, "プログラム工房"},
+    {Sign::ShellWarehouse, "花火倉庫"},
+    {Sign::StarWarehouse, "星倉庫"},
+    {Sign::ProgramWarehouse, "プログラム倉庫"},
+    {Sign::Shikake, "仕掛"},
 }};
+
+[[nodiscard]] constexpr Hotspot PlaceOf(const SignCaption& s) {
+    for (const screens::Hotspot& h : screens::kHotspots) {
+        if (h.code == s.sign)
+            return {s.sign, h.left, h.top, h.right, h.bottom, h.pictureFile, s.caption};
+    }
+    return {s.sign, 0, 0, 0, 0, {}, s.caption};
+}
+
+inline constexpr std::array<Hotspot, kSignCaptions.size()> kHotspots = [] {
+    std::array<Hotspot, kSignCaptions.size()> spots{};
+    for (std::size_t i = 0; i < kSignCaptions.size(); ++i) spots[i] = PlaceOf(kSignCaptions[i]);
+    return spots;
+}();
+
+static_assert(kHotspots.size() == screens::kHotspots.size());
 
 }  // namespace assetgen::hub

@@ -266,26 +266,27 @@ void PaintRoundSign(Canvas& c, Sign sign, float cx, float cy, float r) {
         case Sign::Utidashi:
             Utidashi(c, cx, cy, r);
             break;
-        case Sign::Star:
+        case Sign::StarWorkshop:
             StarTray(c, cx, cy, r);
             break;
-        case Sign::ShellStore:
+        case Sign::ShellWarehouse:
             Shell(c, cx, cy + r * 0.12f, r * 0.62f);
             break;
-        case Sign::StarStore:
+        case Sign::StarWarehouse:
             GoldStar(c, cx, cy, r);
             break;
-        case Sign::ProgramStore:
+        case Sign::ProgramWarehouse:
             Scroll(c, cx, cy, r);
             break;
-        case Sign::Program:
+        case Sign::ProgramWorkshop:  // boards, see PaintBoardSign
         case Sign::Shikake:
+        case Sign::None:
             break;
     }
 }
 
 void PaintBoardSign(Canvas& c, Lettering& letters, Sign sign, const Box& box, bool lit) {
-    if (sign == Sign::Program) TimeChart(c, letters, box);
+    if (sign == Sign::ProgramWorkshop) TimeChart(c, letters, box);
     if (sign == Sign::Shikake) LanceFrame(c, box, lit);
 }
 
