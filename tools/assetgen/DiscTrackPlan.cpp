@@ -58,15 +58,6 @@ constexpr std::array<FormStep, 5> kForm{{{SectionKind::Verse, 8},
                                          {SectionKind::Break, 4},
                                          {SectionKind::Chorus, 8}}};
 
-struct Lcg {
-    uint32_t state;
-    uint32_t Next() {
-        state = state * 1664525u + 1013904223u;
-        return state >> 8;
-    }
-    int Below(int n) { return static_cast<int>(Next() % static_cast<uint32_t>(n)); }
-};
-
 // The track whose piece `track` plays (itself but for the long versions).
 int PieceOf(int track) {
     for (const LongVersion& v : kLongVersions)

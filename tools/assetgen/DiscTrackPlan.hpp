@@ -3,9 +3,20 @@
 // the music (the rhythm game's timing tables).
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace assetgen::disc {
+
+// The deterministic choices of the music: a linear congruential generator, its high bits.
+struct Lcg {
+    uint32_t state;
+    uint32_t Next() {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    }
+    int Below(int n) { return static_cast<int>(Next() % static_cast<uint32_t>(n)); }
+};
 
 inline constexpr int kFirstTrack = 2;
 inline constexpr int kLastTrack = 23;

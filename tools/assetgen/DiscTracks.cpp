@@ -35,16 +35,7 @@ namespace {
 constexpr int kRate = 22050;
 constexpr double kTau = 6.283185307179586;
 
-// ---- Deterministic choices ----
-
-struct Lcg {
-    uint32_t state;
-    uint32_t Next() {
-        state = state * 1664525u + 1013904223u;
-        return state >> 8;
-    }
-    int Below(int n) { return static_cast<int>(Next() % static_cast<uint32_t>(n)); }
-};
+using assetgen::disc::Lcg;
 
 // ---- Instruments: a single-cycle wave, an attack and an exponential decay ----
 
