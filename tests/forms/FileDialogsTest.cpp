@@ -29,6 +29,14 @@ namespace {
 using namespace platform::forms;
 namespace fs = std::filesystem;
 
+// The file dialog open on screen; any other modal window is closed so the test cannot hang on it.
+QFileDialog* OpenFileDialog() {
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (dialog == nullptr && modal != nullptr) modal->close();
+    return dialog;
+}
+
 class FileDialogsTest : public ::testing::Test {
   protected:
     void SetUp() override { ClearRecordedFileDialogsForTest(); }
@@ -96,9 +104,7 @@ TEST_F(FileDialogsTest, OnScreenTheRequestReachesAQtFileDialog) {
     QStringList filters;
     const QObject scope;  // cancels the step if no dialog ever runs it
     QTimer::singleShot(0, &scope, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        if (dialog == nullptr && modal != nullptr) modal->close();
+        QFileDialog* dialog = OpenFileDialog();
         ASSERT_NE(dialog, nullptr);
         title = dialog->windowTitle();
         directory = dialog->directory().absolutePath();
@@ -144,9 +150,7 @@ TEST_F(FileDialogsTest, OnScreenTheListShowsSizesKindsAndDatesInJapanese) {
     std::map<QString, QStringList> rows;  // name: size, kind, date
     const QObject scope;                  // cancels the step if no dialog ever runs it
     QTimer::singleShot(0, &scope, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        if (dialog == nullptr && modal != nullptr) modal->close();
+        QFileDialog* dialog = OpenFileDialog();
         ASSERT_NE(dialog, nullptr);
         auto* columns = qobject_cast<FileDialogColumns*>(dialog->proxyModel());
         ASSERT_NE(columns, nullptr);
