@@ -11,7 +11,7 @@ constexpr const char* kReadErrorCaption = "ファイル読込みエラー";
 }  // namespace
 
 bool ReportDamagedFile(const std::filesystem::path& path, std::string_view instead,
-                       KeepDamaged keep) {
+                       KeepDamaged keep, std::string_view ifNotKept) {
     std::filesystem::path aside = path;
     aside += ".bak";
     std::error_code ec;
@@ -21,7 +21,8 @@ bool ReportDamagedFile(const std::filesystem::path& path, std::string_view inste
         std::filesystem::copy_file(path, aside, std::filesystem::copy_options::overwrite_existing,
                                    ec);
     }
-    std::string text = path.string() + "を読み込めませんでした。" + std::string(instead);
+    const std::string_view then = ec && !ifNotKept.empty() ? ifNotKept : instead;
+    std::string text = path.string() + "を読み込めませんでした。" + std::string(then);
     if (!ec) text += "\n元のファイルは" + aside.filename().string() + "として残しました。";
     platform::dialog::MessageBox(text, kReadErrorCaption, platform::dialog::Buttons::Ok,
                                  platform::dialog::Icon::Warning);

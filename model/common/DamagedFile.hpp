@@ -16,9 +16,10 @@ enum class KeepDamaged { Move, Copy };
 
 // Keeps `path` as path + ".bak" and shows the warning (caption "ファイル読込みエラー")
 // path + "を読み込めませんでした。" + `instead`, and on a new line where the copy is, when it
-// could be kept. False when the copy could not be kept.
+// could be kept. False when the copy could not be kept; the warning then says `ifNotKept` in
+// place of `instead` where one is given (a writer that gives up says so).
 bool ReportDamagedFile(const std::filesystem::path& path, std::string_view instead,
-                       KeepDamaged keep);
+                       KeepDamaged keep, std::string_view ifNotKept = {});
 
 // A file of a folder that could not be taken in, and why.
 struct WarehouseLoadFailure {

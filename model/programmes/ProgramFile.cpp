@@ -235,7 +235,8 @@ WriteResult TProgram::SaveToFile(const stdfs::path& file) {
     // when no copy can be kept, it stays as it is.
     std::string why;
     if (IsFile(file) && !IsWholeProgramFile(file, why) &&
-        !ReportDamagedFile(file, "新しいプログラムを書き込みます。", KeepDamaged::Copy)) {
+        !ReportDamagedFile(file, "新しいプログラムを書き込みます。", KeepDamaged::Copy,
+                           "コピーを残せないため、書き込みませんでした。")) {
         return WriteResult::Failed;
     }
     return WriteModelFile(file, out.data());
@@ -249,6 +250,9 @@ WriteResult TProgram::Save() {
 }
 
 bool TProgram::Reload() {
+    // The file the programme was listed from comes first: another file of its name elsewhere is
+    // another programme.
+    if (!path.empty() && path.is_absolute() && IsFile(path)) return Load(path);
     std::vector<stdfs::path> candidates;
     if (GameMode == TGameMode::Game) {
         if (IsUsableName(name)) {

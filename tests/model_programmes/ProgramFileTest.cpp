@@ -193,8 +193,15 @@ TEST_F(ProgramTest, WritingOverAFileTheGameCannotReadKeepsItAsBak) {
     // Where no copy can be kept, the damaged file stays as it is and nothing is written.
     Write(file, damaged);
     fs::create_directories(aside / "in-the-way");
+    platform::dialog::ClearRecordedForTest();
     EXPECT_EQ(NightSky()->SaveToFile(file), model::WriteResult::Failed);
     EXPECT_EQ(Read(file), damaged);
+    // The warning says what happened: nothing was written, and no copy was kept.
+    const auto refused = platform::dialog::RecordedForTest();
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_NE(refused[0].text.find("書き込みませんでした"), std::string::npos) << refused[0].text;
+    EXPECT_EQ(refused[0].text.find("書き込みます"), std::string::npos) << refused[0].text;
+    EXPECT_EQ(refused[0].text.find(".bakとして残しました"), std::string::npos) << refused[0].text;
 }
 
 TEST_F(ProgramTest, SetPiecesStandBehindTheShellsAfterSaveAndLoad) {
