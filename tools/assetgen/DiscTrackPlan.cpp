@@ -142,6 +142,7 @@ TrackPlan PlanOfTrack(int track) {
     Lcg rng{static_cast<uint32_t>(piece) * 2654435761u};
     rng.Next();
     TrackPlan plan;
+    plan.piece = piece;
     plan.beatSeconds = 60.0 / (84 + rng.Below(40));
     plan.root = 55 + rng.Below(10);
     plan.minor = rng.Below(3) == 0;

@@ -33,6 +33,7 @@ struct Section {
 };
 
 struct TrackPlan {
+    int piece = kFirstTrack;    // the track whose music this plays: itself, or the one it lengthens
     double beatSeconds = 0.5;   // four beats to the bar
     double startSeconds = 0.0;  // where the first bar begins
     int bars = 4;               // bars before the closing chord

@@ -230,10 +230,11 @@ struct Instruments {
 
 class Composer {
   public:
-    Composer(int track, const Instruments& it)
-        : plan_(assetgen::disc::PlanOfTrack(track)),
-          rng_{static_cast<uint32_t>(track) * 40503u + 7u},
-          seed_(static_cast<uint32_t>(track) * 977u),
+    // A long version plays the tune and drums of the piece it lengthens, for longer.
+    Composer(const assetgen::disc::TrackPlan& plan, const Instruments& it)
+        : plan_(plan),
+          rng_{static_cast<uint32_t>(plan.piece) * 40503u + 7u},
+          seed_(static_cast<uint32_t>(plan.piece) * 977u),
           mix_(static_cast<size_t>(plan_.Seconds() * kRate), 0.0f),
           pad_{&it.soft, 0.45, 0.35, 0.055},
           arp_{&it.bell, 0.004, 3.2, 0.085},
@@ -389,8 +390,9 @@ std::string TrackFileName(int track) {
 }
 
 // Composes a track and writes it unless its file already holds the same music.
-bool MakeTrack(const std::filesystem::path& disc, int track, const Instruments& instruments) {
-    const std::vector<float> music = Composer(track, instruments).Play();
+bool MakeTrack(const std::filesystem::path& disc, int track, const assetgen::disc::TrackPlan& plan,
+               const Instruments& instruments) {
+    const std::vector<float> music = Composer(plan, instruments).Play();
     const std::string fingerprint = assetgen::disc::Fingerprint(music, kRate);
     const std::filesystem::path file = disc / TrackFileName(track);
     if (assetgen::disc::HoldsFingerprint(file, fingerprint)) return true;
@@ -427,10 +429,16 @@ ASSETGEN_GENERATOR(music_disc) {
 
     // The tracks, each made whole by one thread, the longest first.
     const Instruments instruments;
-    std::vector<std::pair<double, int>> tracks;  // length, track
+    struct PlannedTrack {
+        int track;
+        assetgen::disc::TrackPlan plan;
+    };
+    std::vector<PlannedTrack> tracks;
     for (int track = assetgen::disc::kFirstTrack; track <= assetgen::disc::kLastTrack; ++track)
-        tracks.emplace_back(assetgen::disc::PlanOfTrack(track).Seconds(), track);
-    std::sort(tracks.begin(), tracks.end(), std::greater<>());
+        tracks.push_back({track, assetgen::disc::PlanOfTrack(track)});
+    std::sort(tracks.begin(), tracks.end(), [](const PlannedTrack& a, const PlannedTrack& b) {
+        return a.plan.Seconds() > b.plan.Seconds();
+    });
     std::atomic<size_t> next{0};
     std::atomic<bool> allMade{true};
     const unsigned threadCount = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
@@ -439,7 +447,8 @@ ASSETGEN_GENERATOR(music_disc) {
         for (unsigned t = 0; t < threadCount; ++t) {
             workers.emplace_back([&] {
                 for (size_t i = next++; i < tracks.size(); i = next++)
-                    if (!MakeTrack(disc, tracks[i].second, instruments)) allMade = false;
+                    if (!MakeTrack(disc, tracks[i].track, tracks[i].plan, instruments))
+                        allMade = false;
             });
         }
     }
