@@ -121,8 +121,11 @@ std::string BgmPlayer::SongName(int32_t n) const {
 }
 
 void BgmPlayer::ReportIfUnplayable(int32_t n) {
-    if (!cdAudio_.IsOpen() || !IsNamedTrack(n) || cdAudio_.HasAudio(n)) return;
-    if (!reportedTracks_.insert(n).second) return;
+    // A track already named is not looked at again (a silent track restarts at every replay).
+    if (reportedTracks_.contains(n) || !cdAudio_.IsOpen() || !IsNamedTrack(n) ||
+        cdAudio_.HasAudio(n))
+        return;
+    reportedTracks_.insert(n);
     ReportUnplayableTrack(SongName(n), platform::cdaudio::TrackFilePath(n));
 }
 

@@ -86,9 +86,11 @@ StarParticle& StarPool::StartRecord(int32_t index, const RecordStart& start) {
 int32_t StarPool::SpawnStar(const StarSpawn& spawn) {
     const int32_t index = Probe();
     if (index == kNoRecord) return kNoRecord;
-    // The one field kept from the record's previous star: a split tip sizes itself by its parent's
-    // frame base, and its parent may be this very record (a burst whose record was already free
-    // when its stars took records), so the old frame base stays until the new one is picked.
+    // The one field kept from the record's previous star: a split tip sizes itself by the frame
+    // base found in its parent's record, and that record may be this very one (a burst whose
+    // record was already free when its stars took records), so the old frame base stays until the
+    // new one is picked. Later tips of the same burst then find the first tip's frame base there;
+    // the shows are tuned to that.
     const int16_t previousFrameBase = records_[index].frameBase;
     StarParticle& r = StartRecord(index, {spawn.life, spawn.sizeClass, spawn.projected, spawn.pos,
                                           spawn.colour, spawn.dt, spawn.stages, spawn.kind});
