@@ -16,6 +16,7 @@ namespace {
 struct State {
     std::mutex lock;
     Backend backend;
+    std::function<void()> afterBox;
     std::vector<Request> recorded;
     std::deque<Result> queuedAnswers;
 };
@@ -128,7 +129,16 @@ Result MessageBox(std::string_view textUtf8, std::string_view captionUtf8, Butto
         if (!HeadlessByEnvironment()) backend = state.backend;
     }
     // The backend runs unlocked: it may pump events that show another box.
-    if (backend) return backend(request);
+    if (backend) {
+        const Result answer = backend(request);
+        std::function<void()> afterBox;
+        {
+            std::lock_guard guard(state.lock);
+            afterBox = state.afterBox;
+        }
+        if (afterBox) afterBox();
+        return answer;
+    }
 
     std::lock_guard guard(state.lock);
     Result answer = DefaultResult(buttons, defaultButton);
@@ -145,6 +155,12 @@ void SetBackend(Backend backend) {
     State& state = Shared();
     std::lock_guard guard(state.lock);
     state.backend = std::move(backend);
+}
+
+void SetAfterBoxHook(std::function<void()> hook) {
+    State& state = Shared();
+    std::lock_guard guard(state.lock);
+    state.afterBox = std::move(hook);
 }
 
 std::vector<Request> RecordedForTest() {

@@ -42,6 +42,11 @@ using Backend = std::function<Result(const Request&)>;
 // An empty function removes the backend.
 void SetBackend(Backend backend);
 
+// Runs after every box a backend showed, once the box is gone: the show window sets one to take
+// the front and the focus back from whatever window the box brought up. An empty function
+// removes it.
+void SetAfterBoxHook(std::function<void()> hook);
+
 // For tests: the boxes answered headless in this process, oldest first.
 [[nodiscard]] std::vector<Request> RecordedForTest();
 void ClearRecordedForTest();

@@ -51,6 +51,15 @@ QMessageBox::Icon IconOf(dialog::Icon icon) {
     return QMessageBox::NoIcon;
 }
 
+// The window a box belongs to: the active window while the player sees it. During a show the
+// program's windows are hidden or see-through; a box that belonged to one of them would bring it
+// back over the show as the box closes, so such a box belongs to no window.
+QWidget* OwnerWindow() {
+    QWidget* active = QApplication::activeWindow();
+    if (active == nullptr || !active->isVisible() || active->windowOpacity() <= 0.0) return nullptr;
+    return active;
+}
+
 dialog::Result ShowBox(const dialog::Request& request) {
     const std::vector<dialog::Result> buttons = dialog::ButtonsOf(request.buttons);
     const dialog::Result fallback = dialog::DefaultResult(request.buttons, request.defaultButton);
@@ -58,8 +67,7 @@ dialog::Result ShowBox(const dialog::Request& request) {
     const ModalDialogScope aboveToolWindows;
 
     QMessageBox box(IconOf(request.icon), QString::fromStdString(request.caption),
-                    QString::fromStdString(request.text), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    QString::fromStdString(request.text), QMessageBox::NoButton, OwnerWindow());
     box.setWindowModality(Qt::ApplicationModal);
     // Tool windows stay on top of the main program; a question must not hide behind them (the
     // scope above lowers them; the box's own place on top covers windows made topmost without

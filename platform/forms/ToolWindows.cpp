@@ -25,6 +25,17 @@ bool Waits(const QWidget* window) {
                        [window](const QPointer<QWidget>& w) { return w.data() == window; });
 }
 
+// The windows a dialog must not be covered by: the palettes and tool windows the player works in.
+// A window that lets every click through and bypasses the window manager (the overlay that draws
+// what the player carries) covers nothing and is left exactly as it is.
+bool CoversDialogs(const QWidget* window) {
+    const Qt::WindowFlags flags = window->windowFlags();
+    return flags.testFlag(Qt::WindowStaysOnTopHint) &&
+           !flags.testFlag(Qt::WindowTransparentForInput) &&
+           !flags.testFlag(Qt::BypassWindowManagerHint) &&
+           !flags.testFlag(Qt::X11BypassWindowManagerHint);
+}
+
 void ApplyTopmost(QWidget* window, bool on) {
     Qt::WindowFlags flags = window->windowFlags();
     if (flags.testFlag(Qt::WindowStaysOnTopHint) == on) return;
@@ -95,7 +106,7 @@ ModalDialogScope::ModalDialogScope(const QWidget* dialog) {
     ++modal.depth;
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window == dialog || !IsTopmost(window) || Waits(window)) continue;
+        if (window == dialog || !CoversDialogs(window) || Waits(window)) continue;
         modal.waiting.emplace_back(window);
         ApplyTopmost(window, false);
     }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/core/Clock.hpp"
+#include "platform/core/Dialog.hpp"
 #include "platform/media/Blit.hpp"
 #include "platform/media/Capture.hpp"
 #include "platform/media/DisplayEvents.hpp"
@@ -52,6 +53,8 @@ struct Display::Impl {
     std::unique_ptr<WindowSurfacePresenter> framebuffer;
     uint32_t sdlWindowId = 0;
     uint32_t pumpSource = 0;
+    // A message box shown during the show hands the front and the focus back to the show window.
+    bool keepsFront = false;
     // Headless nothing is seen: a frame is converted and shown only when it is captured.
     bool headless = false;
     // The picture does not cover the whole output (black bars around it), or the window changed
@@ -71,6 +74,7 @@ struct Display::Impl {
     std::optional<input::InputScriptPlayer> script;
 
     ~Impl() {
+        if (keepsFront) dialog::SetAfterBoxHook({});
         if (pumpSource != 0) input::RemovePumpSource(pumpSource);
         if (sdlWindow) {
             SDL_ShowCursor(SDL_ENABLE);
@@ -234,6 +238,12 @@ struct Display::Impl {
         }
         SDL_ShowCursor(SDL_DISABLE);
         pumpSource = input::AddPumpSource([this] { Pump(); });
+        if (!headless) {
+            // Closing a box activates the window the box belonged to, which would then cover the
+            // show.
+            dialog::SetAfterBoxHook([this] { SDL_RaiseWindow(sdlWindow.get()); });
+            keepsFront = true;
+        }
         return {};
     }
 };

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/core/Dialog.hpp"
 #include "platform/core/Fs.hpp"
@@ -24,6 +25,7 @@ class Dialog : public ::testing::Test {
     }
     void TearDown() override {
         dlg::SetBackend(nullptr);
+        dlg::SetAfterBoxHook({});
         setenv("LUMIVAR_HEADLESS", "1", 1);
     }
 };
@@ -110,6 +112,23 @@ TEST_F(Dialog, ABackendAnswersOnlyWhenNotHeadless) {
     dlg::SetBackend(nullptr);
     EXPECT_EQ(dlg::MessageBox("x", "c", Buttons::OkCancel, Icon::None, 1), Result::Cancel);
     EXPECT_EQ(dlg::RecordedForTest().size(), 2u);
+}
+
+// The show window takes the front back after a box on screen, once the box is gone; a box
+// answered headless shows nothing and changes nothing.
+TEST_F(Dialog, TheAfterBoxHookRunsOnceTheShownBoxIsGone) {
+    std::vector<std::string> order;
+    dlg::SetBackend([&](const dlg::Request&) {
+        order.push_back("box");
+        return Result::Ok;
+    });
+    dlg::SetAfterBoxHook([&] { order.push_back("front"); });
+    (void)dlg::MessageBox("a", "c", Buttons::Ok, Icon::Warning);
+    unsetenv("LUMIVAR_HEADLESS");
+    (void)dlg::MessageBox("b", "c", Buttons::Ok, Icon::Warning);
+    dlg::SetAfterBoxHook({});
+    (void)dlg::MessageBox("c", "c", Buttons::Ok, Icon::Warning);
+    EXPECT_EQ(order, (std::vector<std::string>{"box", "front", "box"}));
 }
 
 TEST_F(Dialog, NoLogReadsAsNoBoxes) { EXPECT_TRUE(dlg::ReadDialogLog().empty()); }

@@ -15,6 +15,7 @@
 #include "platform/forms/Application.hpp"
 #include "platform/forms/FileDialogs.hpp"
 #include "platform/forms/ModalForm.hpp"
+#include "platform/forms/OverlayWindow.hpp"
 #include "platform/forms/ToolWindows.hpp"
 
 namespace {
@@ -155,6 +156,43 @@ TEST(ToolWindows, ARoomShownModallyKeepsItsPalettesOnTop) {
     });
     (void)room.ShowModal();
     EXPECT_TRUE(topmost);
+}
+
+// The window that draws what the player carries lets every click through, however many dialogs
+// have been open: a dialog never touches it, shown or hidden.
+TEST(ToolWindows, DialogsLeaveTheWindowOfWhatIsCarriedAsItIs) {
+    OverlayWindow overlay;
+    QImage star(36, 36, QImage::Format_ARGB32);
+    star.fill(Qt::red);
+    overlay.SetSprite(star);
+    overlay.MoveSprite(QRect(100, 100, 36, 36));
+    const QWidget* window = overlay.Window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(const_cast<QWidget*>(window)));
+    const Qt::WindowFlags flags = window->windowFlags();
+    const Qt::WindowFlags nativeFlags = window->windowHandle()->flags();
+    ASSERT_TRUE(flags.testFlag(Qt::WindowTransparentForInput));
+
+    std::vector<Qt::WindowFlags> seen;
+    for (int round = 0; round < 2; ++round) {
+        ModalForm dialog(nullptr, Qt::Dialog);
+        dialog.SetAboveToolWindows(true);
+        QTimer::singleShot(0, &dialog, [&] {
+            seen.push_back(window->windowFlags());
+            seen.push_back(window->windowHandle()->flags());
+            dialog.SetModalResult(mrOk);
+        });
+        (void)dialog.ShowModal();
+        if (round == 0) {
+            overlay.HideSprite();  // the second dialog finds it hidden
+        } else {
+            overlay.SetSprite(star);
+            overlay.MoveSprite(QRect(120, 100, 36, 36));
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<Qt::WindowFlags>{flags, nativeFlags, flags, nativeFlags}));
+    EXPECT_EQ(window->windowFlags(), flags);
+    EXPECT_EQ(window->windowHandle()->flags(), nativeFlags);
 }
 
 }  // namespace
