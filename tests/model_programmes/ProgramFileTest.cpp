@@ -256,7 +256,7 @@ TEST_F(ProgramTest, SetPieceWithoutItsWarehouseFileIsReportedAndKept) {
     const auto boxes = platform::dialog::RecordedForTest();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "必要な仕掛花火ファイル" + model::FreeWarehouseFolder.string() +
-                                 "無い滝.sksが見つかりません");
+                                 "無い滝.sksが見つかりません。");
     EXPECT_EQ(programme.entries.size(), 1u);
 
     Write(model::FreeWarehouseFolder / "有る滝.sks", {1});

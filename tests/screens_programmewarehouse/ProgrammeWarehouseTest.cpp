@@ -241,7 +241,7 @@ TEST_F(ProgrammeWarehouseTest, AProgrammeWhoseFileCannotGoStaysListedAndThePlaye
     QTest::mouseClick(form->btnDelete, Qt::LeftButton);
     const auto boxes = platform::dialog::RecordedForTest();
     ASSERT_EQ(boxes.size(), 2u);
-    ExpectRemoveErrorBox(boxes[1], file.string() + "は削除できません");
+    ExpectRemoveErrorBox(boxes[1], file.string() + "は削除できません。");
     EXPECT_TRUE(fs::exists(file / "keep"));
     EXPECT_EQ(model::ProgramSokoGlobal->Count(), 2);
     EXPECT_EQ(form->Edit[1]->text(), QStringLiteral("Other"));

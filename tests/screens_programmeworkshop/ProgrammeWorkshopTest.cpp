@@ -391,7 +391,9 @@ TEST_F(ProgrammeWorkshopTest, PlayNamesAMusicTrackThatCannotBePlayed) {
         EXPECT_EQ(boxes[0].icon, platform::dialog::Icon::Warning);
         const std::string song = form->Edit1->text().toStdString();
         EXPECT_NE(boxes[0].text.find("「" + song + "」"), std::string::npos) << boxes[0].text;
-        EXPECT_NE(boxes[0].text.find((disc.folder() / "Track04.ogg").string()), std::string::npos)
+        // The file stands on a line of its own: a long path never breaks a sentence.
+        EXPECT_NE(boxes[0].text.find("\n" + (disc.folder() / "Track04.ogg").string() + "\n"),
+                  std::string::npos)
             << boxes[0].text;
         // The headless log holds the same box.
         const auto logged = platform::dialog::ReadDialogLog();
@@ -460,7 +462,7 @@ TEST_F(ProgrammeWorkshopTest, AProgrammeThatCannotBeWrittenStaysInTheWorkshopUnd
     EXPECT_EQ(model::FreeProgramFolder, folder);
     const auto boxes = platform::dialog::RecordedForTest();
     ASSERT_FALSE(boxes.empty());
-    ExpectSaveErrorBox(boxes.back(), (program_ / "plain" / "夜空.PRG").string() + "は開けません");
+    ExpectSaveErrorBox(boxes.back(), (program_ / "plain" / "夜空.PRG").string() + "は開けません。");
 
     // The warehouse folder takes it afterwards.
     platform::forms::QueueFileDialogAnswersForTest({folder / "夜空.PRG"});
