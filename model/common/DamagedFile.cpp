@@ -90,7 +90,7 @@ std::string UnreadFilesText(const std::vector<WarehouseLoadFailure>& failures) {
     if (sameName) {
         text +=
             "\n同じプログラム名のファイルが二つ以上あるときは、保存日時の新しいものを一覧に"
-            "入れます。";
+            "入れます（同じ日時なら、プログラム名と同じ名前のファイルを）。";
     }
     return text;
 }

@@ -31,14 +31,22 @@ void TProgramSoko::Load(const stdfs::path& folder) {
             read.push_back(std::move(program));
         }
     }
-    // Of the files that give one programme name, the one saved last is listed; of equal dates,
-    // the first in name order. The others are named with the file that is listed.
+    // Of the files that give one programme name, the one saved last is listed; of equal dates
+    // (a copy of a file), the one named after the programme, then the first in name order. The
+    // others are named with the file that is listed.
+    const auto namedAfter = [](const TProgram& program) {
+        return platform::text::EqualsNoCaseUtf8(program.path.stem().string(), program.name);
+    };
+    const auto before = [&namedAfter](const TProgram& a, const TProgram& b) {
+        if (a.saveTime != b.saveTime) return a.saveTime > b.saveTime;
+        return namedAfter(a) && !namedAfter(b);
+    };
     std::vector<const TProgram*> listed(read.size());
     for (size_t n = 0; n < read.size(); ++n) {
-        const TProgram*& newest = listed[n];
+        const TProgram*& first = listed[n];
         for (const auto& other : read) {
             if (!platform::text::EqualsNoCaseUtf8(other->name, read[n]->name)) continue;
-            if (newest == nullptr || other->saveTime > newest->saveTime) newest = other.get();
+            if (first == nullptr || before(*other, *first)) first = other.get();
         }
     }
     for (size_t n = 0; n < read.size(); ++n) {

@@ -23,8 +23,9 @@ class TProgramSoko {
 
     // Clears, then reads the header of every ".prg" file of the folder, in name order. A file the
     // game cannot read whole, a link that leads nowhere, and a file whose programme name another
-    // file gives that was saved later (or, saved at the same time, comes first in name order) are
-    // left out and listed in Failures(), each with its reason.
+    // file gives that was saved later (of equal save dates: that is named after the programme,
+    // or else comes first in name order) are left out and listed in Failures(), each with its
+    // reason.
     void Load(const std::filesystem::path& folder);
     // Appended unless a programme of the same name (ignoring case) is there; then it is dropped
     // and false returns.

@@ -61,16 +61,22 @@ TEST_F(ProgramTest, WarehouseKeepsOneProgrammePerNameAndSkipsBadFiles) {
 
 TEST_F(ProgramTest, OfFilesOfOneNameTheLaterSaveIsListedAndEveryOtherFileIsNamedWithItsReason) {
     const fs::path folder = model::FreeProgramFolder;
-    // A copy whose name sorts first, saved earlier: the original stays listed.
+    // A copy whose name sorts first, with the same save date: the file named after the
+    // programme stays listed.
     SaveNamed("夜空", folder / "夜空.PRG");
     SaveNamed("夜空", folder / "夜空 (コピー).PRG");
     SetProgramSaveTime(folder / "夜空.PRG", 200.0);
-    SetProgramSaveTime(folder / "夜空 (コピー).PRG", 100.0);
-    // Of equal dates, the first in name order.
+    SetProgramSaveTime(folder / "夜空 (コピー).PRG", 200.0);
+    // Of equal dates and neither named after it, the first in name order.
     SaveNamed("Tie", folder / "t1.prg");
     SaveNamed("TIE", folder / "t2.prg");
     SetProgramSaveTime(folder / "t1.prg", 300.0);
     SetProgramSaveTime(folder / "t2.prg", 300.0);
+    // Otherwise the later save, wherever its name sorts.
+    SaveNamed("Zeta", folder / "a2.prg");
+    SaveNamed("Zeta", folder / "z.prg");
+    SetProgramSaveTime(folder / "a2.prg", 100.0);
+    SetProgramSaveTime(folder / "z.prg", 500.0);
     SaveNamed("Cut", folder / "cut.prg");
     fs::resize_file(folder / "cut.prg", fs::file_size(folder / "cut.prg") - 4);
     Write(folder / "junk.prg", std::vector<uint8_t>(100, 0xFF));
@@ -79,19 +85,21 @@ TEST_F(ProgramTest, OfFilesOfOneNameTheLaterSaveIsListedAndEveryOtherFileIsNamed
 
     for (int round = 0; round < 2; ++round) {  // the same every time
         model::TProgramSoko soko;
-        ASSERT_EQ(soko.Count(), 2);
+        ASSERT_EQ(soko.Count(), 3);
         EXPECT_EQ(soko.Items(0)->path, folder / "t1.prg");
-        EXPECT_EQ(soko.Items(1)->path, folder / "夜空.PRG");
+        EXPECT_EQ(soko.Items(1)->path, folder / "z.prg");
+        EXPECT_EQ(soko.Items(2)->path, folder / "夜空.PRG");
         EXPECT_EQ(model::UnreadFilesText(soko.Failures()),
                   "次のファイルは一覧に入れませんでした。"
                   "\nLoop.PRG：行き先のないリンクです。"
+                  "\na2.prg：一覧にあるz.prgと同じプログラム名です。"
                   "\ncut.prg：途中で切れています。"
                   "\ngone.prg：行き先のないリンクです。"
                   "\njunk.prg：読み込めません。"
                   "\nt2.prg：一覧にあるt1.prgと同じプログラム名です。"
                   "\n夜空 (コピー).PRG：一覧にある夜空.PRGと同じプログラム名です。"
                   "\n同じプログラム名のファイルが二つ以上あるときは、保存日時の新しいものを一覧に"
-                  "入れます。");
+                  "入れます（同じ日時なら、プログラム名と同じ名前のファイルを）。");
     }
 }
 

@@ -83,7 +83,8 @@ TEST_F(ProgrammeWarehouseTest, UnreadableAndSameNamedFilesAreNamedInOneBoxWhenTh
         "\nb.prg：一覧にあるa.prgと同じプログラム名です。"
         "\nc.prg：途中で切れています。"
         "\nd.prg：読み込めません。"
-        "\n同じプログラム名のファイルが二つ以上あるときは、保存日時の新しいものを一覧に入れます。";
+        "\n同じプログラム名のファイルが二つ以上あるときは、保存日時の新しいものを一覧に"
+        "入れます（同じ日時なら、プログラム名と同じ名前のファイルを）。";
 
     platform::dialog::ClearRecordedForTest();
     TFormB6* form = OpenWarehouse();
