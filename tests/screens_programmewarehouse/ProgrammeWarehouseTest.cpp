@@ -145,11 +145,11 @@ TEST_F(ProgrammeWarehouseTest, OpenOnAProgrammeWhoseFileIsCutOrGoneOpensNoWorksh
         if (c.otherCaseBeside) {
             // The folder's box named the other file when the warehouse opened; it stays.
             ASSERT_FALSE(boxes.empty());
-            EXPECT_NE(boxes[0].text.find("A.PRG：一覧にあるa.prgと同じプログラム名です。"),
+            EXPECT_NE(boxes[0].text.find("花火A.PRG：一覧にある花火A.prgと同じプログラム名です。"),
                       std::string::npos)
                 << boxes[0].text;
             boxes.erase(boxes.begin());
-            EXPECT_TRUE(fs::exists(model::FreeProgramFolder / "A.PRG"));
+            EXPECT_TRUE(fs::exists(model::FreeProgramFolder / kOtherCaseFile));
         }
         ASSERT_EQ(boxes.size(), 2u);
         for (const auto& box : boxes) EXPECT_EQ(box.text, c.said);

@@ -87,16 +87,21 @@ class WarehouseTest : public workshop_test::WorkshopTest {
                   model::WriteResult::Written);
     }
 
-    // What can befall the file "a.prg" that the programme "花火A" was listed from, and the box
-    // that opening or launching it then shows.
+    // The file the programme "花火A" is listed from, and the file of its name spelt in another
+    // case that may stand beside it.
+    static constexpr const char* kListedFile = "花火A.prg";
+    static constexpr const char* kOtherCaseFile = "花火A.PRG";
+
+    // What can befall the file kListedFile, and the box that opening or launching "花火A" then
+    // shows.
     struct ListedFileFault {
         const char* what;
-        bool otherCaseBeside;  // "A.PRG" of the same name beside it, left out as the older one
+        bool otherCaseBeside;  // kOtherCaseFile beside it, left out as the older one
         std::function<void()> damage;
         std::string said;
     };
     static std::vector<ListedFileFault> ListedFileFaults() {
-        const std::filesystem::path file = model::FreeProgramFolder / "a.prg";
+        const std::filesystem::path file = model::FreeProgramFolder / kListedFile;
         const std::string gone = "プログラム「花火A」のファイル\n" + file.string() +
                                  "\nがありません。一覧を読んだ後で移されたか、削除されました。";
         const auto remove = [file] { std::filesystem::remove(file); };
@@ -108,13 +113,13 @@ class WarehouseTest : public workshop_test::WorkshopTest {
             {"removed, another case of its name beside it", true, remove, gone},
         };
     }
-    // "a.prg" saved whole, and for that fault "A.PRG" saved earlier beside it.
+    // kListedFile saved whole, and for that fault kOtherCaseFile saved earlier beside it.
     static void SaveListedProgramme(const ListedFileFault& fault) {
-        const std::filesystem::path otherCase = model::FreeProgramFolder / "A.PRG";
+        const std::filesystem::path otherCase = model::FreeProgramFolder / kOtherCaseFile;
         std::filesystem::remove(otherCase);
-        SaveProgramme("花火A", "a.prg");
+        SaveProgramme("花火A", kListedFile);
         if (!fault.otherCaseBeside) return;
-        SaveProgramme("花火A", "A.PRG");
+        SaveProgramme("花火A", kOtherCaseFile);
         SetProgramSaveTime(otherCase, 1.0);
     }
 

@@ -185,7 +185,7 @@ TEST_F(WarehouseLaunchTest, AProgrammeWhoseFileIsGoneOrCutShortIsReportedAndNotL
         EXPECT_TRUE(hub->isVisible());
         EXPECT_EQ(model::ScreenState, model::kScreenHub);
         if (c.otherCaseBeside) {
-            EXPECT_TRUE(fs::exists(model::FreeProgramFolder / "A.PRG"))
+            EXPECT_TRUE(fs::exists(model::FreeProgramFolder / kOtherCaseFile))
                 << "neither read nor touched";
         }
     }
