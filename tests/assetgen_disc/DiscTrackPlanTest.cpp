@@ -103,11 +103,14 @@ TEST(DiscTrackPlan, EachPieceIsItsOwnAndTheLongVersionsPlayTheirPiece) {
         EXPECT_EQ(longer.verseTune.moves, piece.verseTune.moves);
         EXPECT_EQ(longer.chorusTune.starts, piece.chorusTune.starts);
         EXPECT_EQ(longer.lead.harmonics, piece.lead.harmonics);
-        // The long version plays the piece's sections first, then more.
+        // The long version plays the piece's sections first (the piece may cut its last one
+        // short before the outro), then more.
         ASSERT_GT(longer.sections.size(), piece.sections.size());
         for (size_t s = 0; s + 1 < piece.sections.size(); ++s) {
             EXPECT_EQ(longer.sections[s].kind, piece.sections[s].kind) << "track " << track;
-            EXPECT_EQ(longer.sections[s].bars, piece.sections[s].bars) << "track " << track;
+            if (s + 2 < piece.sections.size()) {
+                EXPECT_EQ(longer.sections[s].bars, piece.sections[s].bars) << "track " << track;
+            }
         }
     }
 }
