@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "gradex/EntryTables.hpp"
+#include "tools/assetgen/DiscTrackPlan.hpp"
 
 namespace assetgen::disc {
 
@@ -24,6 +24,7 @@ constexpr double kPhaseStep = 0.005;
 constexpr int kLevels = 3;
 constexpr int kPartCost[kLevels + 1] = {0, 2, 5, 1000};
 constexpr int kNoFit = kPartCost[kLevels];
+static_assert(1 << (kLevels - 1) == kBeatParts, "the finest division is the plan's grid");
 
 // The coarsest division of the beat (0 = the beat itself) with a point that fits `window`, and
 // the point nearest its middle; kLevels when none fits.
