@@ -140,10 +140,11 @@ void EventScenes::DrawDemo(uint32_t /*start*/) {
         }
         if (f >= 90 && balloon_.get() != nullptr) {
             // The balloon opens from its middle row over 14 frames.
-            Rect clip{0, 0, 640, 480};
+            Rect clip{0, 0, engine::kScreenWidth, engine::kScreenHeight};
             if (f < 104) {
                 const int32_t k = f - 90;
-                clip = Rect{0, kBalloonMiddle - 4 * k, 640, kBalloonMiddle + 4 * k};
+                clip =
+                    Rect{0, kBalloonMiddle - 4 * k, engine::kScreenWidth, kBalloonMiddle + 4 * k};
             }
             (void)engine::BltClippedToRectKeyed(*back, kBalloonX, kBalloonY, clip, *balloon_.get(),
                                                 balloon_.rect);

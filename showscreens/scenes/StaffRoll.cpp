@@ -23,7 +23,7 @@ constexpr int32_t kRollEntryEnd = 127;
 // The maker's logo takes entries 10-111 once the fireworks are over.
 constexpr int32_t kFirstLogoEntry = 10;
 constexpr int32_t kLogoEntryEnd = 112;
-constexpr int32_t kStripHeight = 480;
+constexpr int32_t kStripHeight = engine::kScreenHeight;  // the strip is as tall as the screen
 constexpr int32_t kRollEndBottomY = 422;
 constexpr int32_t kLogoTop = 305;  // the logo rises until the counter reaches this
 constexpr int32_t kFadeSteps = 15;
@@ -213,8 +213,8 @@ void EventScenes::DrawStaffHighlight() {
     if (back == nullptr || state_ < 0 || state_ > 15) return;
     const Picture& p = highlights_[static_cast<size_t>(state_ / 4)];
     if (p.get() == nullptr) return;
-    (void)engine::BltClippedToScreenKeyed(*back, 320 - p.rect.width() / 2, kHighlightY, *p.get(),
-                                          p.rect);
+    (void)engine::BltClippedToScreenKeyed(*back, engine::kScreenWidth / 2 - p.rect.width() / 2,
+                                          kHighlightY, *p.get(), p.rect);
 }
 
 void EventScenes::StartStaffRollProgramme(int32_t k) {
