@@ -5,6 +5,7 @@
 
 #include "engine/core/EngineGlobals.hpp"
 #include "engine/core/EngineScenery.hpp"
+#include "engine/core/SceneId.hpp"
 #include "engine/core/ShowPalette.hpp"
 #include "engine/core/ShowSimulation.hpp"
 #include "engine/surfaces/Blits.hpp"
@@ -17,9 +18,9 @@ namespace showscreens {
 
 namespace {
 
-// The roll's own colours (display entries 118-126) stay while everything else fades.
-constexpr int32_t kFirstRollEntry = 118;
-constexpr int32_t kRollEntryEnd = 127;
+// The roll's own colours stay while everything else fades.
+constexpr int32_t kFirstRollEntry = engine::scene::kStaffRollFirstEntry;
+constexpr int32_t kRollEntryEnd = engine::scene::kStaffRollEntryEnd;
 // The maker's logo takes entries 10-111 once the fireworks are over.
 constexpr int32_t kFirstLogoEntry = 10;
 constexpr int32_t kLogoEntryEnd = 112;
@@ -313,7 +314,9 @@ void EventScenes::RunStaffRollSchedule(int32_t f) {
         case 4:
         case 8:
         case 12: {
-            static constexpr Segment kNext[3] = {{7, 1}, {8, 2}, {9, 3}};
+            static constexpr Segment kNext[3] = {{engine::scene::kStaffRollBackgrounds[1], 1},
+                                                 {engine::scene::kStaffRollBackgrounds[2], 2},
+                                                 {engine::scene::kStaffRollBackgrounds[3], 3}};
             static constexpr int32_t kSwitchFrames[3] = {180, 360, 540};
             const int32_t i = state_ / 4 - 1;
             if (f >= kSwitchFrames[i]) {
