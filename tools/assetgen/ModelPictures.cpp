@@ -192,7 +192,9 @@ ASSETGEN_GENERATOR(model_star_sections) {
     bool ok = true;
     // Layers per kind: 掛星 5, 打ち星 1, 小割 2, 蜂 竜 葉落 1, 分砲 3, ランス 3, 滝ランス 1.
     const int layers[13] = {0, 5, 0, 1, 2, 1, 1, 3, 1, 0, 0, 3, 1};
-    for (int kind = 1; kind <= 12; ++kind) {
+    const int lastKind = model::StarKindNumber(model::TStarType::STAR_TAKI);
+    for (int kind = model::StarKindNumber(model::TStarType::STAR_KAKEBOSHI); kind <= lastKind;
+         ++kind) {
         for (int n = 1; n <= layers[kind]; ++n) {
             for (int colour = 0; colour < 11; ++colour) {
                 ok = SaveIn(folder, SectionName(kind, n, colour), Section(kind, n, colour)) && ok;
