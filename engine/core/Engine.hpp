@@ -22,8 +22,8 @@ namespace engine {
 using platform::display::Palette;
 using platform::display::Surface;
 
-inline constexpr int32_t kScreenWidth = 640;
-inline constexpr int32_t kScreenHeight = 480;
+using platform::display::kScreenHeight;
+using platform::display::kScreenWidth;
 // The palette index every frame clears to; the first entry of the background's colours.
 inline constexpr uint8_t kClearIndex = 127;
 // The window class of the engine window; a window of this class refuses a second engine.

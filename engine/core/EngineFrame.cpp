@@ -26,8 +26,8 @@ constexpr int32_t kFpsY = 10;
 // Digit font: 16 × 16 cells, digit d at x 16 × d, the minus sign at x 160.
 constexpr int32_t kDigitCell = 16;
 constexpr int32_t kMinusCellX = 160;
-// The staff roll shows back-buffer columns 91-547.
-constexpr Rect kStaffStrip{91, 0, 548, 480};
+// The staff roll shows back-buffer columns 91-547, the whole screen high.
+constexpr Rect kStaffStrip{91, 0, 548, kScreenHeight};
 
 void RestoreSurfaces(Engine& e) {
     if (Surface* back = e.backBuffer()) RestoreIfLost(*back);

@@ -17,6 +17,7 @@ namespace {
 // Lamp slots of the story message and the demo, whose pictures use the entries above them.
 constexpr int32_t kStoryLampSlots = 17;
 constexpr int32_t kDemoLampSlots = 11;
+constexpr int32_t kStaffRollLampSlots = 18;
 
 // Palette entries 16-126, which the panel and the event scenes use for their own pictures.
 void BlackenSceneEntries(Engine& e) {
@@ -187,13 +188,13 @@ void EnterScene(Engine& e, int32_t newScene) {
             SetSceneryBackground(kStoryBackground);
             if (e.screens != nullptr) e.screens->StartEventScene(newScene);
             s.SetInt("bProgram", 1);
-            Music().Play(10);
+            Music().Play(scene::kStoryMessageTrack);
             break;
         case scene::kEnding:
             e.framesInScene = 0;
             Globals().cursorSprite.Hide();
             if (e.screens != nullptr) e.screens->StartEventScene(newScene);
-            Music().Play(12);
+            Music().Play(scene::kEndingTrack);
             break;
         case scene::kDemo:
             e.framesInScene = 0;
@@ -211,8 +212,8 @@ void EnterScene(Engine& e, int32_t newScene) {
             }
             v.SkyLevel = 1;
             e.camera.ApplyBackgroundPreset(v.SkyLevel, v.BackgroundIndex);
-            v.BackgroundIndex = 9;
-            SetSceneryBackground(9);
+            v.BackgroundIndex = scene::kDemoBackground;
+            SetSceneryBackground(scene::kDemoBackground);
             if (e.screens != nullptr) e.screens->StartEventScene(newScene);
             KillAllStars(e);
             ResetLamps(e);
@@ -232,13 +233,14 @@ void EnterScene(Engine& e, int32_t newScene) {
             Globals().cursorSprite.Hide();
             s.SetInt("bPosRandom", 0);
             ClearAndPresent(e);
-            v.BackgroundIndex = 6;
-            SetSceneryBackground(6);
+            v.BackgroundIndex = scene::kStaffRollBackgrounds[0];
+            SetSceneryBackground(scene::kStaffRollBackgrounds[0]);
             if (e.screens != nullptr) e.screens->StartEventScene(newScene);
             // Every entry but the staff roll's text colours 118-126 goes black.
             PaletteMask mask{};
             std::fill(mask.begin(), mask.end(), uint8_t{1});
-            std::fill(mask.begin() + 118, mask.begin() + 127, uint8_t{0});
+            std::fill(mask.begin() + scene::kStaffRollFirstEntry,
+                      mask.begin() + scene::kStaffRollEntryEnd, uint8_t{0});
             EditShownPalette(e,
                              [&](Palette& shown) { PaletteEffects::BlackenEntries(mask, shown); });
             KillAllStars(e);
@@ -246,9 +248,9 @@ void EnterScene(Engine& e, int32_t newScene) {
             StopLauncher(e);
             ResetLamps(e);
             ResetSkyFlash(e);
-            Palettes().SetSlotCount(18);
+            Palettes().SetSlotCount(kStaffRollLampSlots);
             s.SetInt("bProgram", 1);
-            Music().Play(13);
+            Music().Play(scene::kStaffRollTrack);
             break;
         }
         case scene::kKeyMenus:

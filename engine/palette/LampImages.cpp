@@ -6,6 +6,7 @@
 
 #include "engine/palette/PaletteEffects.hpp"
 #include "platform/media/Blit.hpp"
+#include "platform/media/Display.hpp"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ using platform::display::Surface;
 namespace {
 
 // The area of the work surface the lamp sprites are drawn into.
-constexpr Rect kLampArea{0, 0, 640, 480};
+constexpr Rect kLampArea{0, 0, platform::display::kScreenWidth, platform::display::kScreenHeight};
 constexpr int32_t kStripRows = 120;  // rows of the strip surface
 constexpr int32_t kFramesPerStrip = 6;
 

@@ -4,6 +4,7 @@
 
 #include "engine/pictures/BmpLayout.hpp"
 #include "platform/core/Fs.hpp"
+#include "platform/media/Display.hpp"
 
 namespace engine {
 
@@ -11,8 +12,8 @@ namespace {
 
 using namespace engine::bmp;
 
-constexpr int32_t kWidth = 640;
-constexpr int32_t kHeight = 480;
+constexpr int32_t kWidth = platform::display::kScreenWidth;
+constexpr int32_t kHeight = platform::display::kScreenHeight;
 constexpr int32_t kCapturedRows = 400;
 constexpr size_t kPixelOffset = kHeadersSize + kFullTableSize;  // 1078
 

@@ -2,12 +2,13 @@
 
 #include "engine/pictures/LampBank.hpp"
 #include "engine/surfaces/Blits.hpp"
+#include "platform/media/Display.hpp"
 
 namespace engine {
 
 namespace {
-constexpr int64_t kWidth = 640;
-constexpr int64_t kHeight = 480;
+constexpr int64_t kWidth = platform::display::kScreenWidth;
+constexpr int64_t kHeight = platform::display::kScreenHeight;
 }  // namespace
 
 bool SpriteDrawer::OnScreen(int32_t x, int32_t y, const platform::display::Rect& rect) {

@@ -16,6 +16,7 @@
 #include "model/shells/ShellAssetLink.hpp"
 #include "model/shells/SorbelSoko.hpp"
 #include "model/stars/EachStar.hpp"
+#include "model/stars/StarType.hpp"
 #include "model/user/UserRecord.hpp"
 
 namespace model {
@@ -35,7 +36,7 @@ extern std::function<void()> MoneyChanged;
 
 class TAsset : public TShellAssetLink {
   public:
-    static constexpr int32_t kKinds = 12;
+    static constexpr int32_t kKinds = StarKindNumber(TStarType::STAR_TAKI);  // kinds 1-12
     static constexpr int32_t kSizeIndexes = 13;
 
     UserRecord userRecord;

@@ -5,9 +5,12 @@
 #include <string_view>
 
 #include "model/stars/KayakuColor.hpp"
+#include "model/stars/StarType.hpp"
 #include "platform/core/Text.hpp"
 
 namespace model {
+
+using enum TStarType;
 
 namespace {
 
@@ -67,19 +70,19 @@ std::optional<TKayakuWork> ParseLayer(std::string_view line) {
 }  // namespace
 
 int32_t DefStarLayerLines(int32_t kind) {
-    switch (kind) {
-        case 1:
-        case 2:
+    switch (StarTypeOf(kind)) {
+        case STAR_KAKEBOSHI:
+        case STAR_SAKIWARI:
             return 5;
-        case 4:
+        case STAR_KOWARI:
             return 2;
-        case 7:
+        case STAR_BUNPO:
             return 3;
-        case 3:
-        case 5:
-        case 6:
-        case 8:
-        case 11:
+        case STAR_UCHIBOSHI:
+        case STAR_HACHI:
+        case STAR_RYU:
+        case STAR_YORAKU:
+        case STAR_LANCE:
             return 1;
         default:
             return 0;
@@ -104,11 +107,12 @@ DefStarTextContents ParseDefStarText(std::span<const uint8_t> cp932Text) {
         const std::string name = platform::text::ToUtf8(lines[at]);
         const auto kind = ToInt(lines[at + 1]);
         if (!kind) return fail(at + 1);
-        if (*kind <= 0 || *kind > 12) break;
+        const TStarType type = StarTypeOf(*kind);
+        if (type == STAR_NONE || type == STAR_ERROR) break;
         size_t next = at + 2;
         int32_t size = 8;
         // A 滝ランス block has no size line.
-        if (*kind != static_cast<int32_t>(TStarType::STAR_TAKI)) {
+        if (type != STAR_TAKI) {
             if (next >= lines.size()) break;
             const auto value = ToInt(lines[next]);
             if (!value) return fail(next);
@@ -117,7 +121,7 @@ DefStarTextContents ParseDefStarText(std::span<const uint8_t> cp932Text) {
         }
         const auto layerLines = static_cast<size_t>(DefStarLayerLines(*kind));
         if (next + layerLines > lines.size()) break;
-        auto star = std::make_unique<TStar>(++nextId, static_cast<TStarType>(*kind), name);
+        auto star = std::make_unique<TStar>(++nextId, type, name);
         star->SetSize(size);
         for (size_t i = 0; i < layerLines; ++i) {
             const auto layer = ParseLayer(lines[next + i]);

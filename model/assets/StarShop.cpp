@@ -1,6 +1,7 @@
 #include "model/assets/StarShop.hpp"
 
 #include "model/assets/StarStockFile.hpp"
+#include "model/stars/StarType.hpp"
 #include "model/user/UserFolders.hpp"
 
 namespace model {
@@ -20,7 +21,7 @@ WriteResult SaveStarShop(TStarShop& shop) {
 
 void AddToStarShop(TStarShop& shop, const TStar& star) {
     const int32_t kind = star.KindValue();
-    TEachStarList& list = kind == 1 || kind == 2 ? shop.kakeboshi : shop.others;
+    TEachStarList& list = IsKakeboshi(kind) ? shop.kakeboshi : shop.others;
     MergeEachStar(list, std::make_unique<TEachStar>(star, 1));
 }
 

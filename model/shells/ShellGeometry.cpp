@@ -73,12 +73,12 @@ TRect TamaRect(int32_t type, int32_t size) {
 TRect StarRectInTama(int32_t shellSize, int32_t kind, int32_t starSize, int32_t side,
                      bool enlarged) {
     if (enlarged) {
-        if (kind == 1 || kind == 2) return Size(240);
-        if (kind == 4) return Size(302, 330);
+        if (IsKakeboshi(kind)) return Size(240);
+        if (StarTypeOf(kind) == TStarType::STAR_KOWARI) return Size(302, 330);
         return Size(300);
     }
     const bool small = shellSize >= 3 && shellSize <= 15;
-    if (kind == 1 || kind == 2) {
+    if (IsKakeboshi(kind)) {
         if (small) {
             return SquareOrEmpty(Lookup(
                 {{3, 13}, {4, 18}, {5, 22}, {6, 27}, {7, 31}, {8, 36}, {9, 40}, {10, 45}, {15, 67}},
@@ -93,7 +93,7 @@ TRect StarRectInTama(int32_t shellSize, int32_t kind, int32_t starSize, int32_t 
     }
     if (IsLance(kind)) return SquareOrEmpty(Lookup({{3, 12}, {10, 18}, {30, 24}}, starSize));
     const bool upTo10 = shellSize >= 3 && shellSize <= 10;
-    if (kind == 4) {
+    if (StarTypeOf(kind) == TStarType::STAR_KOWARI) {
         if (upTo10) {
             if (side == 1) {
                 if (starSize == 5) return Size(38, 45);
@@ -123,7 +123,7 @@ TRect StarRectInTama(int32_t shellSize, const TStar* star, int32_t side, bool en
 }
 
 TRect StarRect(int32_t kind, int32_t size) {
-    if (kind == 1 || kind == 2) {
+    if (IsKakeboshi(kind)) {
         return SquareOrEmpty(Lookup({{3, 13},
                                      {4, 18},
                                      {5, 22},
@@ -139,7 +139,7 @@ TRect StarRect(int32_t kind, int32_t size) {
                                      {50, 225}},
                                     size));
     }
-    if (kind == 4) {
+    if (StarTypeOf(kind) == TStarType::STAR_KOWARI) {
         switch (size) {
             case 5:
                 return Size(35, 38);
@@ -170,14 +170,15 @@ SizeSet StarSizesFor(int32_t kind, int32_t shellSize) {
         for (const int32_t s : sizes) set.set(static_cast<size_t>(s));
     };
     const bool upTo10 = shellSize >= 3 && shellSize <= 10;
-    if (kind == 1 || kind == 2) {
+    if (IsKakeboshi(kind)) {
         if (upTo10)
             add({3, 4, 5, 6, 7, 8, 9, 10, 15});
         else if (shellSize == 30)
             add({15, 20, 30, 40, 50});
         else if (shellSize == 50)
             add({30, 40, 50});
-    } else if (kind >= 3 && kind <= 8) {
+    } else if (StarTypeOf(kind) >= TStarType::STAR_UCHIBOSHI &&
+               StarTypeOf(kind) <= TStarType::STAR_YORAKU) {
         if (upTo10)
             add({5, 8, 10});
         else if (shellSize == 30)

@@ -11,7 +11,7 @@ TSorbelTama* WorkTama = nullptr;
 std::unique_ptr<TStar> HeldStar;
 
 namespace {
-uint8_t g_placeState = 0;
+uint8_t g_placeState = kPlaceNone;
 }  // namespace
 
 void SetWorkTama(TSorbelTama* shell) {
@@ -29,7 +29,7 @@ void WorkTamaChanged(const TSorbelTama* shell, bool destroyed) {
 }
 
 void SetPlaceState(uint8_t value) { g_placeState = value; }
-void ClearPlaceState() { g_placeState = 0; }
+void ClearPlaceState() { g_placeState = kPlaceNone; }
 uint8_t GetPlaceState() { return g_placeState; }
 
 int32_t WorkTamaShellSize() { return WorkTama ? WorkTama->size : 8; }

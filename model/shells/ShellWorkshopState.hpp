@@ -22,8 +22,11 @@ void WorkTamaChanged(const TSorbelTama* shell, bool destroyed);
 // The star the player carries with the mouse, or null.
 extern std::unique_ptr<TStar> HeldStar;
 
-// Placement state: 0 nothing pending; 1-3 the kind of the placed star just picked up; 4 the last
-// drop was refused. The round-shell model stores its placement kind here.
+// Placement state: kPlaceNone nothing pending; 1-3 the kind (TSorbelStar::kind) of the placed
+// star just picked up; kPlaceRefused the last drop was refused. The round-shell model stores its
+// placement kind here.
+inline constexpr uint8_t kPlaceNone = 0;
+inline constexpr uint8_t kPlaceRefused = 4;
 void SetPlaceState(uint8_t value);
 void ClearPlaceState();
 [[nodiscard]] uint8_t GetPlaceState();

@@ -100,7 +100,7 @@ TSorbelStar* TSorbelTama::PutStarRound(std::unique_ptr<TStar>& star, TPoint p, u
             }
         }
         if (!CanPlace(*star, p)) {
-            SetPlaceState(4);
+            SetPlaceState(kPlaceRefused);
             selection = -1;
             return nullptr;
         }
@@ -122,7 +122,7 @@ TSorbelStar* TSorbelTama::CheckNeighbourLayers(TSorbelStar* placed, int32_t i) {
     if (!placed) return nullptr;
     if (!OverlapsNeighbourLayer(*placed, i)) return placed;
     if (TLayer* layer = Layer(i)) HeldStar = layer->RemoveStar(placed, stars);
-    SetPlaceState(4);
+    SetPlaceState(kPlaceRefused);
     return nullptr;
 }
 

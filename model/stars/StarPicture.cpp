@@ -15,46 +15,47 @@
 
 namespace model {
 namespace stdfs = std::filesystem;
+using enum TStarType;
 
 std::string LayerBitmapFile(int32_t kind, int32_t n, int32_t colour, bool section) {
     const std::string c = KayakuColorLetter(colour);
     const std::string number = std::to_string(n);
     std::string name;
-    switch (kind) {
-        case 1:
+    switch (StarTypeOf(kind)) {
+        case STAR_KAKEBOSHI:
             name = "ka_" + number + c;
             break;
-        case 2:
+        case STAR_SAKIWARI:
             name = n < 6 ? "ka_" + number + c : "saki";
             break;
-        case 3:
+        case STAR_UCHIBOSHI:
             name = "ut_" + c;
             break;
-        case 4:
+        case STAR_KOWARI:
             name = std::string("ko_") + (n == 1 ? "o" : "i") + c;
             break;
-        case 5:
+        case STAR_HACHI:
             name = "ha_" + c;
             break;
-        case 6:
+        case STAR_RYU:
             name = "ry_" + c;
             break;
-        case 7:
+        case STAR_BUNPO:
             name = std::string("bu_") + (n == 1 ? "o" : n == 2 ? "l" : "r") + c;
             break;
-        case 8:
+        case STAR_YORAKU:
             name = "yo_" + c;
             break;
-        case 9:
+        case STAR_RAI:
             name = "rai";
             break;
-        case 10:
+        case STAR_FUE:
             name = "fue";
             break;
-        case 11:
+        case STAR_LANCE:
             name = "ra_" + number + c;
             break;
-        case 12:
+        case STAR_TAKI:
             name = "ta_" + number + c;
             break;
         default:
@@ -65,28 +66,28 @@ std::string LayerBitmapFile(int32_t kind, int32_t n, int32_t colour, bool sectio
 
 std::string SideBitmapFile(int32_t kind, int32_t firstColour) {
     const std::string c = firstColour < 0 ? std::string() : KayakuColorLetter(firstColour);
-    switch (kind) {
-        case 1:
-        case 2:
-        case 4:
+    switch (StarTypeOf(kind)) {
+        case STAR_KAKEBOSHI:
+        case STAR_SAKIWARI:
+        case STAR_KOWARI:
             return "oka_" + c + ".bmp";
-        case 3:
+        case STAR_UCHIBOSHI:
             return "out_" + c + ".bmp";
-        case 5:
+        case STAR_HACHI:
             return "oha_" + c + ".bmp";
-        case 6:
+        case STAR_RYU:
             return "ory_" + c + ".bmp";
-        case 7:
+        case STAR_BUNPO:
             return "obu_" + c + ".bmp";
-        case 8:
+        case STAR_YORAKU:
             return "oyo_" + c + ".bmp";
-        case 9:
+        case STAR_RAI:
             return "orai.bmp";
-        case 10:
+        case STAR_FUE:
             return "ofue.bmp";
-        case 11:
+        case STAR_LANCE:
             return "ora_" + c + ".bmp";
-        case 12:
+        case STAR_TAKI:
             return "ota_" + c + ".bmp";
         default:
             return {};

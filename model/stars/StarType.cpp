@@ -2,6 +2,8 @@
 
 namespace model {
 
+using enum TStarType;
+
 const std::array<std::string, 13> StarKindNames = {"",   "掛星",   "先割",    "打ち星", "小割",
                                                    "蜂", "竜",     "分砲",    "葉落",   "雷",
                                                    "笛", "ランス", "滝ランス"};
@@ -9,27 +11,27 @@ const std::array<std::string, 13> StarKindNames = {"",   "掛星",   "先割",  
 int32_t StarLayerCount(int32_t kind) {
     // Layers per kind 0-12.
     static constexpr std::array<int32_t, 13> kLayers = {0, 5, 5, 1, 2, 1, 1, 3, 1, 0, 0, 3, 1};
-    return kind >= 0 && kind <= 12 ? kLayers[kind] : 0;
+    return StarTypeOf(kind) != STAR_ERROR ? kLayers[static_cast<size_t>(kind)] : 0;
 }
 
 bool LayerPositionName(int32_t kind, int32_t n, std::string& name) {
-    switch (kind) {
-        case 1:
-        case 2:
-        case 3:
-        case 11:
-        case 12:
+    switch (StarTypeOf(kind)) {
+        case STAR_KAKEBOSHI:
+        case STAR_SAKIWARI:
+        case STAR_UCHIBOSHI:
+        case STAR_LANCE:
+        case STAR_TAKI:
             name = std::to_string(n) + "層";
             return true;
-        case 4:
+        case STAR_KOWARI:
             name = n == 1 ? "外側" : "内側";
             return true;
-        case 5:
-        case 6:
-        case 8:
+        case STAR_HACHI:
+        case STAR_RYU:
+        case STAR_YORAKU:
             name = "内側";
             return true;
-        case 7:
+        case STAR_BUNPO:
             name = n == 1 ? "外側" : n == 2 ? "左側" : "右側";
             return true;
         default:

@@ -25,10 +25,29 @@ enum class TStarType : uint8_t {
     STAR_ERROR = 13,
 };
 
+// The kind a stored number names; a number outside 0-12 reads as STAR_ERROR. Code that compares
+// or switches on a kind held as a number goes through this, so each kind is named where it is used.
+[[nodiscard]] constexpr TStarType StarTypeOf(int32_t kind) {
+    return kind >= 0 && kind < static_cast<int32_t>(TStarType::STAR_ERROR)
+               ? static_cast<TStarType>(kind)
+               : TStarType::STAR_ERROR;
+}
+
+// The number a star file and the show records carry for a kind.
+[[nodiscard]] constexpr int32_t StarKindNumber(TStarType kind) {
+    return static_cast<int32_t>(kind);
+}
+
+// True for 掛星 and 先割, the round stars that share one body.
+[[nodiscard]] constexpr bool IsKakeboshi(int32_t kind) {
+    const TStarType type = StarTypeOf(kind);
+    return type == TStarType::STAR_KAKEBOSHI || type == TStarType::STAR_SAKIWARI;
+}
+
 // True for the lances: ランス and 滝ランス.
 [[nodiscard]] constexpr bool IsLance(int32_t kind) {
-    return kind == static_cast<int32_t>(TStarType::STAR_LANCE) ||
-           kind == static_cast<int32_t>(TStarType::STAR_TAKI);
+    const TStarType type = StarTypeOf(kind);
+    return type == TStarType::STAR_LANCE || type == TStarType::STAR_TAKI;
 }
 
 // Display names by kind, entries 1 to 12 filled (entry 0 empty); at most 10 Shift-JIS bytes each.

@@ -10,22 +10,24 @@
 
 namespace screens {
 
+using enum model::TStarType;
+
 namespace {
 constexpr int32_t kMaxRows = 5;
 constexpr int32_t kNoColour = 10;
 }  // namespace
 
 int32_t StarInfoRowCount(int32_t kind, int32_t layerCount) {
-    switch (kind) {
-        case 1:
-        case 2:
+    switch (model::StarTypeOf(kind)) {
+        case STAR_KAKEBOSHI:
+        case STAR_SAKIWARI:
             return kMaxRows;
-        case 9:
-        case 10:
+        case STAR_RAI:
+        case STAR_FUE:
             return 0;
-        case 11:
+        case STAR_LANCE:
             return 3;
-        case 12:
+        case STAR_TAKI:
             return 1;
         default:
             return std::clamp(layerCount, 0, kMaxRows);

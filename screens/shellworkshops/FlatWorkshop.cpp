@@ -89,7 +89,7 @@ void TFlatShellWorkshop::AfterEdit() {
 
 void TFlatShellWorkshop::Refuse() {
     model::PlaySoundEffect(model::kSoundError);
-    model::SetPlaceState(4);
+    model::SetPlaceState(model::kPlaceRefused);
 }
 
 void TFlatShellWorkshop::ClickPick(model::TPoint p, bool enableSize) {
@@ -181,7 +181,7 @@ void TFlatShellWorkshop::DblClickWithStar(model::TPoint p) {
         return;
     }
     switch (model::GetPlaceState()) {
-        case 0: {
+        case model::kPlaceNone: {
             TSorbelStar* placed = DropHeldStar(Shell(), p, TSorbelStar::kByPlayer);
             if (placed == nullptr) {
                 Refuse();
@@ -195,7 +195,7 @@ void TFlatShellWorkshop::DblClickWithStar(model::TPoint p) {
             ShowVolume();
             return;
         }
-        case 2: {
+        case TSorbelStar::kByPlayer: {
             // The seed of a fill picked up: the fill is undone and the seed put back fixed.
             if (traits_.soundOnSeedReturn) model::PlaySoundEffect(model::kSoundDrop);
             Shell().ReturnNewStars();
@@ -211,8 +211,8 @@ void TFlatShellWorkshop::DblClickWithStar(model::TPoint p) {
             ShowVolume();
             return;
         }
-        case 4:
-            if (traits_.state4ClearedByDblClick) {
+        case model::kPlaceRefused:
+            if (traits_.refusedClearedByDblClick) {
                 model::ClearPlaceState();
                 Shell().FixAllStars();
             }
@@ -229,7 +229,7 @@ void TFlatShellWorkshop::DblClickWithStar(model::TPoint p) {
             model::PlaySoundEffect(model::kSoundSparkle);
             DrawPlacedStar(*seed, traits_.placedSide);
             FillFrom(*seed);
-            model::SetPlaceState(2);
+            model::SetPlaceState(TSorbelStar::kByPlayer);
             return;
         }
     }

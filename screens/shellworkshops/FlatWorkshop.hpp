@@ -14,13 +14,13 @@
 namespace screens {
 
 struct TFlatTraits {
-    bool volume = false;                   // the gauge, and the volume fill on a double click
-    bool hubDisabledInDblClick = false;    // the hub takes no clicks during a double click
-    bool soundOnSeedReturn = false;        // a double click that undoes a fill sounds first
-    bool state4ClearedByDblClick = false;  // after a refused drop the next double click retries
-    bool fixBeforeFill = false;            // the stars of earlier fills are fixed before a new one
-    bool fixAfterClicks = false;           // every star fixed after a drop or an empty click
-    int32_t placedSide = 1;                // the picture a dropped star is drawn with at once
+    bool volume = false;                    // the gauge, and the volume fill on a double click
+    bool hubDisabledInDblClick = false;     // the hub takes no clicks during a double click
+    bool soundOnSeedReturn = false;         // a double click that undoes a fill sounds first
+    bool refusedClearedByDblClick = false;  // after a refused drop the next double click retries
+    bool fixBeforeFill = false;             // the stars of earlier fills are fixed before a new one
+    bool fixAfterClicks = false;            // every star fixed after a drop or an empty click
+    int32_t placedSide = 1;                 // the picture a dropped star is drawn with at once
     bool sizeSoundOnlyBeforeFinish = false;
     bool keepsPressWhileEditorOpen = true;
     bool captionClickIgnoredWhileBusy = true;

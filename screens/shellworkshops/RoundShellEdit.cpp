@@ -42,7 +42,7 @@ void TForm1::AfterShellEdit() {
 
 void TForm1::DropRefused() {
     model::PlaySoundEffect(model::kSoundError);
-    model::SetPlaceState(4);
+    model::SetPlaceState(model::kPlaceRefused);
 }
 
 void TForm1::imgSorbelTamaClick() {
@@ -141,7 +141,7 @@ void TForm1::PickForDblClick(model::TPoint p) {
 
 void TForm1::DblClickWithStar(model::TPoint p) {
     switch (model::GetPlaceState()) {
-        case 0: {
+        case model::kPlaceNone: {
             if (DropHeldStar(Shell(), p, TSorbelStar::kByPlayer) == nullptr) {
                 DropRefused();
                 return;
@@ -152,7 +152,7 @@ void TForm1::DblClickWithStar(model::TPoint p) {
             Repaint();
             return;
         }
-        case 2: {
+        case TSorbelStar::kByPlayer: {
             // The seed of a fill picked up: it goes back as a fixed star and the fill is undone.
             if (DropHeldStar(Shell(), LoadPlacePoint(), TSorbelStar::kFixed) == nullptr) {
                 DropRefused();
@@ -164,7 +164,7 @@ void TForm1::DblClickWithStar(model::TPoint p) {
             Repaint();
             return;
         }
-        case 4:
+        case model::kPlaceRefused:
             model::ClearPlaceState();
             Shell().FixAllStars();
             return;

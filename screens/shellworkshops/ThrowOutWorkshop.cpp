@@ -38,7 +38,7 @@ TForm4::AngleView TForm4::ViewOfAngle(int32_t angle) {
 TFlatTraits TForm4::Traits() {
     TFlatTraits t;
     t.volume = true;
-    t.state4ClearedByDblClick = true;
+    t.refusedClearedByDblClick = true;
     t.fixAfterClicks = true;
     t.placedSide = 1;
     return t;

@@ -10,6 +10,7 @@
 #include "model/pictures/TransparentDraw.hpp"
 #include "model/shells/SorbelTama.hpp"
 #include "model/stars/KayakuColor.hpp"
+#include "model/stars/StarType.hpp"
 #include "model/user/UserFolders.hpp"
 #include "platform/core/Dialog.hpp"
 #include "platform/forms/ToolWindows.hpp"
@@ -28,8 +29,7 @@ TPowderBox* CurrentPowderBox() { return FormC4 ? FormC4->Powders() : nullptr; }
 
 namespace {
 
-constexpr int32_t kKindLance = 11;
-constexpr int32_t kKindWaterfall = 12;
+using enum model::TStarType;
 
 // Per colour 0-9: picture, scroll-bar stem (rows 1-3 append 1-3; yellow's first row is spelled
 // "SbYellow1") and the letter of its value labels.
@@ -280,22 +280,24 @@ void TFormC4::imgWhiteMouseMove() {
 }
 
 bool TFormC4::TabbedNotebook1Changing(int page) {
-    const int32_t kind = NewStarKind;
-    const bool refused = (page == kPageFlame && kind == kKindWaterfall) ||
-                         (page == kPageSpark && kind == kKindLance);
+    const model::TStarType kind = model::StarTypeOf(NewStarKind);
+    const bool refused =
+        (page == kPageFlame && kind == STAR_TAKI) || (page == kPageSpark && kind == STAR_LANCE);
     if (refused) model::PlaySoundEffect(model::kSoundError);
     return !refused;
 }
 
 void TFormC4::TabbedNotebook1Enter() {
-    const int32_t kind = NewStarKind;
-    if (PageIndex() == kPageSpark && (kind == 4 || kind == 7 || kind == 8 || kind == kKindLance)) {
+    const model::TStarType kind = model::StarTypeOf(NewStarKind);
+    const bool flameOnly =
+        kind == STAR_KOWARI || kind == STAR_BUNPO || kind == STAR_YORAKU || kind == STAR_LANCE;
+    if (PageIndex() == kPageSpark && flameOnly) {
         SetPage(kPageFlame);
     }
 }
 
 void TFormC4::FormShow() {
-    if (NewStarKind == kKindWaterfall) SetPage(kPageSpark);
+    if (model::StarTypeOf(NewStarKind) == STAR_TAKI) SetPage(kPageSpark);
 }
 
 void TFormC4::KeepStarInfoOnTop() {

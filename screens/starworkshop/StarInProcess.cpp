@@ -14,6 +14,8 @@
 
 namespace screens {
 
+using enum model::TStarType;
+
 namespace {
 
 constexpr int32_t kBlueColour = 4;  // the blue pictures are the hit masks
@@ -35,24 +37,24 @@ Figure FigureOf(int32_t kind) {
     const std::vector<QRect> kake = {Ltrb(0, 0, 240, 240), Ltrb(27, 16, 212, 135),
                                      Ltrb(50, 26, 190, 115), Ltrb(68, 35, 171, 100),
                                      Ltrb(89, 46, 150, 85)};
-    switch (kind) {
-        case 1:
+    switch (model::StarTypeOf(kind)) {
+        case STAR_KAKEBOSHI:
             return {240, 240, kake};
-        case 2: {
+        case STAR_SAKIWARI: {
             Figure f{240, 240, kake};
             f.parts.push_back(Ltrb(103, 49, 136, 76));
             return f;
         }
-        case 4:
+        case STAR_KOWARI:
             return {240, 214, {Ltrb(0, 0, 240, 214), Ltrb(14, -11, 215, 120)}};
-        case 7:
+        case STAR_BUNPO:
             return {
                 300, 177, {Ltrb(0, 0, 300, 177), Ltrb(18, 59, 110, 109), Ltrb(189, 59, 280, 109)}};
-        case 11: {
+        case STAR_LANCE: {
             const QRect tube = Ltrb(0, 25, 100, 345);
             return {126, 360, {tube, tube, tube}};
         }
-        case 12:
+        case STAR_TAKI:
             return {126, 360, {Ltrb(0, 25, 100, 345)}};
         default:
             return {};
@@ -60,13 +62,15 @@ Figure FigureOf(int32_t kind) {
 }
 
 // Parts drawn for a kind: its layers, and 先割's tip.
-int PartCountOf(int32_t kind) { return kind == 2 ? kTipPart : LayerCount(kind); }
+int PartCountOf(int32_t kind) {
+    return model::StarTypeOf(kind) == model::TStarType::STAR_SAKIWARI ? kTipPart : LayerCount(kind);
+}
 
 }  // namespace
 
 int32_t LayerCount(int32_t kind) {
     // A stored star's layers, but 打ち星 is not made here.
-    const bool uchiboshi = kind == static_cast<int32_t>(model::TStarType::STAR_UCHIBOSHI);
+    const bool uchiboshi = model::StarTypeOf(kind) == model::TStarType::STAR_UCHIBOSHI;
     return uchiboshi ? 0 : model::StarLayerCount(kind);
 }
 
@@ -99,7 +103,8 @@ TStarInProcess::TStarInProcess(int32_t kind, QSize imageSize, PictureSource sour
 
 void TStarInProcess::LayoutLayers() {
     Figure figure = FigureOf(kind_);
-    if (kind_ == 5 || kind_ == 6 || kind_ == 8) {
+    const model::TStarType type = model::StarTypeOf(kind_);
+    if (type == STAR_HACHI || type == STAR_RYU || type == STAR_YORAKU) {
         const QSize size = pictures_.empty() ? QSize() : pictures_[0].size();
         figure = {size.width(), size.height(), {QRect(QPoint(0, 0), size)}};
     }
@@ -138,22 +143,22 @@ int TStarInProcess::HitLayer(int count, QPoint p) const {
 }
 
 int TStarInProcess::LayerAt(QPoint p) const {
-    switch (kind_) {
-        case 1:
-        case 11:
-        case 12:
+    switch (model::StarTypeOf(kind_)) {
+        case STAR_KAKEBOSHI:
+        case STAR_LANCE:
+        case STAR_TAKI:
             return HitLayer(LayerCount(kind_), p);
-        case 2: {
+        case STAR_SAKIWARI: {
             const int n = HitLayer(kTipPart, p);
             return n == kTipPart ? 0 : n;
         }
-        case 4:
+        case STAR_KOWARI:
             return HitMask(p, 2) ? 2 : HitMask(p, 1) ? 1 : 0;
-        case 5:
-        case 6:
-        case 8:
+        case STAR_HACHI:
+        case STAR_RYU:
+        case STAR_YORAKU:
             return HitMask(p, 1) ? 1 : 0;
-        case 7:
+        case STAR_BUNPO:
             if (!HitMask(p, 1)) return 0;
             return HitMask(p, 2) ? 2 : HitMask(p, 3) ? 3 : 1;
         default:

@@ -7,6 +7,7 @@
 #include "model/assets/StarStockFile.hpp"
 #include "model/stars/EachStar.hpp"
 #include "model/stars/Star.hpp"
+#include "model/stars/StarType.hpp"
 #include "model/user/UserFolders.hpp"
 #include "screens/shared/WorkshopState.hpp"
 #include "screens/starworkshop/StarInProcess.hpp"
@@ -27,7 +28,7 @@ void AddToShopFile(const model::TStar& star) {
         for (auto& entry : contents->entries) {
             if (!entry || !entry->star) continue;
             const int32_t kind = entry->star->KindValue();
-            (kind == 1 || kind == 2 ? shop.kakeboshi : shop.others).push_back(std::move(entry));
+            (model::IsKakeboshi(kind) ? shop.kakeboshi : shop.others).push_back(std::move(entry));
         }
     }
     model::AddToStarShop(shop, star);
@@ -46,7 +47,9 @@ bool StoreNewStar(TStarInProcess& making, const std::string& name,
     model::TAsset& asset = *model::Asset;
     const bool game = model::GameMode == model::TGameMode::Game;
     if (game) {
-        (void)asset.SpendMoney(making.Kind() == 1 ? kKakeboshiCost : kOtherCost);
+        (void)asset.SpendMoney(model::StarTypeOf(making.Kind()) == model::TStarType::STAR_KAKEBOSHI
+                                   ? kKakeboshiCost
+                                   : kOtherCost);
         asset.SaveUserData();
     }
     if (!asset.AddEachStar(std::make_unique<model::TEachStar>(star, 1))) return false;

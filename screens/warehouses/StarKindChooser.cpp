@@ -44,12 +44,14 @@ constexpr int kGroupHeight = 262;
 constexpr int kOkTop = 298;
 constexpr int kCancelTop = 336;
 constexpr int kGameShrink = 54;
+constexpr uint8_t kNoKind = model::StarKindNumber(model::TStarType::STAR_NONE);
+constexpr uint8_t kKakeKind = model::StarKindNumber(model::TStarType::STAR_KAKEBOSHI);
 
 }  // namespace
 
 StarKindOffer OfferStarKinds(bool gameMode, int32_t money, uint8_t current) {
     StarKindOffer offer;
-    offer.kind = current == 0 ? 1 : current;
+    offer.kind = current == kNoKind ? kKakeKind : current;
     offer.shown.fill(true);
     offer.enabled.fill(true);
     if (!gameMode) return offer;
@@ -57,11 +59,11 @@ StarKindOffer OfferStarKinds(bool gameMode, int32_t money, uint8_t current) {
     offer.shown[kFirstLance + 1] = false;
     if (money < kDearPrice) {
         for (size_t i = 0; i < offer.enabled.size(); ++i) offer.enabled[i] = i == kKakeIndex;
-        offer.kind = 1;
+        offer.kind = kKakeKind;
     }
     if (money < kCheapPrice) {
         offer.enabled[kKakeIndex] = false;
-        if (offer.kind == 1) offer.kind = 0;
+        if (offer.kind == kKakeKind) offer.kind = kNoKind;
     }
     return offer;
 }
@@ -169,14 +171,14 @@ void TFormC6::SpeedBtnMouseUp(int, bool inside, bool wasDown) {
 
 void TFormC6::btnOkClick() {
     model::PlaySoundEffect(model::kSoundBlip);
-    uint8_t kind = 0;
+    uint8_t kind = kNoKind;
     for (size_t i = 0; i < buttons_.size(); ++i) {
         if (!buttons_[i]->isHidden() && buttons_[i]->Down()) {
             kind = kKinds[i];
             break;
         }
     }
-    if (kind == 0) {
+    if (kind == kNoKind) {
         // Nothing chosen: the same as Cancel, so NewStarKind stays.
         SetModalResult(platform::forms::mrCancel);
         return;

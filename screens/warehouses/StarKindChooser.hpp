@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+#include "model/stars/StarType.hpp"
 #include "platform/forms/ModalForm.hpp"
 #include "platform/forms/SpeedButton.hpp"
 
@@ -33,7 +34,15 @@ class TFormC6 : public platform::forms::ModalForm {
     static constexpr int kClientWidth = 170;
     static constexpr int kClientHeight = 386;
     // Star kind of each button in table order.
-    static constexpr std::array<uint8_t, kButtons> kKinds = {1, 2, 4, 5, 7, 8, 11, 12};
+    static constexpr std::array<uint8_t, kButtons> kKinds = {
+        model::StarKindNumber(model::TStarType::STAR_KAKEBOSHI),
+        model::StarKindNumber(model::TStarType::STAR_SAKIWARI),
+        model::StarKindNumber(model::TStarType::STAR_KOWARI),
+        model::StarKindNumber(model::TStarType::STAR_HACHI),
+        model::StarKindNumber(model::TStarType::STAR_BUNPO),
+        model::StarKindNumber(model::TStarType::STAR_YORAKU),
+        model::StarKindNumber(model::TStarType::STAR_LANCE),
+        model::StarKindNumber(model::TStarType::STAR_TAKI)};
 
     explicit TFormC6(QWidget* owner = nullptr);
     ~TFormC6() override;

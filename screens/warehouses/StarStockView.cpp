@@ -110,15 +110,21 @@ QImage SlotPicture(model::TStar& star, QSize size) {
 
 int StarStockGroupOf(int kind, int size) {
     const bool small = size <= kSmallStarLimit;
-    if (kind == 1 || kind == 2) return small ? 1 : 3;
-    if (kind >= 3 && kind <= 10) return small ? 2 : 4;
+    const model::TStarType type = model::StarTypeOf(kind);
+    if (model::IsKakeboshi(kind)) return small ? 1 : 3;
+    if (type >= model::TStarType::STAR_UCHIBOSHI && type <= model::TStarType::STAR_FUE) {
+        return small ? 2 : 4;
+    }
     return 0;
 }
 
 void SplitStarStock(QWidget* form) {
     for (auto& list : model::StarViewLists) list.clear();
     if (model::Asset != nullptr) {
-        for (int32_t kind = 1; kind <= 10; ++kind) {
+        // 掛星 to 笛: the lances fall in none of these groups.
+        const int32_t lastKind = model::StarKindNumber(model::TStarType::STAR_FUE);
+        for (int32_t kind = model::StarKindNumber(model::TStarType::STAR_KAKEBOSHI);
+             kind <= lastKind; ++kind) {
             for (int32_t index = model::TAsset::kSizeIndexes; index >= 1; --index) {
                 const int32_t size = model::kSizes[static_cast<size_t>(index - 1)];
                 const model::TStarUnit* cell = model::Asset->Cell(kind, size);

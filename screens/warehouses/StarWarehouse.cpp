@@ -22,7 +22,7 @@ constexpr int32_t kDefaultShellSize = 8;
 }  // namespace
 
 int StarTabOf(int32_t kind) {
-    if (kind == 1 || kind == 2) return kTabKake;
+    if (model::IsKakeboshi(kind)) return kTabKake;
     if (model::IsLance(kind)) return kTabLance;
     return kTabOther;
 }

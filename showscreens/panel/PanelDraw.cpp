@@ -7,6 +7,7 @@
 #include "engine/scenery/Scenery.hpp"
 #include "engine/surfaces/Blits.hpp"
 #include "platform/media/Blit.hpp"
+#include "platform/media/Display.hpp"
 #include "showscreens/panel/ControlPanel.hpp"
 #include "showscreens/panel/ScoreCountCurve.hpp"
 
@@ -20,8 +21,8 @@ constexpr int32_t kPreviewStepFrames = 9;
 constexpr int32_t kIdlePreviewCycle = 23;  // frames 15-22 of the idle cycle show frame 0
 constexpr int32_t kWipeCounterOpen = 10;
 constexpr int32_t kWipeMinHeight = 120;  // a closing band lower than this is gone
-constexpr int32_t kScreenW = 640;
-constexpr int32_t kScreenH = 480;
+constexpr int32_t kScreenW = platform::display::kScreenWidth;
+constexpr int32_t kScreenH = platform::display::kScreenHeight;
 
 // Cell `cell` of a picture cut into w × h cells, `perRow` in a row, at (x, y) of the target,
 // keyed. Cells outside the picture draw nothing.

@@ -1,6 +1,7 @@
 // Scene 161: the master speaks his closing words in a balloon while the airship crosses the sky
 // over the demo list's fireworks; then the screen fades to black and the staff roll follows.
 #include <algorithm>
+#include <array>
 
 #include "engine/core/EngineGlobals.hpp"
 #include "engine/core/SceneId.hpp"
@@ -38,6 +39,44 @@ constexpr Rect kTextClip{14, 330, 514, 430};
 constexpr int32_t kAirshipY = 80, kAirshipStartX = -216;
 constexpr int32_t kLightCell = 3;
 
+// The demo's timeline in scene frames.
+constexpr int32_t kMasterFrame = 40;        // the master stands at the right from here
+constexpr int32_t kBalloonFrame = 90;       // his balloon opens from its middle row ...
+constexpr int32_t kBalloonOpenFrames = 14;  // ... over this many frames
+constexpr int32_t kTalkFrame = 120;         // the text types and the mouth moves from here
+constexpr int32_t kMouthEndFrame = 480;     // the mouth stops
+constexpr int32_t kTextEndFrame = 520;      // the text is all typed; it stands high
+constexpr int32_t kTextScrollFrame = 270;   // the text rises a pixel every two frames
+constexpr int32_t kTextStandY = 205;        // the text's top once it is all typed
+constexpr int32_t kFramesPerCell = 2;       // one cell typed every other frame
+constexpr int32_t kFadeOutFrames = 36;      // from the fade to black to the staff roll
+
+// The demo's schedule: the scene's state is the number of the step it waits in; a step waits for
+// its scene frame, then does its action and the next step begins, at most one step in each half
+// of a frame (before the pictures and after them). Past the last step the fade to black runs
+// kFadeOutFrames frames and the staff roll follows.
+enum class DemoAction : uint8_t {
+    FadeIn,        // the whole palette fades in
+    MasterComes,   // the master's entries go black and the palette animation runs
+    MasterFadeIn,  // the master's entries fade in
+    LaunchesEnd,   // nothing more is launched
+    FadeOut,       // the whole palette fades to black and the animation stops
+};
+struct DemoStep {
+    DemoAction action;
+    int32_t frame;       // the scene frame from which the action runs
+    bool afterPictures;  // looked at after the frame's pictures, not before them
+};
+
+constexpr std::array<DemoStep, 5> kDemoSteps = {{
+    {DemoAction::FadeIn, 8, false},
+    {DemoAction::MasterComes, kMasterFrame, false},
+    {DemoAction::MasterFadeIn, 51, false},
+    {DemoAction::LaunchesEnd, 521, true},
+    {DemoAction::FadeOut, 571, true},
+}};
+constexpr int32_t kDemoOver = static_cast<int32_t>(kDemoSteps.size());
+
 }  // namespace
 
 std::array<std::string, kDemoCells> EventScenes::DemoLineCells(int32_t line) {
@@ -68,6 +107,7 @@ void EventScenes::StartDemo() {
     engine::Engine& e = engine::TheEngine();
     const settings::EngineSettings& s = engine::Settings();
     state_ = 0;
+    demoFadeFrames_ = 0;
     scenePalette_ = Palette{};
     ReadPalette(scenePalette_, s.File("palette_bun", 1));
     master_ = Load(s.File("bunbase"));
@@ -83,10 +123,11 @@ void EventScenes::StartDemo() {
 }
 
 void EventScenes::DrawDemoText(int32_t f) {
-    if (!demoText_ || f < 120 || f >= 520 || (f - 120) % 2 != 0) return;
-    const int32_t n = (f - 120) / 2;
+    if (!demoText_ || f < kTalkFrame || f >= kTextEndFrame) return;
+    if ((f - kTalkFrame) % kFramesPerCell != 0) return;
+    const int32_t n = (f - kTalkFrame) / kFramesPerCell;
     const int32_t c = n % kDemoCells;
-    const int32_t l = (f - 120) / 50;
+    const int32_t l = n / kDemoCells;
     const std::string cell = DemoLineCells(l)[static_cast<size_t>(c)];
     if (cell == "  ") return;
     engine::TheEngine().DrawText(*demoText_, cell, kCellWidth * c, kLineHeight * l, kTextFontHeight,
@@ -107,48 +148,70 @@ void EventScenes::DrawDemoAirship(Surface& back, int32_t f) {
     }
 }
 
-void EventScenes::DrawDemo(uint32_t /*start*/) {
+void EventScenes::RunDemoStep(int32_t f, bool afterPictures) {
+    if (state_ < 0 || state_ >= kDemoOver) return;
+    const DemoStep& step = kDemoSteps[static_cast<size_t>(state_)];
+    if (step.afterPictures != afterPictures || f < step.frame) return;
     engine::Engine& e = engine::TheEngine();
     engine::EngineValues& v = engine::Values();
     engine::PaletteEffects& fx = engine::Palettes();
+    switch (step.action) {
+        case DemoAction::FadeIn:
+            fx.StartRangeFade(engine::FadeDirection::LevelToPalette, 0, kWholePalette, kFadeSteps,
+                              e.paletteEntries);
+            break;
+        case DemoAction::MasterComes:
+            if (e.display) {
+                Palette shown = e.display->palette();
+                std::fill(shown.begin() + kFirstSceneEntry, shown.begin() + kSceneEntryEnd,
+                          platform::display::Rgb{});
+                e.display->SetPalette(shown);
+            }
+            v.PaletteAnimationEnabled = 1;
+            break;
+        case DemoAction::MasterFadeIn:
+            fx.StartRangeFade(engine::FadeDirection::LevelToPalette, 0, kSceneRange, kFadeSteps,
+                              scenePalette_);
+            break;
+        case DemoAction::LaunchesEnd:
+            if (e.simulation != nullptr) e.simulation->StopLauncher();
+            break;
+        case DemoAction::FadeOut: {
+            const Palette shown = e.display ? e.display->palette() : Palette{};
+            fx.StartRangeFade(engine::FadeDirection::PaletteToLevel, 0, kWholePalette, kFadeSteps,
+                              shown);
+            v.PaletteAnimationEnabled = 0;
+            break;
+        }
+    }
+    ++state_;
+}
+
+void EventScenes::DrawDemo(uint32_t /*start*/) {
+    engine::Engine& e = engine::TheEngine();
+    engine::EngineValues& v = engine::Values();
     const int32_t f = e.framesInScene;
 
-    if (state_ == 0 && f >= 8) {
-        fx.StartRangeFade(engine::FadeDirection::LevelToPalette, 0, kWholePalette, kFadeSteps,
-                          e.paletteEntries);
-        state_ = 1;
-    } else if (state_ == 1 && f >= 40) {
-        if (e.display) {
-            Palette shown = e.display->palette();
-            std::fill(shown.begin() + kFirstSceneEntry, shown.begin() + kSceneEntryEnd,
-                      platform::display::Rgb{});
-            e.display->SetPalette(shown);
-        }
-        v.PaletteAnimationEnabled = 1;
-        state_ = 2;
-    } else if (state_ == 2 && f >= 51) {
-        fx.StartRangeFade(engine::FadeDirection::LevelToPalette, 0, kSceneRange, kFadeSteps,
-                          scenePalette_);
-        state_ = 3;
-    }
+    RunDemoStep(f, false);
 
     Surface* back = e.backBuffer();
     if (back != nullptr) {
-        if (f >= 40 && master_.get() != nullptr) {
+        if (f >= kMasterFrame && master_.get() != nullptr) {
             (void)engine::BltClippedToScreenKeyed(*back, kMasterX, kMasterY, *master_.get(),
                                                   master_.rect);
         }
-        if (f >= 90 && balloon_.get() != nullptr) {
-            // The balloon opens from its middle row over 14 frames.
-            Rect clip{0, 0, 640, 480};
-            if (f < 104) {
-                const int32_t k = f - 90;
-                clip = Rect{0, kBalloonMiddle - 4 * k, 640, kBalloonMiddle + 4 * k};
+        if (f >= kBalloonFrame && balloon_.get() != nullptr) {
+            // The balloon opens from its middle row.
+            Rect clip{0, 0, engine::kScreenWidth, engine::kScreenHeight};
+            if (f < kBalloonFrame + kBalloonOpenFrames) {
+                const int32_t k = f - kBalloonFrame;
+                clip =
+                    Rect{0, kBalloonMiddle - 4 * k, engine::kScreenWidth, kBalloonMiddle + 4 * k};
             }
             (void)engine::BltClippedToRectKeyed(*back, kBalloonX, kBalloonY, clip, *balloon_.get(),
                                                 balloon_.rect);
         }
-        if (f >= 120 && f < 480 && mouth_.get() != nullptr) {
+        if (f >= kTalkFrame && f < kMouthEndFrame && mouth_.get() != nullptr) {
             const int32_t r = v.random.Next() % 4;
             if (r < 2) {
                 (void)engine::BltClippedToScreenKeyed(
@@ -158,31 +221,22 @@ void EventScenes::DrawDemo(uint32_t /*start*/) {
         }
     }
     DrawDemoText(f);
-    if (back != nullptr && demoText_ && f >= 120) {
+    if (back != nullptr && demoText_ && f >= kTalkFrame) {
         int32_t y = kTextClip.top;
-        if (f >= 520) {
-            y = 205;
-        } else if (f >= 270) {
-            y = kTextClip.top - (f - 270) / 2;
+        if (f >= kTextEndFrame) {
+            y = kTextStandY;
+        } else if (f >= kTextScrollFrame) {
+            y = kTextClip.top - (f - kTextScrollFrame) / 2;
         }
         (void)engine::BltClippedToRectKeyed(*back, kTextClip.left, y, kTextClip, *demoText_,
                                             demoText_->view().bounds());
     }
     if (back != nullptr) DrawDemoAirship(*back, f);
 
-    if (state_ == 3 && f >= 521) {
-        if (e.simulation != nullptr) e.simulation->StopLauncher();
-        state_ = 4;
-    } else if (state_ == 4 && f >= 571) {
-        const Palette shown = e.display ? e.display->palette() : Palette{};
-        fx.StartRangeFade(engine::FadeDirection::PaletteToLevel, 0, kWholePalette, kFadeSteps,
-                          shown);
-        v.PaletteAnimationEnabled = 0;
-        state_ = 5;
-    }
-    if (state_ >= 5) {
-        ++state_;
-        if (state_ > 40) e.ChangeScene(engine::scene::kStaffRoll);
+    RunDemoStep(f, true);
+    if (state_ >= kDemoOver) {
+        ++demoFadeFrames_;
+        if (demoFadeFrames_ >= kFadeOutFrames) e.ChangeScene(engine::scene::kStaffRoll);
     }
 }
 

@@ -84,9 +84,13 @@ class EventScenes {
     void DrawEndingRival(Surface& back, int32_t t);
     void DrawDemoText(int32_t f);
     void DrawDemoAirship(Surface& back, int32_t f);
+    // The demo's schedule step due in frame f, before or after the frame's pictures, if any.
+    void RunDemoStep(int32_t f, bool afterPictures);
     void RenderStaffCaption();
     void DrawStaffStrip(int32_t f);
     void RunStaffRollSchedule(int32_t f);
+    // The action of the staff roll's schedule step `index` (0 to its last step).
+    void RunStaffRollStep(int32_t index);
     void DrawStaffHighlight();
     void StartStaffRollProgramme(int32_t k);
     void SwitchStaffRollBackground(int32_t background);
@@ -96,6 +100,7 @@ class EventScenes {
     int32_t endLogoStarted_ = 0;
     int32_t endLogoCounter_ = 0;
     int32_t state_ = 0;
+    int32_t demoFadeFrames_ = 0;  // frames since the demo's fade to black began
     Palette endLogoPalette_{};
     Palette scenePalette_{};
 

@@ -2,9 +2,11 @@
 // request play in turn over four night scenes; then the maker's logo rises and the engine ends
 // by a timer or a key.
 #include <algorithm>
+#include <array>
 
 #include "engine/core/EngineGlobals.hpp"
 #include "engine/core/EngineScenery.hpp"
+#include "engine/core/SceneId.hpp"
 #include "engine/core/ShowPalette.hpp"
 #include "engine/core/ShowSimulation.hpp"
 #include "engine/surfaces/Blits.hpp"
@@ -17,13 +19,13 @@ namespace showscreens {
 
 namespace {
 
-// The roll's own colours (display entries 118-126) stay while everything else fades.
-constexpr int32_t kFirstRollEntry = 118;
-constexpr int32_t kRollEntryEnd = 127;
+// The roll's own colours stay while everything else fades.
+constexpr int32_t kFirstRollEntry = engine::scene::kStaffRollFirstEntry;
+constexpr int32_t kRollEntryEnd = engine::scene::kStaffRollEntryEnd;
 // The maker's logo takes entries 10-111 once the fireworks are over.
 constexpr int32_t kFirstLogoEntry = 10;
 constexpr int32_t kLogoEntryEnd = 112;
-constexpr int32_t kStripHeight = 480;
+constexpr int32_t kStripHeight = engine::kScreenHeight;  // the strip is as tall as the screen
 constexpr int32_t kRollEndBottomY = 422;
 constexpr int32_t kLogoTop = 305;  // the logo rises until the counter reaches this
 constexpr int32_t kFadeSteps = 15;
@@ -37,6 +39,64 @@ constexpr const char* kCaptionFace = "ＭＳ Ｐ明朝";
 constexpr int32_t kCaptionHeight = 22;
 constexpr int32_t kCaptionWeight = 400;
 constexpr int32_t kCaptionAboveBottom = 48;
+// The staff roll's schedule: four programmes, each faded in over its night scene and out again,
+// then the last stars, the fade behind the logo and the blank screen. The scene's state is the
+// number of the step it waits in; each step waits for its scene frame, then does its action and
+// the next step begins. Once past the last step the schedule is over (kRollOver), and the roll
+// ends in kStaffRollLastState.
+enum class RollAction : uint8_t {
+    FirstScene,  // blackened until the frame; then the first night scene fades in, programme 0
+    LampsOn,     // the palette animation runs
+    FadeOut,     // the scene fades to black and nothing more is launched
+    Clear,       // the stars, the lamps and the sky flash are cleared
+    NextScene,   // the next night scene and its programme
+    LastStars,   // launches stop from kLaunchesEndFrame; the last stars burn out
+    LogoFade,    // the night scene fades to black (behind the logo once it has come)
+    Blank,       // the screen is blanked and the show cleared
+};
+
+struct RollStep {
+    RollAction action;
+    int32_t frame;      // the scene frame from which the action runs
+    int32_t highlight;  // the highlight shown while the step waits (kNoHighlight: none)
+    int32_t programme;  // FirstScene, NextScene: the programme (0-3) and its night scene
+};
+
+constexpr int32_t kNoHighlight = -1;
+constexpr int32_t kLaunchesEndFrame = 1020;
+
+constexpr std::array<RollStep, 17> kRollSteps = {{
+    {RollAction::FirstScene, 8, 0, 0},
+    {RollAction::LampsOn, 24, 0, 0},
+    {RollAction::FadeOut, 150, 0, 0},
+    {RollAction::Clear, 175, 0, 0},
+    {RollAction::NextScene, 180, 1, 1},
+    {RollAction::LampsOn, 195, 1, 0},
+    {RollAction::FadeOut, 330, 1, 0},
+    {RollAction::Clear, 355, 1, 0},
+    {RollAction::NextScene, 360, 2, 2},
+    {RollAction::LampsOn, 375, 2, 0},
+    {RollAction::FadeOut, 510, 2, 0},
+    {RollAction::Clear, 535, 2, 0},
+    {RollAction::NextScene, 540, 3, 3},
+    {RollAction::LampsOn, 555, 3, 0},
+    {RollAction::LastStars, 1140, 3, 0},
+    {RollAction::LogoFade, 1290, 3, 0},
+    {RollAction::Blank, 1345, kNoHighlight, 0},
+}};
+
+// The state after the last step: the schedule is over, the roll waits for its end.
+constexpr int32_t kRollOver = static_cast<int32_t>(kRollSteps.size());
+static_assert(kRollOver + 1 == kStaffRollLastState);
+
+// The step of an action (its first, for actions that come more than once).
+constexpr int32_t StepOf(RollAction action) {
+    for (size_t i = 0; i < kRollSteps.size(); ++i) {
+        if (kRollSteps[i].action == action) return static_cast<int32_t>(i);
+    }
+    return kRollOver;
+}
+
 // Seconds into entry 1's programme at which its last 32 seconds begin, by its music track − 2.
 constexpr int32_t kStaffRollStartOffsets[5] = {85, 94, 96, 105, 117};
 
@@ -199,7 +259,8 @@ void EventScenes::DrawStaffStrip(int32_t f) {
     }
     // The logo's turn comes once, when the last programme's stars are gone.
     const bool starsGone = e.simulation == nullptr || e.simulation->StarsEmpty();
-    if (endLogoStarted_ == 0 && f > kLogoPhaseFrame && state_ >= 15 && starsGone) {
+    if (endLogoStarted_ == 0 && f > kLogoPhaseFrame && state_ >= StepOf(RollAction::LogoFade) &&
+        starsGone) {
         ClearShow(true);
         StopLauncher();
         endLogoStarted_ = 1;
@@ -210,11 +271,13 @@ void EventScenes::DrawStaffStrip(int32_t f) {
 void EventScenes::DrawStaffHighlight() {
     engine::Engine& e = engine::TheEngine();
     Surface* back = e.backBuffer();
-    if (back == nullptr || state_ < 0 || state_ > 15) return;
-    const Picture& p = highlights_[static_cast<size_t>(state_ / 4)];
+    if (back == nullptr || state_ < 0 || state_ >= kRollOver) return;
+    const int32_t highlight = kRollSteps[static_cast<size_t>(state_)].highlight;
+    if (highlight == kNoHighlight) return;
+    const Picture& p = highlights_[static_cast<size_t>(highlight)];
     if (p.get() == nullptr) return;
-    (void)engine::BltClippedToScreenKeyed(*back, 320 - p.rect.width() / 2, kHighlightY, *p.get(),
-                                          p.rect);
+    (void)engine::BltClippedToScreenKeyed(*back, engine::kScreenWidth / 2 - p.rect.width() / 2,
+                                          kHighlightY, *p.get(), p.rect);
 }
 
 void EventScenes::StartStaffRollProgramme(int32_t k) {
@@ -261,88 +324,16 @@ void EventScenes::SwitchStaffRollBackground(int32_t background) {
 }
 
 void EventScenes::RunStaffRollSchedule(int32_t f) {
-    // Four programmes, each faded in over a night scene and out again.
-    struct Segment {
-        int32_t background;
-        int32_t programme;
-    };
-    switch (state_) {
-        case 0:
-            if (f < 8) {
-                BlackenMasked();
-            } else {
-                FadeMaskedFromBlack();
-                SetAnimation(false);
-                StartStaffRollProgramme(0);
-                state_ = 1;
-            }
-            break;
-        case 1:
-        case 5:
-        case 9:
-        case 13: {
-            static constexpr int32_t kOnFrames[4] = {24, 195, 375, 555};
-            if (f >= kOnFrames[state_ / 4]) {
-                SetAnimation(true);
-                ++state_;
-            }
-            break;
+    if (state_ >= 0 && state_ < kRollOver) {
+        const RollStep& step = kRollSteps[static_cast<size_t>(state_)];
+        if (f < step.frame) {
+            // While a step waits.
+            if (step.action == RollAction::FirstScene) BlackenMasked();
+            if (step.action == RollAction::LastStars && f >= kLaunchesEndFrame) StopLauncher();
+        } else {
+            RunStaffRollStep(state_);
+            ++state_;
         }
-        case 2:
-        case 6:
-        case 10: {
-            static constexpr int32_t kOffFrames[3] = {150, 330, 510};
-            if (f >= kOffFrames[state_ / 4]) {
-                FadeMaskedToBlack();
-                SetAnimation(false);
-                StopLauncher();
-                ++state_;
-            }
-            break;
-        }
-        case 3:
-        case 7:
-        case 11: {
-            static constexpr int32_t kClearFrames[3] = {175, 355, 535};
-            if (f >= kClearFrames[state_ / 4]) {
-                ClearShow(true);
-                ++state_;
-            }
-            break;
-        }
-        case 4:
-        case 8:
-        case 12: {
-            static constexpr Segment kNext[3] = {{7, 1}, {8, 2}, {9, 3}};
-            static constexpr int32_t kSwitchFrames[3] = {180, 360, 540};
-            const int32_t i = state_ / 4 - 1;
-            if (f >= kSwitchFrames[i]) {
-                SwitchStaffRollBackground(kNext[i].background);
-                StartStaffRollProgramme(kNext[i].programme);
-                ++state_;
-            }
-            break;
-        }
-        case 14:
-            if (f >= 1020) StopLauncher();
-            if (f >= 1140) state_ = 15;
-            break;
-        case 15:
-            if (f >= 1290) {
-                FadeMaskedToBlack(endLogoStarted_ != 0);
-                SetAnimation(false);
-                state_ = 16;
-            }
-            break;
-        case 16:
-            if (f >= 1345) {
-                FillAndPresent();
-                ClearShow(false);
-                state_ = 17;
-            }
-            break;
-        default:
-            break;
     }
     // The roll's own colours are written every frame, whatever the fades do.
     engine::Engine& e = engine::TheEngine();
@@ -353,13 +344,51 @@ void EventScenes::RunStaffRollSchedule(int32_t f) {
     }
 }
 
+void EventScenes::RunStaffRollStep(int32_t index) {
+    const RollStep& step = kRollSteps[static_cast<size_t>(index)];
+    switch (step.action) {
+        case RollAction::FirstScene:
+            FadeMaskedFromBlack();
+            SetAnimation(false);
+            StartStaffRollProgramme(step.programme);
+            break;
+        case RollAction::LampsOn:
+            SetAnimation(true);
+            break;
+        case RollAction::FadeOut:
+            FadeMaskedToBlack();
+            SetAnimation(false);
+            StopLauncher();
+            break;
+        case RollAction::Clear:
+            ClearShow(true);
+            break;
+        case RollAction::NextScene:
+            SwitchStaffRollBackground(
+                engine::scene::kStaffRollBackgrounds[static_cast<size_t>(step.programme)]);
+            StartStaffRollProgramme(step.programme);
+            break;
+        case RollAction::LastStars:
+            StopLauncher();
+            break;
+        case RollAction::LogoFade:
+            FadeMaskedToBlack(endLogoStarted_ != 0);
+            SetAnimation(false);
+            break;
+        case RollAction::Blank:
+            FillAndPresent();
+            ClearShow(false);
+            break;
+    }
+}
+
 void EventScenes::DrawStaffRoll(uint32_t /*start*/) {
     engine::Engine& e = engine::TheEngine();
     const int32_t f = e.framesInScene;
     DrawStaffStrip(f);
     RunStaffRollSchedule(f);
     DrawStaffHighlight();
-    if (state_ == 17 && f >= kEndFrame && endLogoCounter_ >= kLogoTop) {
+    if (state_ == kRollOver && f >= kEndFrame && endLogoCounter_ >= kLogoTop) {
         state_ = kStaffRollLastState;
         platform::input::SetTimer(engine::Values().mainWindow, kEndTimer, kEndTimerMs);
     }

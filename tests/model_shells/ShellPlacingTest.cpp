@@ -90,7 +90,7 @@ TEST_F(ShellPlacingTest, LayersStaySortedAndTooCloseStarsStartNoLayer) {
     EXPECT_EQ(shell_.selection, 30);
     EXPECT_FALSE(Drop({50, 0}));   // 39..61 would cut into the band 19..41
     EXPECT_FALSE(Drop({144, 0}));  // does not fit into the shell
-    EXPECT_EQ(model::GetPlaceState(), 4);
+    EXPECT_EQ(model::GetPlaceState(), model::kPlaceRefused);
 }
 
 TEST_F(ShellPlacingTest, TakingTheLastStarOfALayerDeletesIt) {

@@ -102,7 +102,7 @@ TEST_F(FlatWorkshopTest, APokamonoFillsToAFullGaugeAndADoubleClickOnTheSeedUndoe
     DoubleClickShell(form, At(placed.x, placed.y));
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), 2), sounds.end());
     EXPECT_EQ(model::HeldStar, nullptr);
-    EXPECT_EQ(model::GetPlaceState(), 2);
+    EXPECT_EQ(model::GetPlaceState(), model::TSorbelStar::kByPlayer);
     const size_t filled = Stars().size();
     ASSERT_GT(filled, 10u);
     EXPECT_GE(form->Volume().Percent(), 100);
@@ -189,7 +189,7 @@ TEST_F(FlatWorkshopTest, OnlyTheThrowOutDoubleClickClearsARefusedDrop) {
     TForm4* tube = Open<TForm4>();
     Carry(star);
     DoubleClickShell(tube, At(-95, 0));
-    EXPECT_EQ(model::GetPlaceState(), 0);
+    EXPECT_EQ(model::GetPlaceState(), model::kPlaceNone);
     EXPECT_NE(model::HeldStar, nullptr);
     ClickBeside(tube);
     delete tube;
@@ -197,7 +197,7 @@ TEST_F(FlatWorkshopTest, OnlyTheThrowOutDoubleClickClearsARefusedDrop) {
     TForm2* poka = Open<TForm2>();
     Carry(star);
     DoubleClickShell(poka, At(0, 130));
-    EXPECT_EQ(model::GetPlaceState(), 4);
+    EXPECT_EQ(model::GetPlaceState(), model::kPlaceRefused);
     EXPECT_NE(model::HeldStar, nullptr);
 }
 
@@ -234,7 +234,7 @@ TEST_F(FlatWorkshopTest, AShapedShellKeepsItsStarsApartAndDrawsThemAtOnce) {
     Carry(star);
     ClickShell(form, At(4, 4));
     EXPECT_EQ(LastSound(), 12);
-    EXPECT_EQ(model::GetPlaceState(), 4);
+    EXPECT_EQ(model::GetPlaceState(), model::kPlaceRefused);
     EXPECT_NE(model::HeldStar, nullptr);
     ClickShell(form, At(0, 100));
     EXPECT_EQ(Stars().size(), 2u);

@@ -349,7 +349,7 @@ TEST_F(RoundWorkshopTest, AShellWhoseSizeTakesNoStarSizeRefusesPickAndDrop) {
     Carry(star);
     ClickShell(form, At(0, 120));
     EXPECT_EQ(LastSound(), 12);
-    EXPECT_EQ(model::GetPlaceState(), 4);
+    EXPECT_EQ(model::GetPlaceState(), model::kPlaceRefused);
     EXPECT_NE(model::HeldStar, nullptr);
     EXPECT_EQ(model::WorkTama->TotalStarCount(), 1);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/records/RecordCodes.hpp"
 #include "platform/core/Fs.hpp"
 #include "tools/assetgen/AssetRegistry.hpp"
 #include "tools/assetgen/KeyWidgetNames.hpp"
@@ -30,6 +31,11 @@ struct KeyStar {
     int kind, size, sizeClass;
     std::vector<Stage> stages;
 };
+
+// The small split and split stars, which show their colour from their second stage.
+bool ColourFromSecondStage(int kind) {
+    return kind == records::kStarCodeKowari || kind == records::kStarCodeBunpo;
+}
 
 KeyStar MakeKeyStar(int i) {
     // Kinds in turn: plain, plain, split-tip (26), bee, ember-shedding, falling-leaf, dragon,
@@ -58,7 +64,7 @@ KeyStar MakeKeyStar(int i) {
             break;
     }
     // The small split and split stars show their colour from a later stage.
-    if ((s.kind == 13 || s.kind == 19) && s.stages.size() < 2) {
+    if (ColourFromSecondStage(s.kind) && s.stages.size() < 2) {
         s.stages.push_back({(flame + 1) % 6, 1, burn, 0, 7});
     }
     return s;
@@ -163,7 +169,7 @@ std::string ModelFile() {
 
 int assetgen::key_widgets::KeyStarColourCode(int i) {
     const KeyStar s = MakeKeyStar(i);
-    const Stage& st = s.stages[(s.kind == 13 || s.kind == 19) ? 1 : 0];
+    const Stage& st = s.stages[ColourFromSecondStage(s.kind) ? 1 : 0];
     if (st.kind == 0) return st.colour + 6;
     if (st.kind == 1) return st.colour;
     return 10;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/stars/StarType.hpp"
 #include "platform/core/BinIo.hpp"
 #include "tools/assetgen/AssetRegistry.hpp"
 
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 using platform::binio::Writer;
 
 constexpr double kTau = 6.283185307179586;
-constexpr int32_t kStarKind = 1;  // 掛星: five gunpowder layers
+constexpr int32_t kStarKind = model::StarKindNumber(model::TStarType::STAR_KAKEBOSHI);
 constexpr int32_t kStarLayers = 5;
 constexpr int32_t kStarSize = 10;
 constexpr int32_t kStarHalfWidth = 10;  // half a star's width in a 10 号 shell, pixels

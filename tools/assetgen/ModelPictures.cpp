@@ -16,6 +16,7 @@
 namespace {
 
 using namespace assetgen::modelart;
+using enum model::TStarType;
 namespace fs = std::filesystem;
 
 std::string Letter(int colour) { return std::string(1, kLetters[colour]); }
@@ -32,20 +33,21 @@ void Layer(Canvas& c, double cx, double cy, double rx, double ry, int colour, ui
 // Section of layer n of a kind in a colour, as the star workshop shows it.
 Canvas Section(int kind, int n, int colour) {
     const uint32_t seed = static_cast<uint32_t>(kind * 131 + n * 17 + colour);
-    switch (kind) {
-        case 1: {  // 掛星: five concentric shells, 240 square
+    const model::TStarType type = model::StarTypeOf(kind);
+    switch (type) {
+        case STAR_KAKEBOSHI: {  // 掛星: five concentric shells, 240 square
             Canvas c(240, 240);
             Layer(c, 120, 120, 118 - (n - 1) * 22, 118 - (n - 1) * 22, colour, seed);
             return c;
         }
-        case 3: {  // 打ち星: a pressed pellet
+        case STAR_UCHIBOSHI: {  // 打ち星: a pressed pellet
             Canvas c(300, 300);
             c.RoundRect(70, 70, 230, 230, 30, PowderIndex(colour), Shade(colour, 0.55));
             if (colour >= 6 && colour <= 9)
                 c.Sparkles(150, 150, 0, 70, 220, Shade(colour, 1.6), seed);
             return c;
         }
-        case 4: {  // 小割: a small shell, the outer casing and the small stars inside
+        case STAR_KOWARI: {  // 小割: a small shell, the outer casing and the small stars inside
             Canvas c(302, 330);
             if (n == 1) {
                 c.Ellipse(151, 165, 148, 162, PowderIndex(colour), Shade(colour, 0.55), 8);
@@ -60,15 +62,16 @@ Canvas Section(int kind, int n, int colour) {
             }
             return c;
         }
-        case 5:
-        case 6:
-        case 8: {  // 蜂, 竜, 葉落: a core with its own marks
+        case STAR_HACHI:
+        case STAR_RYU:
+        case STAR_YORAKU: {  // 蜂, 竜, 葉落: a core with its own marks
             Canvas c(300, 300);
             Layer(c, 150, 150, 110, 110, colour, seed);
             const uint8_t mark = Shade(colour, 0.55);
-            for (int i = 0; i < (kind == 5 ? 3 : kind == 6 ? 6 : 4); ++i) {
-                const double a = i * 6.283185307 / (kind == 5 ? 3 : kind == 6 ? 6 : 4);
-                if (kind == 8) {
+            const int marks = type == STAR_HACHI ? 3 : type == STAR_RYU ? 6 : 4;
+            for (int i = 0; i < marks; ++i) {
+                const double a = i * 6.283185307 / marks;
+                if (type == STAR_YORAKU) {
                     c.Ellipse(150 + 55 * std::cos(a), 150 + 55 * std::sin(a), 22, 12,
                               Shade(colour, 1.4), mark);
                 } else {
@@ -77,7 +80,7 @@ Canvas Section(int kind, int n, int colour) {
             }
             return c;
         }
-        case 7: {  // 分砲: a casing holding a left and a right charge
+        case STAR_BUNPO: {  // 分砲: a casing holding a left and a right charge
             if (n == 1) {
                 Canvas c(84, 100);
                 c.Ellipse(42, 50, 41, 49, PowderIndex(colour), Shade(colour, 0.55), 5);
@@ -88,11 +91,11 @@ Canvas Section(int kind, int n, int colour) {
             Layer(c, 16.5, 16.5, 15, 15, colour, seed);
             return c;
         }
-        case 9:
-        case 10: {  // 雷 (thunder) and 笛 (whistle)
+        case STAR_RAI:
+        case STAR_FUE: {  // 雷 (thunder) and 笛 (whistle)
             Canvas c(300, 300);
             c.Disc(150, 150, 110, kLight, kOutline);
-            if (kind == 9) {
+            if (type == STAR_RAI) {
                 for (int i = 0; i < 120; ++i) {
                     const int x = 150 + (i % 40 < 20 ? i % 20 : 20 - i % 20) * 2 - 20;
                     for (int w = -5; w <= 5; ++w) c.Set(x + w, 90 + i, PowderIndex(2));
@@ -103,13 +106,13 @@ Canvas Section(int kind, int n, int colour) {
             }
             return c;
         }
-        case 11:
-        case 12: {  // ランス, 滝ランス: tubes of composition
+        case STAR_LANCE:
+        case STAR_TAKI: {  // ランス, 滝ランス: tubes of composition
             Canvas c(300, 300);
             const int inset = (n - 1) * 24;
             c.RoundRect(90 + inset, 10 + inset, 210 - inset, 290 - inset, 16, PowderIndex(colour),
                         Shade(colour, 0.55));
-            if (kind == static_cast<int>(model::TStarType::STAR_TAKI)) {
+            if (type == STAR_TAKI) {
                 for (int x = 110; x < 190; x += 16)
                     for (int y = 30; y < 270; ++y) c.Set(x, y, Shade(colour, 1.5));
             }
@@ -122,24 +125,24 @@ Canvas Section(int kind, int n, int colour) {
 
 std::string SectionName(int kind, int n, int colour) {
     const std::string c = Letter(colour), number = std::to_string(n);
-    switch (kind) {
-        case 1:
+    switch (model::StarTypeOf(kind)) {
+        case STAR_KAKEBOSHI:
             return "dka_" + number + c;
-        case 3:
+        case STAR_UCHIBOSHI:
             return "dut_" + c;
-        case 4:
+        case STAR_KOWARI:
             return std::string("dko_") + (n == 1 ? "o" : "i") + c;
-        case 5:
+        case STAR_HACHI:
             return "dha_" + c;
-        case 6:
+        case STAR_RYU:
             return "dry_" + c;
-        case 7:
+        case STAR_BUNPO:
             return std::string("dbu_") + (n == 1 ? "o" : n == 2 ? "l" : "r") + c;
-        case 8:
+        case STAR_YORAKU:
             return "dyo_" + c;
-        case 11:
+        case STAR_LANCE:
             return "dra_" + number + c;
-        case 12:
+        case STAR_TAKI:
             return "dta_" + number + c;
         default:
             return {};
@@ -189,15 +192,19 @@ ASSETGEN_GENERATOR(model_star_sections) {
     bool ok = true;
     // Layers per kind: 掛星 5, 打ち星 1, 小割 2, 蜂 竜 葉落 1, 分砲 3, ランス 3, 滝ランス 1.
     const int layers[13] = {0, 5, 0, 1, 2, 1, 1, 3, 1, 0, 0, 3, 1};
-    for (int kind = 1; kind <= 12; ++kind) {
+    const int lastKind = model::StarKindNumber(model::TStarType::STAR_TAKI);
+    for (int kind = model::StarKindNumber(model::TStarType::STAR_KAKEBOSHI); kind <= lastKind;
+         ++kind) {
         for (int n = 1; n <= layers[kind]; ++n) {
             for (int colour = 0; colour < 11; ++colour) {
                 ok = SaveIn(folder, SectionName(kind, n, colour), Section(kind, n, colour)) && ok;
             }
         }
     }
-    ok = SaveIn(folder, "drai", Section(9, 1, 10)) && ok;
-    ok = SaveIn(folder, "dfue", Section(10, 1, 10)) && ok;
+    const int rai = model::StarKindNumber(model::TStarType::STAR_RAI);
+    const int fue = model::StarKindNumber(model::TStarType::STAR_FUE);
+    ok = SaveIn(folder, "drai", Section(rai, 1, 10)) && ok;
+    ok = SaveIn(folder, "dfue", Section(fue, 1, 10)) && ok;
     // 先割's centre charge, drawn over its layers.
     Canvas saki(40, 40);
     saki.Disc(20, 20, 17, kDark, kBlack);
@@ -291,16 +298,19 @@ const std::vector<DefaultStar>& DefaultStars() {
 // The front picture the program would compose from the layers (base layer, then every layer
 // over it; 分砲 puts its side charges at fixed places).
 Canvas Composite(const DefaultStar& star) {
-    const int kind = star.kind == 2 ? 1 : star.kind;
+    using enum model::TStarType;
+    const model::TStarType type = model::StarTypeOf(star.kind);
+    // 先割 is drawn as a 掛星 with its tip on top.
+    const int kind = type == STAR_SAKIWARI ? model::StarKindNumber(STAR_KAKEBOSHI) : star.kind;
     Canvas front = Section(kind, 1, star.layers[0].colour);
     for (size_t i = 0; i < star.layers.size(); ++i) {
         const Canvas layer = Section(kind, static_cast<int>(i) + 1, star.layers[i].colour);
         int x = (front.w - layer.w) / 2, y = (front.h - layer.h) / 2;
-        if (star.kind == 7 && i == 1) x = 6, y = 33;
-        if (star.kind == 7 && i >= 2) x = 45, y = 33;
+        if (type == STAR_BUNPO && i == 1) x = 6, y = 33;
+        if (type == STAR_BUNPO && i >= 2) x = 45, y = 33;
         front.Overlay(layer, x, y);
     }
-    if (star.kind == 2) {
+    if (type == STAR_SAKIWARI) {
         Canvas saki(40, 40);
         saki.Disc(20, 20, 17, kDark, kBlack);
         saki.Disc(20, 20, 6, PowderIndex(9), PowderIndex(9));

@@ -111,13 +111,15 @@ Canvas CoreLayer(int kind, int colour) {
     c.Disc(110, 110, 108, FillOf(colour), RimOf(colour));
     if (IsSpark(colour)) c.Sparkles(110, 110, 0, 100, 300, Shade(colour, 1.6), seed);
     const uint8_t mark = colour == kNone ? kOutline : Shade(colour, 0.55);
-    const int marks = kind == 5 ? 3 : kind == 6 ? 6 : 4;
+    using enum model::TStarType;
+    const model::TStarType type = model::StarTypeOf(kind);
+    const int marks = type == STAR_HACHI ? 3 : type == STAR_RYU ? 6 : 4;
     for (int i = 0; i < marks; ++i) {
         const double a = i * 6.283185307 / marks;
-        if (kind == 8) {
+        if (type == STAR_YORAKU) {
             c.Ellipse(110 + 50 * std::cos(a), 110 + 50 * std::sin(a), 24, 12,
                       colour == kNone ? kLight : Shade(colour, 1.4), mark);
-        } else if (kind == 6) {
+        } else if (type == STAR_RYU) {
             c.Disc(110 + 62 * std::cos(a), 110 + 62 * std::sin(a), 12, mark, mark);
         } else {
             c.Ellipse(110 + 52 * std::cos(a), 110 + 52 * std::sin(a), 20, 10, mark, mark);
