@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace records {
@@ -26,6 +27,20 @@ inline constexpr std::array<std::string_view, 22> kDataDiscTrackTitles{
     const int32_t index = track - kDataDiscFirstTrack;
     if (index < 0 || index >= static_cast<int32_t>(kDataDiscTrackTitles.size())) return {};
     return kDataDiscTrackTitles[static_cast<size_t>(index)];
+}
+
+// The box that names a track that cannot be played: the song, its file on a line of its own (so
+// that a long path never breaks the sentences around it), then what happens instead. The
+// programme workshop's 再生 and the show say it alike.
+inline constexpr std::string_view kPlaysOnWithoutMusic = "音楽なしで再生します。";
+inline constexpr std::string_view kShowGoesOnWithoutMusic = "音楽なしで続けます。";
+
+[[nodiscard]] inline std::string UnplayableTrackText(std::string_view song, std::string_view file,
+                                                     std::string_view instead) {
+    std::string text = "曲「";
+    text.append(song).append("」を再生できません。\n次の音楽ファイルがないか、読み込めません。\n");
+    text.append(file).append("\n").append(instead);
+    return text;
 }
 
 }  // namespace records

@@ -6,6 +6,7 @@
 #include "model/pictures/DragSprite.hpp"
 #include "model/pictures/PictureLoading.hpp"
 #include "model/programmes/Program.hpp"
+#include "model/records/TrackTitles.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/Dialog.hpp"
 #include "screens/palettes/CurrentProgram.hpp"
@@ -25,12 +26,6 @@ constexpr int32_t kPausedWindTicks = 10;
 constexpr int32_t kMsPerTick = 1000 / TProgramChart::kTicksPerSecond;
 
 int32_t ProgrammeTrack() { return CurrentProgram ? CurrentProgram->cdTrack : 0; }
-
-// %1 is the song as the music field shows it, %2 the track's file, on a line of its own so that
-// a long path never breaks the sentences around it.
-constexpr const char* kTrackUnplayable =
-    "曲「%1」を再生できません。\n次の音楽ファイルがないか、読み込めません。\n%2\n"
-    "音楽なしで再生します。";
 
 }  // namespace
 
@@ -229,11 +224,11 @@ void TFormB1::StartCd() {
     if (!MediaPlayer1.Open() || MediaPlayer1.TrackLength(track) == 0) {
         // The chart plays on without music; the player is told which file is missing.
         MediaPlayer1.Close();
-        const QString text =
-            QString::fromUtf8(kTrackUnplayable)
-                .arg(Edit1->text(),
-                     QString::fromStdString(platform::cdaudio::TrackFilePath(track).string()));
-        platform::dialog::MessageBox(text.toStdString(), "エラー", platform::dialog::Buttons::Ok,
+        // The song as the music field shows it.
+        const std::string text = records::UnplayableTrackText(
+            Edit1->text().toStdString(), platform::cdaudio::TrackFilePath(track).string(),
+            records::kPlaysOnWithoutMusic);
+        platform::dialog::MessageBox(text, "エラー", platform::dialog::Buttons::Ok,
                                      platform::dialog::Icon::Warning);
         return;
     }
