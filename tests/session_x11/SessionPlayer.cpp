@@ -10,6 +10,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The hub's title, and that of a message box without a caption.
+const std::string kProgramTitle = "Lumivar";
 // The hub's yard picture is this high; the menu bar is above it.
 constexpr int kYardHeight = 410;
 // What draws a carried thing is at most this wide and high (a star, the dropper, a shell mark).
@@ -70,10 +72,28 @@ void SessionPlayer::Closed(const std::string& title) {
     XDriver::Pause(std::chrono::milliseconds(300));
 }
 
+void SessionPlayer::OpenBox(Window& box) {
+    const bool shown = XDriver::Until(
+        [&] {
+            box = x().Active();
+            return box != 0 && box != hub_ && x().Title(box) == kProgramTitle;
+        },
+        kWindow);
+    ASSERT_TRUE(shown) << "no message box within " << kWindow.count() << " s; the active window is "
+                       << Describe(x().Active());
+    XDriver::Pause(std::chrono::milliseconds(400));
+}
+
+void SessionPlayer::Answered(Window box) {
+    ASSERT_TRUE(XDriver::Until([&] { return !x().Managed(box); }, kWindow))
+        << "the message box is still open after " << kWindow.count() << " s";
+    XDriver::Pause(std::chrono::milliseconds(300));
+}
+
 void SessionPlayer::Hub() {
     const bool shown = XDriver::Until(
         [&] {
-            const std::vector<Window> found = x().Find("Lumivar");
+            const std::vector<Window> found = x().Find(kProgramTitle);
             hub_ = found.empty() ? 0 : found.back();
             return hub_ != 0 && x().Area(hub_).h > kYardHeight;
         },

@@ -35,6 +35,10 @@ class SessionPlayer : public ::testing::Test {
     void Open(const std::string& title, Window& window, std::chrono::seconds limit = kWindow);
     // Waits until no window has the title.
     void Closed(const std::string& title);
+    // Waits for a message box without a caption (titled as the program, like the hub) to be the
+    // active window; Answered waits until it is gone.
+    void OpenBox(Window& box);
+    void Answered(Window box);
     // Waits for the hub with its yard shown (not only its menu bar) into hub_.
     void Hub();
     // Clicks the middle of a building of the yard.

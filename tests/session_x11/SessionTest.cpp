@@ -81,7 +81,7 @@ void PlayerSession::NewUser() {
     EXPECT_GT(x().Grab(x().Area(hub_)).Lit(), 100000) << "the yard is not drawn";
 }
 
-// A folder dialog, a file dialog and a dialog form, each opened and left.
+// A folder dialog, a file dialog and a message box, each opened and left.
 void PlayerSession::OneDialogOfEachKind() {
     Window warehouse = 0, dialog = 0;
     ASSERT_NO_FATAL_FAILURE(ClickHub(HotspotCode::ShellWarehouse));
@@ -99,6 +99,12 @@ void PlayerSession::OneDialogOfEachKind() {
     ASSERT_NO_FATAL_FAILURE(Open("星倉庫読込", dialog));
     x().Key("Escape");
     ASSERT_NO_FATAL_FAILURE(Closed("星倉庫読込"));
+    x().ClickIn(warehouse, 166, 68);  // the first star
+    x().ClickIn(warehouse, 45, 88);   // 削除
+    Window box = 0;
+    ASSERT_NO_FATAL_FAILURE(OpenBox(box));  // 削除します。よろしいですか。
+    x().Key("Escape");                      // キャンセル
+    ASSERT_NO_FATAL_FAILURE(Answered(box));
     x().ClickIn(warehouse, 45, x().Area(warehouse).h - 25);  // 戻る
     ASSERT_NO_FATAL_FAILURE(Closed(kStarWarehouse));
 }
@@ -338,6 +344,9 @@ TEST_F(PlayerSession, PlaysThroughRealInput) {
     ASSERT_NO_FATAL_FAILURE(NewUser());
     ASSERT_NO_FATAL_FAILURE(OneDialogOfEachKind());
     ASSERT_NO_FATAL_FAILURE(StarWorkshop());
+    // Again now that the window drawing what is carried is there: every carry from here on
+    // comes after every kind of dialog.
+    ASSERT_NO_FATAL_FAILURE(OneDialogOfEachKind());
     ASSERT_NO_FATAL_FAILURE(RoundShell());
     ASSERT_NO_FATAL_FAILURE(PokamonoShell());
     ASSERT_NO_FATAL_FAILURE(SetPiece());

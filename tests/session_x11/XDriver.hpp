@@ -53,6 +53,8 @@ class XDriver {
     // The viewable windows whose title (_NET_WM_NAME, else WM_NAME) is `title`, topmost last;
     // windows that bypass the window manager are left out.
     [[nodiscard]] std::vector<Window> Find(const std::string& title) const;
+    // The window is viewable and does not bypass the window manager.
+    [[nodiscard]] bool Managed(Window window) const;
     // The topmost such window, or 0 once `limit` has passed without one.
     [[nodiscard]] Window WaitFor(const std::string& title, milliseconds limit) const;
     // True once no viewable window has the title, false when one still has it after `limit`.
@@ -99,8 +101,6 @@ class XDriver {
 
   private:
     void Walk(Window window, const std::function<void(Window)>& visit) const;
-    // Viewable and not bypassing the window manager.
-    [[nodiscard]] bool Managed(Window window) const;
     [[nodiscard]] std::vector<Window> WindowList(const char* property) const;
     void Flush() const;
     void PressNow(unsigned button);
