@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 namespace session {
@@ -41,9 +42,11 @@ void SessionPlayer::SetUp() {
 
 void SessionPlayer::TearDown() {
     if (!session_ || !HasFailure()) return;
-    if (session_->X().ok()) {
+    if (session_->HasDisplay()) {
         const fs::path shot = session_->Folder() / "failure.ppm";
-        session_->X().Grab({0, 0, 1280, 1024}).Save(shot);
+        session_->X()
+            .Grab({0, 0, SorbelSession::kScreenWidth, SorbelSession::kScreenHeight})
+            .Save(shot);
         std::cout << "The screen at the failure: " << shot.string() << '\n';
     }
     if (!session_->SorbelRunning()) std::cout << "Sorbel " << session_->SorbelExit() << '\n';

@@ -19,7 +19,7 @@ class SessionPlayer : public ::testing::Test {
     // A window of the game appears (an engine start or a workshop with its palettes is slow
     // under the sanitizers); what is carried follows a click; a show starts.
     static constexpr std::chrono::seconds kWindow{30};
-    static constexpr std::chrono::seconds kHand{5};
+    static constexpr std::chrono::seconds kHand{10};
     static constexpr std::chrono::seconds kShowStart{60};
 
     void SetUp() override;

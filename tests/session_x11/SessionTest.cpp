@@ -288,6 +288,9 @@ void PlayerSession::Programme() {
     x().ClickIn(music, 70, 239);  // ＯＫ
     ASSERT_NO_FATAL_FAILURE(Closed("音楽選択"));
 
+    const Rect r = x().Area(workshop);
+    const Rect chart{r.x + 139, r.y + 12, 267, 358};
+    const Shot empty = x().Grab(chart);
     // The tabs 割物, ポカ物 and 仕掛 of the shell warehouse, each showing its one work first.
     struct Carry {
         int tab;
@@ -300,6 +303,8 @@ void PlayerSession::Programme() {
         ASSERT_NO_FATAL_FAILURE(Take(shells, 45, 70, c.what));
         ASSERT_NO_FATAL_FAILURE(Put(workshop, c.x, c.y, c.what));
     }
+
+    EXPECT_GT(x().Grab(chart).Differing(empty), 100) << "no shells on the chart";
 
     x().ClickIn(workshop, 49, 359);  // 完成
     ASSERT_NO_FATAL_FAILURE(SaveAs("プログラムの保存", "myshow"));

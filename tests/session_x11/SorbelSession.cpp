@@ -6,13 +6,6 @@ namespace session {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-constexpr int kScreenWidth = 1280;
-constexpr int kScreenHeight = 1024;
-
-}  // namespace
-
 SorbelSession::SorbelSession(fs::path folder)
     : folder_(std::move(folder)), program_(folder_ / "Lumivar") {
     fs::remove_all(folder_);

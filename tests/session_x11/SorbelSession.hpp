@@ -15,6 +15,9 @@ namespace session {
 
 class SorbelSession {
   public:
+    static constexpr int kScreenWidth = 1280;
+    static constexpr int kScreenHeight = 1024;
+
     // `folder` is emptied and holds the program copy, the program's home and the logs.
     explicit SorbelSession(std::filesystem::path folder);
     ~SorbelSession();
@@ -24,6 +27,8 @@ class SorbelSession {
     // Starts everything; an empty string when it did, else why not.
     [[nodiscard]] std::string Start(const std::filesystem::path& sharedProgramFolder);
 
+    // The player's hands on the display, once Start has opened it.
+    [[nodiscard]] bool HasDisplay() const { return driver_ && driver_->ok(); }
     [[nodiscard]] XDriver& X() { return *driver_; }
     [[nodiscard]] bool SorbelRunning() { return sorbel_ && sorbel_->Running(); }
     [[nodiscard]] std::string SorbelExit() const {

@@ -53,12 +53,12 @@ class XDriver {
     // The viewable windows whose title (_NET_WM_NAME, else WM_NAME) is `title`, topmost last;
     // windows that bypass the window manager are left out.
     [[nodiscard]] std::vector<Window> Find(const std::string& title) const;
-    // The window is viewable and does not bypass the window manager.
-    [[nodiscard]] bool Managed(Window window) const;
     // The topmost such window, or 0 once `limit` has passed without one.
     [[nodiscard]] Window WaitFor(const std::string& title, milliseconds limit) const;
     // True once no viewable window has the title, false when one still has it after `limit`.
     [[nodiscard]] bool WaitGone(const std::string& title, milliseconds limit) const;
+    // The window is viewable and does not bypass the window manager.
+    [[nodiscard]] bool Managed(Window window) const;
     // The client area of a window in root coordinates.
     [[nodiscard]] Rect Area(Window window) const;
     // The window the window manager names as active (_NET_ACTIVE_WINDOW), 0 when none.
