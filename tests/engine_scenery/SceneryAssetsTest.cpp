@@ -15,19 +15,6 @@ using platform::display::Surface;
 constexpr int kFlashRanges[8][2] = {{140, 4}, {156, 4}, {172, 4}, {188, 4},
                                     {204, 4}, {218, 6}, {234, 6}, {240, 6}};
 
-struct ProgramScenery {
-    platform::fs::ScopedCurrentDirectory inProgram{platform::fs::ProgramFolder()};
-    settings::EngineSettings settings;
-    bool parameterFileRead = settings.LoadParameterFile();
-    scenery_test::RecordingReporter reporter;
-    scenery_test::RecordingHost host;
-    platform::display::Palette entries{};
-    engine::Scenery scenery;
-    engine::SceneryContext Context() {
-        return {settings, scenery_test::Crateon(), reporter, entries, host};
-    }
-};
-
 // Every pixel is transparent or one of the background's entries 128-255.
 ::testing::AssertionResult UsesSceneryEntries(const Surface* s) {
     if (s == nullptr) return ::testing::AssertionFailure() << "not loaded";
@@ -39,7 +26,7 @@ struct ProgramScenery {
 }
 
 TEST(SceneryAssets, EveryNightSceneLoadsAndDraws) {
-    auto program = std::make_unique<ProgramScenery>();
+    auto program = std::make_unique<scenery_test::ProgramScenery>();
     ASSERT_TRUE(program->parameterFileRead);
     engine::Scenery& scenery = program->scenery;
     Surface back(640, 480);

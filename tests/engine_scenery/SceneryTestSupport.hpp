@@ -1,6 +1,6 @@
 // Shared by the scenery tests: the real Crateon library, a host that records what a background
-// load asks of the engine, a recording reporter, and a folder of small marked pictures with the
-// parameter lines that name them.
+// load asks of the engine, a recording reporter, a folder of small marked pictures with the
+// parameter lines that name them, and the scenery on the program folder's pictures.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -145,6 +145,19 @@ class MarkedPictures {
         ASSERT_TRUE(platform::gdi::SaveBmp8(path, b)) << path;
     }
     std::map<std::string, uint8_t> markers_;
+};
+
+// The scenery on the program folder's parameter file and generated pictures, the current
+// directory while it lives.
+struct ProgramScenery {
+    platform::fs::ScopedCurrentDirectory inProgram{platform::fs::ProgramFolder()};
+    settings::EngineSettings settings;
+    bool parameterFileRead = settings.LoadParameterFile();
+    RecordingReporter reporter;
+    RecordingHost host;
+    platform::display::Palette entries{};
+    engine::Scenery scenery;
+    engine::SceneryContext Context() { return {settings, Crateon(), reporter, entries, host}; }
 };
 
 // A fresh folder under the test's home, the current directory while it lives.

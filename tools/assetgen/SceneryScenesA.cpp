@@ -230,9 +230,10 @@ std::vector<Canvas> PaintCastle(int level, const Palette& p) {
     Canvas back = Backdrop(p);
     back.Sky(horizon, near ? 71 : 70);
     back.Land(Ridge(kW, horizon + 2, near ? 50 : 40, 7), kH, ix::kFarHill + 1);
-    // The castle hill with its woods.
+    // The castle hill with its woods; seen from near, the castle stands to the right, out of the
+    // sky where the shells burst.
     const int32_t hillTop = near ? 400 : 372;
-    const int32_t cx = near ? 360 : 400;
+    const int32_t cx = near ? 535 : 400;
     back.Polygon({{cx - (near ? 330 : 170), kH},
                   {cx - (near ? 120 : 60), hillTop},
                   {cx + (near ? 130 : 70), hillTop},
@@ -248,7 +249,7 @@ std::vector<Canvas> PaintCastle(int level, const Palette& p) {
 
     // The keep stands in front of the fireworks, on the hill of the back picture.
     Canvas front(kW, kH, p);
-    PaintKeep(front, cx, hillTop + 2, near ? 44 : 16);
+    PaintKeep(front, cx, hillTop + 2, near ? 32 : 16);
     const int32_t wall = near ? 448 : 458;
     front.Rect(0, wall, kW, kH, ix::kStone);
     for (int32_t x = 0; x < kW; x += near ? 28 : 18) {
@@ -263,7 +264,8 @@ std::vector<Canvas> PaintCastle(int level, const Palette& p) {
     }
     PaintPine(front, 40, wall + 10, near ? 250 : 140);
     PaintPine(front, 95, wall + 10, near ? 160 : 90);
-    PaintPine(front, 600, wall + 10, near ? 230 : 130);
+    // Seen from near, a low pine before the castle's foot; from far, a tall one beside it.
+    PaintPine(front, near ? 630 : 600, wall + 10, near ? 120 : 130);
     out.push_back(std::move(front));
     return out;
 }
@@ -438,12 +440,13 @@ std::vector<Canvas> PaintFestival(int level, const Palette& p) {
         }
     }
     front.Rect(0, ground, kW, kH, ix::kSilhouette);
-    // Lantern strings between poles above the stalls.
-    const int32_t poleTop = ground - stallH - (near ? 90 : 50);
+    // Lantern strings between poles above the stalls; seen from near they hang just over the
+    // awnings, below the sky where the shells burst.
+    const int32_t poleTop = ground - stallH - 50;
     for (int32_t x = 0; x < kW; x += near ? 160 : 110) {
         front.Rect(x - 1, poleTop, x + 2, ground, ix::kSilhouette + 3);
-        PaintLanternString(front, x, poleTop, x + (near ? 160 : 110), poleTop, near ? 24 : 14,
-                           near ? 22 : 14, near ? 6 : 3);
+        PaintLanternString(front, x, poleTop, x + (near ? 160 : 110), poleTop, 14, near ? 22 : 14,
+                           near ? 6 : 3);
     }
     PaintRoundTree(front, kW - 20, ground, near ? 90 : 50, 9);
     return {std::move(front)};

@@ -219,10 +219,12 @@ std::vector<Canvas> PaintArchBridge(int level, const Palette& p) {
 
 namespace {
 
+// Seen from near, the island stands to the right, out of the sky where the shells burst.
 void PaintIslandShape(Canvas& c, bool near, bool withSea, uint32_t seed) {
     const int32_t sea = near ? 410 : 420;
-    const double s = near ? 2.0 : 1.0;
-    auto X = [&](int32_t x) { return 380 + static_cast<int32_t>((x - 380) * s); };
+    const double s = near ? 1.4 : 1.0;
+    const int32_t centre = near ? 540 : 380;
+    auto X = [&](int32_t x) { return centre + static_cast<int32_t>((x - 380) * s); };
     auto Y = [&](int32_t y) { return sea - static_cast<int32_t>((420 - y) * s); };
     if (withSea) c.Water(sea);
     c.Polygon({{X(250), sea + 2},
