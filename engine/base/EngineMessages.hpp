@@ -24,9 +24,10 @@ inline constexpr const char* kDisplayInitFailedCaption = "ERROR";
 inline constexpr const char* kFileUnreadableFormat =
     "ファイル%sを読み込めませんでした。\nハードディスクの空き容量が足らない可能性があります。\n"
     "ハードディスクの空き容量を確かめてください。";
-// The first %s is the song, the second the track's file.
+// The first %s is the song, the second the track's file, on a line of its own so that a long
+// path never breaks the sentences around it.
 inline constexpr const char* kMusicTrackUnplayableFormat =
-    "曲「%s」を再生できません。\n音楽ファイル %s がないか、読み込めません。\n"
+    "曲「%s」を再生できません。\n次の音楽ファイルがないか、読み込めません。\n%s\n"
     "音楽なしで続けます。";
 inline constexpr const char* kSetPieceVersion = "仕掛けデータのバージョンが違います。";
 

@@ -14,7 +14,7 @@ std::filesystem::path GetTempDir() { return platform::fs::TempFolder() / ""; }
 std::optional<std::vector<uint8_t>> OpenFileStream(const std::filesystem::path& path) {
     auto bytes = platform::fs::ReadFile(path);
     if (!bytes) {
-        platform::dialog::MessageBox(path.string() + "は開けません", "",
+        platform::dialog::MessageBox(path.string() + "は開けません。", "",
                                      platform::dialog::Buttons::Ok, platform::dialog::Icon::Error);
     }
     return bytes;

@@ -19,7 +19,7 @@ namespace model {
 // in its root.
 [[nodiscard]] bool IsGameDiscPresent();
 
-// The whole file, or (with the message path + "は開けません") nullopt when it cannot be opened.
+// The whole file, or (with the message path + "は開けません。") nullopt when it cannot be opened.
 [[nodiscard]] std::optional<std::vector<uint8_t>> OpenFileStream(const std::filesystem::path& path);
 
 // "このファイルは、有効な｢ルミナーレ｣ファイルではありません。", caption "ファイル読込みエラー".

@@ -13,9 +13,9 @@ std::string TextOf(const std::filesystem::path& path, FileFailure why) {
         case FileFailure::ReadOnly:
             return path.string() + "は読取専用ファイルです。";
         case FileFailure::CannotOpen:
-            return path.string() + "は開けません";
+            return path.string() + "は開けません。";
         case FileFailure::CannotRemove:
-            return path.string() + "は削除できません";
+            return path.string() + "は削除できません。";
     }
     return path.string();
 }

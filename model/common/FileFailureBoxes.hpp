@@ -10,8 +10,8 @@ namespace model {
 // Why a file could not be written or removed.
 enum class FileFailure {
     ReadOnly,      // path + "は読取専用ファイルです。"
-    CannotOpen,    // path + "は開けません" (the file or its folder cannot be written)
-    CannotRemove,  // path + "は削除できません"
+    CannotOpen,    // path + "は開けません。" (the file or its folder cannot be written)
+    CannotRemove,  // path + "は削除できません。"
 };
 
 // A save that failed: caption "書き込みエラー", OK only. A read-only target gets the information

@@ -18,8 +18,8 @@ void ShowCannotSave(const std::filesystem::path& path) {
 }
 
 void ShowCannotOpen(const std::filesystem::path& path) {
-    platform::dialog::MessageBox(path.string() + "は開けません", "", platform::dialog::Buttons::Ok,
-                                 platform::dialog::Icon::Error);
+    platform::dialog::MessageBox(path.string() + "は開けません。", "",
+                                 platform::dialog::Buttons::Ok, platform::dialog::Icon::Error);
 }
 
 WriteResult WriteModelFile(const std::filesystem::path& target, std::span<const uint8_t> bytes) {

@@ -10,7 +10,9 @@
 
 namespace model {
 
-enum class WriteResult { Written, ReadOnly, Failed };
+// Written; ReadOnly: refused, the player told (RefuseReadOnly); Failed: not written, nobody told
+// yet; Refused: not written, the player already told why in a box of its own.
+enum class WriteResult { Written, ReadOnly, Failed, Refused };
 
 // A read-only target gets the save-failure box (ShowSaveFailure, FileFailure::ReadOnly) and
 // nothing is written.
@@ -25,7 +27,7 @@ enum class WriteResult { Written, ReadOnly, Failed };
 // FileFailure::CannotOpen); the file on disk is still the one from before.
 void ShowCannotSave(const std::filesystem::path& path);
 
-// The message box path + "は開けません" (an error box, OK only, no caption) for a file that
+// The message box path + "は開けません。" (an error box, OK only, no caption) for a file that
 // could not be opened to be read.
 void ShowCannotOpen(const std::filesystem::path& path);
 

@@ -56,9 +56,9 @@ void TProgram::AddEntry(std::unique_ptr<TProgramSorbel> entry) {
             TSetPieceStore* store = GetSetPieceStore();
             if (workingCopy.empty() || !store || !store->MakeWorkingCopy(pieceName, sks)) {
                 const std::string shown = (home / "").string() + pieceName + ".sks";
-                platform::dialog::MessageBox("必要な仕掛花火ファイル" + shown + "が見つかりません",
-                                             "", platform::dialog::Buttons::Ok,
-                                             platform::dialog::Icon::Information);
+                platform::dialog::MessageBox(
+                    "必要な仕掛花火ファイル" + shown + "が見つかりません。", "",
+                    platform::dialog::Buttons::Ok, platform::dialog::Icon::Information);
             }
         }
     }

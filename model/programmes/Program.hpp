@@ -66,14 +66,19 @@ class TProgram {
     // Reads the header only (name, music, counts; title and picture of the music).
     bool LoadInfo(const std::filesystem::path& file, uint8_t ownerFlag);
     // Writes the programme: signature, header, shells, then set pieces. A file there that the game
-    // cannot read is first kept as file + ".bak" and the player is told (ReportDamagedFile);
-    // Failed, with the file untouched, when it cannot be kept.
+    // cannot read is first kept as its ".bak" (numbered beside earlier ones) and the player is
+    // told (ReportDamagedFile); Refused, with the file untouched and that one box shown, when
+    // it cannot be kept.
     WriteResult SaveToFile(const std::filesystem::path& file);
     // The name is cut at its first "."; the file is the mode's programme folder + name + ".prg".
     WriteResult Save();
-    // Loads the programme again from the first of its candidate files that exists. False, with
-    // the programme unchanged, when none exists or it is damaged (LoadError says why).
+    // Loads the programme again: from exactly the stored path when it is absolute (the file it
+    // was listed from, never another spelling of it), else from the first of its candidate files
+    // that exists. False, with the programme unchanged, when that file is gone or damaged
+    // (LoadError says why; FileGone tells the two apart).
     bool Reload();
+    // True when the stored path is absolute and no file stands there.
+    [[nodiscard]] bool FileGone() const;
     // Deletes the programme's file: the stored path (the file it was read from) when anything
     // is there, else the first file of the mode's programme folder + name + ".prg" and the mode's
     // programme folder + the stored path's file name. False, after the player was told

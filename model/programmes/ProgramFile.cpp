@@ -237,7 +237,7 @@ WriteResult TProgram::SaveToFile(const stdfs::path& file) {
     if (IsFile(file) && !IsWholeProgramFile(file, why) &&
         !ReportDamagedFile(file, "新しいプログラムを書き込みます。", KeepDamaged::Copy,
                            "コピーを残せないため、書き込みませんでした。")) {
-        return WriteResult::Failed;
+        return WriteResult::Refused;  // that box said it all
     }
     return WriteModelFile(file, out.data());
 }
@@ -250,9 +250,14 @@ WriteResult TProgram::Save() {
 }
 
 bool TProgram::Reload() {
-    // The file the programme was listed from comes first: another file of its name elsewhere is
-    // another programme.
-    if (!path.empty() && path.is_absolute() && IsFile(path)) return Load(path);
+    // A programme listed from a file is that file and no other: another file of its name, in
+    // another folder or spelt in another case beside it, is another programme. When the file is
+    // gone nothing is read.
+    if (!path.empty() && path.is_absolute()) {
+        if (IsFile(path)) return Load(path);
+        loadError_ = "the file does not exist";
+        return false;
+    }
     std::vector<stdfs::path> candidates;
     if (GameMode == TGameMode::Game) {
         if (IsUsableName(name)) {
@@ -275,6 +280,8 @@ bool TProgram::Reload() {
     loadError_ = "the file does not exist";
     return false;
 }
+
+bool TProgram::FileGone() const { return !path.empty() && path.is_absolute() && !IsFile(path); }
 
 bool TProgram::DeleteFile() const {
     // The file the programme was read from is the one to go, whatever its name; whatever now

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "model/common/FolderFiles.hpp"
 #include "model/user/UserFolders.hpp"
 #include "platform/core/Text.hpp"
 
@@ -18,25 +19,46 @@ void TProgramSoko::Load(const stdfs::path& folder) {
     failures_.clear();
     std::error_code ec;
     if (folder.empty() || !stdfs::is_directory(folder, ec)) return;
-    std::vector<stdfs::path> files;
-    for (const auto& item : stdfs::directory_iterator(folder, ec)) {
-        if (item.is_regular_file(ec) &&
-            platform::text::EqualsNoCaseUtf8(item.path().extension().string(), ".prg")) {
-            files.push_back(item.path());
-        }
-    }
-    std::sort(files.begin(), files.end());
-    for (const stdfs::path& file : files) {
+    std::vector<std::unique_ptr<TProgram>> read;
+    for (const stdfs::path& file : FolderFiles(folder, ".prg", failures_)) {
         auto program = std::make_unique<TProgram>();
         std::string why;
         if (!program->LoadInfo(file, 0)) {
-            failures_.push_back({file, program->LoadError()});
+            failures_.push_back(ReadFailure(file, program->LoadError()));
         } else if (!IsWholeProgramFile(file, why)) {
-            failures_.push_back({file, why});
-        } else if (!Add(std::move(program))) {
-            failures_.push_back({file, "an earlier file holds a programme of the same name"});
+            failures_.push_back(ReadFailure(file, why));
+        } else {
+            read.push_back(std::move(program));
         }
     }
+    // Of the files that give one programme name, the one saved last is listed; of equal dates
+    // (a copy of a file), the one named after the programme, then the first in name order. The
+    // others are named with the file that is listed.
+    const auto namedAfter = [](const TProgram& program) {
+        return platform::text::EqualsNoCaseUtf8(program.path.stem().string(), program.name);
+    };
+    const auto before = [&namedAfter](const TProgram& a, const TProgram& b) {
+        if (a.saveTime != b.saveTime) return a.saveTime > b.saveTime;
+        return namedAfter(a) && !namedAfter(b);
+    };
+    std::vector<const TProgram*> listed(read.size());
+    for (size_t n = 0; n < read.size(); ++n) {
+        const TProgram*& first = listed[n];
+        for (const auto& other : read) {
+            if (!platform::text::EqualsNoCaseUtf8(other->name, read[n]->name)) continue;
+            if (first == nullptr || before(*other, *first)) first = other.get();
+        }
+    }
+    for (size_t n = 0; n < read.size(); ++n) {
+        if (listed[n] == read[n].get()) continue;
+        failures_.push_back({read[n]->path, "the programme name is listed from another file",
+                             UnreadReason::SameName, listed[n]->path});
+    }
+    for (size_t n = 0; n < read.size(); ++n) {
+        if (listed[n] == read[n].get()) list_.push_back(std::move(read[n]));
+    }
+    std::sort(failures_.begin(), failures_.end(),
+              [](const auto& a, const auto& b) { return a.path < b.path; });
 }
 
 bool TProgramSoko::Add(std::unique_ptr<TProgram> program) {
@@ -60,23 +82,10 @@ bool TProgramSoko::DeleteByName(const std::string& name) {
     return false;
 }
 
-void TProgramSoko::ReplacedBy(const std::string& name, const stdfs::path& written) {
-    for (size_t n = list_.size(); n-- > 0;) {
-        if (!platform::text::EqualsNoCaseUtf8(list_[n]->name, name)) continue;
-        std::unique_ptr<TProgram> replaced = std::move(list_[n]);
-        list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(n));
-        std::error_code ec;
-        if (!stdfs::is_regular_file(replaced->path, ec)) continue;  // no file of its own to go
-        if (stdfs::equivalent(replaced->path, written, ec)) continue;
-        // A file that no longer reads whole is kept for the player as its ".bak" instead.
-        std::string why;
-        if (!IsWholeProgramFile(replaced->path, why)) {
-            (void)ReportDamagedFile(replaced->path, "新しいプログラムで置き換えます。",
-                                    KeepDamaged::Move);
-            continue;
-        }
-        (void)DeleteFileAndFree(std::move(replaced));
-    }
+void TProgramSoko::ReplacedBy(const std::string& name) {
+    std::erase_if(list_, [&name](const auto& program) {
+        return platform::text::EqualsNoCaseUtf8(program->name, name);
+    });
 }
 
 bool TProgramSoko::NameExists(const std::string& name) const {

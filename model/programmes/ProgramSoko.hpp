@@ -22,8 +22,10 @@ class TProgramSoko {
     TProgramSoko& operator=(const TProgramSoko&) = delete;
 
     // Clears, then reads the header of every ".prg" file of the folder, in name order. A file the
-    // game cannot read whole, or one whose programme name an earlier file already gives, is left
-    // out and listed in Failures().
+    // game cannot read whole, a link that leads nowhere, and a file whose programme name another
+    // file gives that was saved later (of equal save dates: that is named after the programme,
+    // or else comes first in name order) are left out and listed in Failures(), each with its
+    // reason.
     void Load(const std::filesystem::path& folder);
     // Appended unless a programme of the same name (ignoring case) is there; then it is dropped
     // and false returns.
@@ -33,10 +35,10 @@ class TProgramSoko {
     bool Delete(int32_t n);
     // The first programme whose name is exactly this one, the same way.
     bool DeleteByName(const std::string& name);
-    // After a programme of this name was written to `written`: every programme of that name
-    // (ignoring case) leaves the list, and its file is deleted unless it is `written`; a file
-    // that no longer reads whole is moved aside to its ".bak" instead, and the player is told.
-    void ReplacedBy(const std::string& name, const std::filesystem::path& written);
+    // After a programme of this name was written: every programme of that name (ignoring case)
+    // leaves the list, which the next Load reads again. No file is touched: the save replaced
+    // only the file it wrote, and the player agreed to that.
+    void ReplacedBy(const std::string& name);
     void Clear() { list_.clear(); }
     // The files the last Load left out, in name order.
     [[nodiscard]] const std::vector<WarehouseLoadFailure>& Failures() const { return failures_; }

@@ -51,7 +51,7 @@ bool WriteGraphFile(const stdfs::path& source, const stdfs::path& destination) {
     TShikakeSorbel piece;
     (void)piece.LoadByName(source);
     if (piece.OpenFailed()) {
-        platform::dialog::MessageBox(source.string() + "は開けません", "",
+        platform::dialog::MessageBox(source.string() + "は開けません。", "",
                                      platform::dialog::Buttons::Ok, platform::dialog::Icon::Error);
         return false;
     }

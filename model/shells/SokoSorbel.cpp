@@ -151,13 +151,33 @@ std::unique_ptr<TSorbelTama> TSokoSorbel::CopyTama() const {
     return std::make_unique<TSorbelTama>(*this);
 }
 
-bool TSokoSorbel::DeleteFiles(std::span<const stdfs::path> keep) const {
-    stdfs::path mainFile = sourceFile;
-    if (mainFile.empty()) {
-        const stdfs::path folder = FilesFolder();
-        if (folder.empty() || !IsUsableName(name)) return true;
-        mainFile = PathIn(folder, name + (type == TTamaType::Shikake ? ".sks" : ".srb"));
+stdfs::path TSokoSorbel::MainFile() const {
+    if (!sourceFile.empty()) return sourceFile;
+    const stdfs::path folder = FilesFolder();
+    if (folder.empty() || !IsUsableName(name)) return {};
+    return PathIn(folder, name + (type == TTamaType::Shikake ? ".sks" : ".srb"));
+}
+
+std::vector<stdfs::path> TSokoSorbel::FilesToDelete(std::span<const stdfs::path> keep) const {
+    std::vector<stdfs::path> files;
+    const stdfs::path mainFile = MainFile();
+    if (mainFile.empty()) return files;
+    std::error_code ec;
+    if (stdfs::exists(stdfs::symlink_status(mainFile, ec)) && !IsKept(mainFile, keep)) {
+        files.push_back(mainFile);
     }
+    if (IsUsableName(name)) {
+        const stdfs::path thumbnail = PathIn(mainFile.parent_path(), name + ".bmp");
+        if (stdfs::is_regular_file(thumbnail, ec) && !IsKept(thumbnail, keep)) {
+            files.push_back(thumbnail);
+        }
+    }
+    return files;
+}
+
+bool TSokoSorbel::DeleteFiles(std::span<const stdfs::path> keep) const {
+    const stdfs::path mainFile = MainFile();
+    if (mainFile.empty()) return true;
     // The shell file goes first: while it stays the shell is read again at the next start, so
     // its thumbnail stays with it.
     if (!IsKept(mainFile, keep) && !RemoveModelFile(mainFile)) return false;

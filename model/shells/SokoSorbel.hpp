@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "model/shells/SorbelTama.hpp"
 
@@ -47,6 +48,15 @@ class TSokoSorbel : public TSorbelTama {
     // cannot be removed the player is told (RemoveModelFile), nothing else is touched and the
     // result is false.
     [[nodiscard]] bool DeleteFiles(std::span<const std::filesystem::path> keep = {}) const;
+    // The files DeleteFiles would remove now: the shell file and its thumbnail where they
+    // exist, none of `keep`.
+    [[nodiscard]] std::vector<std::filesystem::path> FilesToDelete(
+        std::span<const std::filesystem::path> keep = {}) const;
+
+  private:
+    // The shell file: sourceFile, or for an entry never stored its ".sks" or ".srb" in its own
+    // folder; empty when it has none.
+    [[nodiscard]] std::filesystem::path MainFile() const;
 };
 
 // The names are exactly equal.

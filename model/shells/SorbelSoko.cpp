@@ -5,6 +5,7 @@
 
 #include "model/common/CommonUtilities.hpp"
 #include "model/common/FileNames.hpp"
+#include "model/common/FolderFiles.hpp"
 #include "model/user/UserFolders.hpp"
 #include "platform/core/Text.hpp"
 
@@ -26,30 +27,27 @@ const TSorbelSoko::List* TSorbelSoko::ListOf(int32_t k) const {
 
 void TSorbelSoko::LoadMatching(const stdfs::path& folder, const std::string& extension,
                                bool setPieces) {
-    std::vector<stdfs::path> files;
-    std::error_code ec;
-    for (stdfs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string ext = it->path().extension().string();
-        if (platform::text::EqualsNoCaseUtf8(ext, extension) && it->is_regular_file(ec)) {
-            files.push_back(it->path());
-        }
-    }
-    std::sort(files.begin(), files.end());
-    for (const stdfs::path& file : files) {
+    const size_t firstFailure = failures_.size();
+    for (const stdfs::path& file : FolderFiles(folder, extension, failures_)) {
         auto shell = std::make_unique<TSokoSorbel>();
         if (!shell->LoadByName(file)) {
-            failures_.push_back({file, shell->LoadError()});
+            failures_.push_back(ReadFailure(file, shell->LoadError()));
             continue;
         }
         const int32_t type = shell->TypeValue();
         const bool wanted = setPieces ? type == 5 : (type >= 0 && type <= 3);
         if (!wanted) {
-            failures_.push_back({file, "a shell of type " + std::to_string(type) +
-                                           " does not belong in this list"});
+            failures_.push_back(
+                {file,
+                 "a shell of type " + std::to_string(type) + " does not belong in this list",
+                 UnreadReason::WrongKind,
+                 {}});
             continue;
         }
         lists_[static_cast<size_t>(ListOfType(type) - 1)].push_back(std::move(shell));
     }
+    std::sort(failures_.begin() + static_cast<std::ptrdiff_t>(firstFailure), failures_.end(),
+              [](const auto& a, const auto& b) { return a.path < b.path; });
 }
 
 void TSorbelSoko::Load(const stdfs::path& folder) {
@@ -121,13 +119,30 @@ TSokoSorbel* TSorbelSoko::Add(std::unique_ptr<TSorbelTama> shell) {
     return list->back().get();
 }
 
+std::vector<stdfs::path> TSorbelSoko::KeptByReplace(const std::string& name,
+                                                    const stdfs::path& written) {
+    std::vector<stdfs::path> kept = {written};
+    if (IsUsableName(name)) kept.push_back(PathIn(written.parent_path(), name + ".bmp"));
+    return kept;
+}
+
+std::vector<stdfs::path> TSorbelSoko::FilesReplacedBy(const std::string& name,
+                                                      std::span<const stdfs::path> keep) const {
+    std::vector<stdfs::path> files;
+    for (const List& list : lists_) {
+        for (const auto& listed : list) {
+            if (!platform::text::EqualsNoCaseUtf8(listed->name, name)) continue;
+            for (stdfs::path& file : listed->FilesToDelete(keep)) files.push_back(std::move(file));
+        }
+    }
+    return files;
+}
+
 TSokoSorbel* TSorbelSoko::Replace(std::unique_ptr<TSokoSorbel> entry) {
     if (!entry) return nullptr;
     List* target = ListOf(ListOfType(entry->TypeValue()));
     if (!target) return nullptr;
-    std::vector<stdfs::path> kept = {entry->sourceFile};
-    if (IsUsableName(entry->name))
-        kept.push_back(PathIn(entry->FilesFolder(), entry->name + ".bmp"));
+    const std::vector<stdfs::path> kept = KeptByReplace(entry->name, entry->sourceFile);
     for (List& list : lists_) {
         for (size_t n = list.size(); n-- > 0;) {
             if (!platform::text::EqualsNoCaseUtf8(list[n]->name, entry->name)) continue;

@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ class TSorbelSoko {
     TSorbelSoko& operator=(const TSorbelSoko&) = delete;
 
     // Every ".srb" file of the folder (types 0-3 into lists 1-4), then every ".sks" (set pieces,
-    // list 5). Unreadable or foreign files are skipped and listed in Failures().
+    // list 5). Unreadable or foreign files and links that lead nowhere are skipped and listed
+    // in Failures(), each with its reason.
     void Load(const std::filesystem::path& folder);
     void LoadShikake(const std::filesystem::path& folder);
     // Commits the stock, then writes every shell of lists 1 to 4 into the folder.
@@ -41,9 +43,17 @@ class TSorbelSoko {
     TSokoSorbel* Add(std::unique_ptr<TSorbelTama> shell);
 
     // Takes a stored entry into its list in place of every entry of the same name (ignoring case,
-    // in any list). The files of the entries it replaces go, except the ones the new entry was
-    // written to. Null, and nothing changes, for types 4 and above 5.
+    // in any list). The files of the entries it replaces go (FilesReplacedBy with
+    // KeptByReplace: a save asks about them first), except the ones the new entry was written
+    // to. Null, and nothing changes, for types 4 and above 5.
     TSokoSorbel* Replace(std::unique_ptr<TSokoSorbel> entry);
+    // The files Replace of a shell of this name would remove now, none of `keep`.
+    [[nodiscard]] std::vector<std::filesystem::path> FilesReplacedBy(
+        const std::string& name, std::span<const std::filesystem::path> keep) const;
+    // The files a shell entry written to `written` keeps through Replace: that file and the
+    // thumbnail of its name beside it.
+    [[nodiscard]] static std::vector<std::filesystem::path> KeptByReplace(
+        const std::string& name, const std::filesystem::path& written);
 
     [[nodiscard]] TSokoSorbel* GetItem(int32_t k, int32_t n) const;
     [[nodiscard]] TSokoSorbel* GetStocked(int32_t k, int32_t n) const;

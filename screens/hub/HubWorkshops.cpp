@@ -27,6 +27,7 @@
 #include "screens/setpieceworkshop/SetPieceWorkshopForm.hpp"
 #include "screens/shared/MessageWindow.hpp"
 #include "screens/shared/PlaceForm.hpp"
+#include "screens/shared/SaveName.hpp"
 #include "screens/shared/StarImageWindow.hpp"
 #include "screens/shared/WorkshopState.hpp"
 #include "screens/shellwarehouse/ShellWarehouse.hpp"
@@ -361,29 +362,27 @@ bool TFormFree::SaveShellWork() {
     request.filter = "花火玉 ファイル|*.SRB";
     request.fileName =
         shell->name.empty() ? model::NewTamaName(static_cast<int32_t>(shell->type)) : shell->name;
-    std::optional<std::filesystem::path> chosen;
-    {
-        SetToolWindowsZOrder(false);
-        chosen = platform::forms::GetSaveFileName(this, request);
-        SetToolWindowsZOrder(true);
-    }
+    // A name longer than a shell keeps is said before anything is written; the player may go
+    // back to the dialog and choose another.
+    std::string name;
+    const auto chosen =
+        AskSaveName(request, HubSaveDialog(*this), TypedStemOf, kShellNameMaxBytes, name);
     if (!chosen) return false;
-    const std::string name = ShellSaveName(chosen->filename().string());
     if (name.empty() || !model::IsUsableName(name)) return false;
     if (model::ListOfType(shell->TypeValue()) == 0) return false;
     const std::filesystem::path folder = model::RealFolder(chosen->parent_path());
     const platform::fs::ScopedCurrentDirectory inProgram(model::ExeFolder);
 
-    // The file the shell goes to, and any shell of that name in the warehouse, are replaced only
-    // when the player says so.
+    // The file the shell goes to is written over, and the files of a listed shell of that name
+    // (in whatever folder it came from) removed, only when the player agrees to each file by
+    // its full path.
     model::TSorbelSoko& warehouse = *model::Asset->warehouse;
     const auto target = model::PathIn(folder, name + ".srb");
+    const auto kept = model::TSorbelSoko::KeptByReplace(name, target);
     std::error_code ec;
-    if (std::filesystem::exists(target, ec) || warehouse.NameExists(name)) {
-        const auto answer = platform::dialog::MessageBox(
-            name + "を上書きしますか？", "上書きの確認", platform::dialog::Buttons::YesNo,
-            platform::dialog::Icon::Warning);
-        if (answer != platform::dialog::Result::Yes) return false;
+    if (!AgreeToReplace(name, target, std::filesystem::exists(target, ec),
+                        warehouse.FilesReplacedBy(name, kept))) {
+        return false;
     }
 
     // The warehouse entry is written first; the workshop, the warehouse and the warehouse folder

@@ -7,18 +7,15 @@
 #include "model/programmes/ProgramSoko.hpp"
 #include "model/shells/SorbelSoko.hpp"
 #include "model/user/UserFolders.hpp"
-#include "platform/core/Dialog.hpp"
-#include "platform/core/Text.hpp"
 #include "platform/forms/FileDialogs.hpp"
 #include "screens/palettes/CurrentProgram.hpp"
 #include "screens/shared/HubLink.hpp"
+#include "screens/shared/SaveName.hpp"
 
 namespace screens {
 
 std::string ProgramSaveName(std::string_view fileName) {
-    const std::string_view stem = fileName.substr(0, fileName.find('.'));
-    return platform::text::ToUtf8(
-        platform::text::TruncateCp932(platform::text::ToCp932(stem), kProgramNameMaxBytes));
+    return SaveNameOf(fileName, kProgramNameMaxBytes);
 }
 
 bool SaveProgramWork(THubLink& hub) {
@@ -29,24 +26,21 @@ bool SaveProgramWork(THubLink& hub) {
     request.filter = "プログラム ファイル|*.PRG";
     request.fileName =
         CurrentProgram->name.empty() ? model::NewProgramName() : CurrentProgram->name;
-    hub.SetToolWindowsZOrder(false);
-    const auto chosen = platform::forms::GetSaveFileName(hub.HubWindow(), request);
-    hub.SetToolWindowsZOrder(true);
+    // A name longer than a programme keeps is said before anything is written; the player may
+    // go back to the dialog and choose another.
+    std::string name;
+    const auto chosen =
+        AskSaveName(request, HubSaveDialog(hub), TypedStemOf, kProgramNameMaxBytes, name);
     if (!chosen) return false;
     // An empty name stores nothing: the programme stays in the workshop.
-    const std::string name = ProgramSaveName(chosen->filename().string());
     if (name.empty() || !model::IsUsableName(name)) return false;
     const std::filesystem::path folder = model::RealFolder(chosen->parent_path());
 
+    // Only a file of that name in the chosen folder is written over, and only when the player
+    // says so; files of that programme name elsewhere are other programmes and stay.
     const auto target = model::PathIn(folder, name + ".PRG");
     std::error_code ec;
-    const bool inWarehouse = model::ProgramSokoGlobal && model::ProgramSokoGlobal->NameExists(name);
-    if (std::filesystem::exists(target, ec) || inWarehouse) {
-        const auto answer = platform::dialog::MessageBox(
-            name + "を上書きしますか？", "上書きの確認", platform::dialog::Buttons::YesNo,
-            platform::dialog::Icon::Warning);
-        if (answer != platform::dialog::Result::Yes) return false;
-    }
+    if (!AgreeToReplace(name, target, std::filesystem::exists(target, ec))) return false;
 
     // The file is written first: a failed write leaves the programme in the workshop under its
     // own name, and the warehouses and their folders as they were.
@@ -59,12 +53,13 @@ bool SaveProgramWork(THubLink& hub) {
         programme.entries.empty() || !programme.entries.back() ? 0 : programme.entries.back()->time;
     const model::WriteResult written = programme.SaveToFile(target);
     if (written != model::WriteResult::Written) {
+        // ReadOnly and Refused told the player already.
         if (written == model::WriteResult::Failed) model::ShowCannotSave(target);
         programme.name = oldName;
         return false;
     }
     model::FreeProgramFolder = folder;
-    if (model::ProgramSokoGlobal) model::ProgramSokoGlobal->ReplacedBy(name, target);
+    if (model::ProgramSokoGlobal) model::ProgramSokoGlobal->ReplacedBy(name);
 
     if (!model::ProgramSokoGlobal)
         model::ProgramSokoGlobal = std::make_unique<model::TProgramSoko>();

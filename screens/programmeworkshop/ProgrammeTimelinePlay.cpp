@@ -26,9 +26,10 @@ constexpr int32_t kMsPerTick = 1000 / TProgramChart::kTicksPerSecond;
 
 int32_t ProgrammeTrack() { return CurrentProgram ? CurrentProgram->cdTrack : 0; }
 
-// %1 is the song as the music field shows it, %2 the track's file.
+// %1 is the song as the music field shows it, %2 the track's file, on a line of its own so that
+// a long path never breaks the sentences around it.
 constexpr const char* kTrackUnplayable =
-    "曲「%1」を再生できません。\n音楽ファイル %2 がないか、読み込めません。\n"
+    "曲「%1」を再生できません。\n次の音楽ファイルがないか、読み込めません。\n%2\n"
     "音楽なしで再生します。";
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/core/Fs.hpp"
 #include "platform/core/Text.hpp"
 #include "screens/setpieceworkshop/SetPieceWorkshop.hpp"
+#include "screens/shared/SaveName.hpp"
 
 namespace screens::setpiece {
 
@@ -173,13 +174,26 @@ int TShikakeWorkshop::SaveThroughDialog() {
     request.initialFolder = model::FreeWarehouseFolder;
     request.filter = "仕掛け花火 ファイル|*.sks";
     request.fileName = work_->name.empty() ? model::NewTamaName(5) : work_->name;
-    std::optional<stdfs::path> chosen = host_.AskSavePath(request);
+    // A name longer than a set piece keeps is said before anything is written; the player may go
+    // back to the dialog and choose another.
+    const auto typedName = [](const stdfs::path& file) {
+        std::string fileName = file.filename().string();
+        return model::StripExt(fileName);
+    };
+    std::string name;
+    std::optional<stdfs::path> chosen = AskSaveName(
+        request,
+        [this](const platform::forms::FileDialogRequest& shown) {
+            std::optional<stdfs::path> path = host_.AskSavePath(shown);
+            if (path && !path->has_extension()) path->replace_extension(".sks");
+            return path;
+        },
+        typedName, kNameMaxBytes, name);
     if (!chosen) return kKeep;
-    if (!chosen->has_extension()) chosen->replace_extension(".sks");
-    std::string fileName = chosen->filename().string();
-    std::string name = model::StripExt(fileName);
-    name = platform::text::ToUtf8(
-        platform::text::TruncateCp932(platform::text::ToCp932(name), kNameMaxBytes));
+    // The file takes the name the piece keeps.
+    if (name != typedName(*chosen)) {
+        *chosen = chosen->parent_path() / (name + chosen->extension().string());
+    }
     if (!model::IsUsableName(name)) {
         model::PlaySoundEffect(model::kSoundError);
         return kKeep;
@@ -194,13 +208,9 @@ int TShikakeWorkshop::SaveThroughDialog() {
                                      "保存の確認", Buttons::Ok, Icon::Warning);
         return kKeep;
     }
-    const bool inWarehouse =
-        warehouse != nullptr && warehouse->FindByName(kSetPieceList, name) != nullptr;
-    if (IsFile(*chosen) || inWarehouse) {
-        const Result answer = platform::dialog::MessageBox(
-            name + "を上書きしますか？", "上書きの確認", Buttons::YesNo, Icon::Warning);
-        if (answer != Result::Yes) return kKeep;
-    }
+    // Only the chosen file is written over, and only when the player agrees; a listed set piece
+    // of that name in another folder leaves the list with its files where they are.
+    if (!AgreeToReplace(name, *chosen, IsFile(*chosen))) return kKeep;
     // A file that cannot be written leaves the warehouse and the workshop as they were.
     if (model::RefuseReadOnly(*chosen)) return kKeep;
 

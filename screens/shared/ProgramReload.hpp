@@ -6,7 +6,8 @@
 namespace screens {
 
 // TProgram::Reload; when the programme's file is gone or damaged the player is told by the
-// programme's name and false comes back, the programme unchanged.
+// programme's name (a file that is gone by its full path too) and false comes back, the
+// programme unchanged.
 [[nodiscard]] bool ReloadProgram(model::TProgram& program);
 
 }  // namespace screens

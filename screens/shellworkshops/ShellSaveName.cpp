@@ -1,13 +1,11 @@
 #include "screens/shellworkshops/ShellSaveName.hpp"
 
-#include "platform/core/Text.hpp"
+#include "screens/shared/SaveName.hpp"
 
 namespace screens {
 
 std::string ShellSaveName(std::string_view fileName) {
-    const std::string_view stem = fileName.substr(0, fileName.find('.'));
-    return platform::text::ToUtf8(
-        platform::text::TruncateCp932(platform::text::ToCp932(stem), kShellNameMaxBytes));
+    return SaveNameOf(fileName, kShellNameMaxBytes);
 }
 
 }  // namespace screens

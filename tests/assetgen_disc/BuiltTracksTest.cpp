@@ -11,9 +11,9 @@
 
 #include "platform/core/Fs.hpp"
 #include "platform/media/CdAudio.hpp"
-#include "platform/media/CdTracks.hpp"
 #include "showscreens/keywidgets/TrackLists.hpp"
 #include "showscreens/rhythm/MusicTimingTable.hpp"
+#include "tests/assetgen_disc/TrackAudio.hpp"
 #include "tools/assetgen/DiscTrackPlan.hpp"
 
 namespace cd = platform::cdaudio;
@@ -32,30 +32,13 @@ const std::map<int, int> kLongVersions{{19, 6}, {20, 3}};
 constexpr int kFirstScoredTrack = 2;
 constexpr int kLastScoredTrack = 6;
 
-// The track's samples as the CD audio device decodes them, the channels mixed.
-std::vector<double> Samples(const cd::tracks::TrackFile& file, int32_t& rate) {
-    std::vector<double> samples;
-    const auto stream = cd::tracks::OpenTrackStream(file, 0, file.sampleFrames);
-    if (!stream) return samples;
-    rate = stream->rate();
-    const auto channels = static_cast<size_t>(stream->channels());
-    std::vector<int16_t> block(4096 * channels);
-    for (size_t n; (n = stream->Read(block.data(), 4096)) > 0;) {
-        for (size_t f = 0; f < n; ++f) {
-            double sum = 0;
-            for (size_t c = 0; c < channels; ++c) sum += block[f * channels + c];
-            samples.push_back(sum / channels);
-        }
-    }
-    return samples;
-}
-
 // The loudness (root mean square) of `seconds` from `from`.
-double Loudness(const std::vector<double>& samples, int32_t rate, double from, double seconds) {
-    const auto first = static_cast<size_t>(std::max(0.0, from) * rate);
-    const size_t last = std::min(samples.size(), first + static_cast<size_t>(seconds * rate));
+double Loudness(const assetgen_disc_test::TrackAudio& audio, double from, double seconds) {
+    const std::vector<float>& samples = audio.samples;
+    const auto first = static_cast<size_t>(std::max(0.0, from) * audio.rate);
+    const size_t last = std::min(samples.size(), first + static_cast<size_t>(seconds * audio.rate));
     double energy = 0;
-    for (size_t i = first; i < last; ++i) energy += samples[i] * samples[i];
+    for (size_t i = first; i < last; ++i) energy += static_cast<double>(samples[i]) * samples[i];
     return last > first ? std::sqrt(energy / static_cast<double>(last - first)) : 0;
 }
 
@@ -138,18 +121,15 @@ TEST_F(BuiltTracks, TimingWindowsHoldABeatAndEndInsideTheirTrack) {
 // What the player hears marks the accents the scoring listens for: the 80 ms from each accent of
 // tracks 2-6 sound clearly louder than the 80 ms a fifth of a second before it.
 TEST_F(BuiltTracks, TheScoredTracksSoundTheirAccents) {
-    const std::vector<cd::tracks::TrackFile> files = cd::tracks::ScanDiscFolder(cd::DiscFolder());
     for (int track = kFirstScoredTrack; track <= kLastScoredTrack; ++track) {
-        ASSERT_GE(files.size(), static_cast<size_t>(track)) << "track " << track;
-        int32_t rate = 0;
-        const std::vector<double> samples = Samples(files[static_cast<size_t>(track - 1)], rate);
-        ASSERT_FALSE(samples.empty()) << "track " << track;
+        const assetgen_disc_test::TrackAudio audio = assetgen_disc_test::DecodeTrack(track);
+        ASSERT_FALSE(audio.samples.empty()) << "track " << track;
         const disc::TrackPlan plan = disc::PlanOfTrack(track);
         double onAccents = 0;
         double before = 0;
-        for (const double t : plan.accents) {
-            onAccents += Loudness(samples, rate, t, 0.08);
-            before += Loudness(samples, rate, t - 0.2, 0.08);
+        for (const disc::Accent& a : plan.accents) {
+            onAccents += Loudness(audio, a.seconds, 0.08);
+            before += Loudness(audio, a.seconds - 0.2, 0.08);
         }
         EXPECT_GT(onAccents, 2 * before) << "track " << track;
     }

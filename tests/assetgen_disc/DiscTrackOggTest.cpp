@@ -33,12 +33,13 @@ TEST(DiscTrackOgg, AFileHoldsTheFingerprintOfItsOwnMusicOnly) {
     std::filesystem::create_directories(folder);
 
     const std::vector<float> music = Tone(2 * kRate);
-    std::vector<float> changed = music;
-    changed[kRate] += 0.01f;
-    const std::string fingerprint = disc::Fingerprint(music, kRate);
-    EXPECT_EQ(fingerprint, disc::Fingerprint(music, kRate));
+    const std::vector<uint8_t> recipe = {1, 2, 3, 4};
+    std::vector<uint8_t> changed = recipe;
+    changed[2] ^= 1;
+    const std::string fingerprint = disc::Fingerprint(recipe, kRate);
+    EXPECT_EQ(fingerprint, disc::Fingerprint(recipe, kRate));
     EXPECT_NE(fingerprint, disc::Fingerprint(changed, kRate));
-    EXPECT_NE(fingerprint, disc::Fingerprint(music, kRate * 2));
+    EXPECT_NE(fingerprint, disc::Fingerprint(recipe, kRate * 2));
 
     const std::filesystem::path track = folder / "Track02.ogg";
     EXPECT_FALSE(disc::HoldsFingerprint(track, fingerprint));  // no file yet

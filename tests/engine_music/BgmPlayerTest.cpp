@@ -353,7 +353,8 @@ TEST_F(BgmPlayerTest, ATrackThatDoesNotPlayIsNamedOnceAndNotTitled) {
         const std::string song = c.song.substr(c.song.find_first_not_of(' '));
         EXPECT_NE(boxes[0].text.find("「" + song + "」"), std::string::npos) << boxes[0].text;
         const std::string file = c.track == 7 ? "Track07.ogg" : "Track04.ogg";
-        EXPECT_NE(boxes[0].text.find((disc_ / file).string()), std::string::npos) << boxes[0].text;
+        EXPECT_NE(boxes[0].text.find("\n" + (disc_ / file).string() + "\n"), std::string::npos)
+            << boxes[0].text;
 
         // Without the device (music off) nothing is named and the title is the disc's.
         player.CloseDevice();

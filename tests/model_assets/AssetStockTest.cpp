@@ -254,5 +254,5 @@ TEST_F(AssetTest, AStarShopThatCannotBeWrittenIsReported) {
     EXPECT_EQ(Read(shop.path), (std::vector<uint8_t>{1, 2, 3}));
     const auto boxes = platform::dialog::RecordedForTest();
     ASSERT_EQ(boxes.size(), 1u);
-    ExpectSaveErrorBox(boxes[0], shop.path.string() + "は開けません");
+    ExpectSaveErrorBox(boxes[0], shop.path.string() + "は開けません。");
 }

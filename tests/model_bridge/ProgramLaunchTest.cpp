@@ -177,7 +177,7 @@ TEST_F(ProgramLaunchTest, ASetPieceWhoseNameCanBeNoFileNameEndsTheLaunchWithTheF
         EXPECT_EQ(outcome, bridge::ShowOutcome::SetPieceFailed);
         const auto boxes = platform::dialog::RecordedForTest();
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, "../x.sksは開けません");
+        EXPECT_EQ(boxes[0].text, "../x.sksは開けません。");
     }
     EXPECT_TRUE(conversions.empty()) << "the name never became a path";
 }

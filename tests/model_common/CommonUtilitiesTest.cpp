@@ -89,7 +89,7 @@ TEST(OpenFileStream, GivesTheWholeFileOrReportsThatItCannotBeOpened) {
     EXPECT_EQ(model::OpenFileStream(missing), std::nullopt);
     const auto boxes = platform::dialog::RecordedForTest();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, missing.string() + "は開けません");
+    EXPECT_EQ(boxes[0].text, missing.string() + "は開けません。");
     platform::dialog::ClearRecordedForTest();
 }
 

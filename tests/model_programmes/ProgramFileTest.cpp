@@ -183,6 +183,20 @@ TEST_F(ProgramTest, WritingOverAFileTheGameCannotReadKeepsItAsBak) {
     EXPECT_EQ(boxes[0].caption, "ファイル読込みエラー");
     EXPECT_NE(boxes[0].text.find("over.prg.bak"), std::string::npos) << boxes[0].text;
 
+    // A file damaged again is kept beside the earlier copy, never over it.
+    const std::vector<uint8_t> damagedAgain = {4, 5};
+    Write(file, damagedAgain);
+    platform::dialog::ClearRecordedForTest();
+    ASSERT_EQ(NightSky()->SaveToFile(file), model::WriteResult::Written);
+    fs::path second = file;
+    second += ".bak2";
+    EXPECT_EQ(Read(aside), damaged);
+    EXPECT_EQ(Read(second), damagedAgain);
+    const auto again = platform::dialog::RecordedForTest();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_NE(again[0].text.find("over.prg.bak2として"), std::string::npos) << again[0].text;
+    fs::remove(second);
+
     // A file that reads whole is written over as it stands.
     fs::remove(aside);
     platform::dialog::ClearRecordedForTest();
@@ -194,7 +208,7 @@ TEST_F(ProgramTest, WritingOverAFileTheGameCannotReadKeepsItAsBak) {
     Write(file, damaged);
     fs::create_directories(aside / "in-the-way");
     platform::dialog::ClearRecordedForTest();
-    EXPECT_EQ(NightSky()->SaveToFile(file), model::WriteResult::Failed);
+    EXPECT_EQ(NightSky()->SaveToFile(file), model::WriteResult::Refused);
     EXPECT_EQ(Read(file), damaged);
     // The warning says what happened: nothing was written, and no copy was kept.
     const auto refused = platform::dialog::RecordedForTest();
@@ -256,7 +270,7 @@ TEST_F(ProgramTest, SetPieceWithoutItsWarehouseFileIsReportedAndKept) {
     const auto boxes = platform::dialog::RecordedForTest();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "必要な仕掛花火ファイル" + model::FreeWarehouseFolder.string() +
-                                 "無い滝.sksが見つかりません");
+                                 "無い滝.sksが見つかりません。");
     EXPECT_EQ(programme.entries.size(), 1u);
 
     Write(model::FreeWarehouseFolder / "有る滝.sks", {1});

@@ -1,6 +1,7 @@
 // The programme warehouse, and the programme's entry operations.
 #include "model/common/ScreenState.hpp"
 #include "tests/model_programmes/ProgramFixture.hpp"
+#include "tests/support/ProgramSaveTime.hpp"
 
 using model::TProgram;
 using model::TTamaType;
@@ -22,6 +23,8 @@ TEST_F(ProgramTest, WarehouseKeepsOneProgrammePerNameAndSkipsBadFiles) {
     const fs::path folder = model::FreeProgramFolder;
     SaveNamed("Show", folder / "a.prg");
     SaveNamed("SHOW", folder / "b.PRG");
+    SetProgramSaveTime(folder / "a.prg", 2.0);
+    SetProgramSaveTime(folder / "b.PRG", 1.0);
     SaveNamed("Other", folder / "c.prg");
     Write(folder / "d.prg", {1, 2, 3});
     SaveNamed("Ignored", folder / "e.txt");
@@ -30,7 +33,7 @@ TEST_F(ProgramTest, WarehouseKeepsOneProgrammePerNameAndSkipsBadFiles) {
 
     model::TProgramSoko soko;
     ASSERT_EQ(soko.Count(), 2);
-    EXPECT_EQ(soko.Items(0)->name, "Show") << "the second of the same name is dropped";
+    EXPECT_EQ(soko.Items(0)->name, "Show") << "the one saved earlier of the same name is dropped";
     EXPECT_EQ(soko.Items(1)->name, "Other");
     EXPECT_EQ(soko.Items(0)->title, "VJQ Dance");
     EXPECT_TRUE(soko.Items(0)->entries.empty()) << "the warehouse reads headers only";
@@ -56,6 +59,50 @@ TEST_F(ProgramTest, WarehouseKeepsOneProgrammePerNameAndSkipsBadFiles) {
     EXPECT_TRUE(fs::exists(folder / "a.prg"));
 }
 
+TEST_F(ProgramTest, OfFilesOfOneNameTheLaterSaveIsListedAndEveryOtherFileIsNamedWithItsReason) {
+    const fs::path folder = model::FreeProgramFolder;
+    // A copy whose name sorts first, with the same save date: the file named after the
+    // programme stays listed.
+    SaveNamed("夜空", folder / "夜空.PRG");
+    SaveNamed("夜空", folder / "夜空 (コピー).PRG");
+    SetProgramSaveTime(folder / "夜空.PRG", 200.0);
+    SetProgramSaveTime(folder / "夜空 (コピー).PRG", 200.0);
+    // Of equal dates and neither named after it, the first in name order.
+    SaveNamed("Tie", folder / "t1.prg");
+    SaveNamed("TIE", folder / "t2.prg");
+    SetProgramSaveTime(folder / "t1.prg", 300.0);
+    SetProgramSaveTime(folder / "t2.prg", 300.0);
+    // Otherwise the later save, wherever its name sorts.
+    SaveNamed("Zeta", folder / "a2.prg");
+    SaveNamed("Zeta", folder / "z.prg");
+    SetProgramSaveTime(folder / "a2.prg", 100.0);
+    SetProgramSaveTime(folder / "z.prg", 500.0);
+    SaveNamed("Cut", folder / "cut.prg");
+    fs::resize_file(folder / "cut.prg", fs::file_size(folder / "cut.prg") - 4);
+    Write(folder / "junk.prg", std::vector<uint8_t>(100, 0xFF));
+    fs::create_symlink("Loop.PRG", folder / "Loop.PRG");
+    fs::create_symlink("nowhere.prg", folder / "gone.prg");
+
+    for (int round = 0; round < 2; ++round) {  // the same every time
+        model::TProgramSoko soko;
+        ASSERT_EQ(soko.Count(), 3);
+        EXPECT_EQ(soko.Items(0)->path, folder / "t1.prg");
+        EXPECT_EQ(soko.Items(1)->path, folder / "z.prg");
+        EXPECT_EQ(soko.Items(2)->path, folder / "夜空.PRG");
+        EXPECT_EQ(model::UnreadFilesText(soko.Failures()),
+                  "次のファイルは一覧に入れませんでした。"
+                  "\nLoop.PRG：行き先のないリンクです。"
+                  "\na2.prg：一覧にあるz.prgと同じプログラム名です。"
+                  "\ncut.prg：途中で切れています。"
+                  "\ngone.prg：行き先のないリンクです。"
+                  "\njunk.prg：読み込めません。"
+                  "\nt2.prg：一覧にあるt1.prgと同じプログラム名です。"
+                  "\n夜空 (コピー).PRG：一覧にある夜空.PRGと同じプログラム名です。"
+                  "\n同じプログラム名のファイルが二つ以上あるときは、保存日時の新しいものを一覧に"
+                  "入れます（同じ日時なら、プログラム名と同じ名前のファイルを）。");
+    }
+}
+
 TEST_F(ProgramTest, ReloadAndDeleteFindTheFileUnderItsNameOrPath) {
     const fs::path folder = model::FreeProgramFolder;
     SaveNamed("Hanabi", folder / "saved-elsewhere.prg");
@@ -72,6 +119,19 @@ TEST_F(ProgramTest, ReloadAndDeleteFindTheFileUnderItsNameOrPath) {
     EXPECT_TRUE(fs::exists(folder / "saved-elsewhere.prg"));
     EXPECT_TRUE(programme.DeleteFile());
     EXPECT_FALSE(fs::exists(folder / "saved-elsewhere.prg"));
+
+    // A programme listed from a file reads that file and no other: with it gone, a file of its
+    // name spelt in another case beside it is another programme.
+    SaveNamed("Hanabi", folder / "hanabi.prg");
+    TProgram listed;
+    ASSERT_TRUE(listed.LoadInfo(folder / "hanabi.prg", 0));
+    EXPECT_FALSE(listed.FileGone());
+    SaveNamed("Hanabi", folder / "HANABI.PRG");
+    fs::remove(folder / "hanabi.prg");
+    EXPECT_FALSE(listed.Reload());
+    EXPECT_TRUE(listed.FileGone());
+    EXPECT_TRUE(listed.entries.empty());
+    EXPECT_EQ(listed.path, folder / "hanabi.prg");
 }
 
 TEST_F(ProgramTest, EntriesAreCountedFoundAndSorted) {

@@ -295,7 +295,7 @@ TEST_F(ShellFileTest, AFailedWriteIsReportedAndKeepsTheOldFile) {
     EXPECT_EQ(Read(file), old);
     const auto boxes = platform::dialog::RecordedForTest();
     ASSERT_EQ(boxes.size(), 2u);
-    for (const auto& box : boxes) ExpectSaveErrorBox(box, file.string() + "は開けません");
+    for (const auto& box : boxes) ExpectSaveErrorBox(box, file.string() + "は開けません。");
 
     // A name no file can carry is reported too, and nothing is written.
     platform::dialog::ClearRecordedForTest();

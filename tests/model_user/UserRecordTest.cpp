@@ -123,8 +123,11 @@ TEST_F(UserRecordTest, DamagedFileIsReportedKeptAsideAndReplacedByDefaults) {
     std::vector<uint8_t> longName =
         model::EncodeUserRecord(model::DefaultUserRecord("x", kNow), kNow);
     longName[16] = 200;  // a name longer than its field
-    for (const Case& c : {Case{"short", std::vector<uint8_t>(50, 7)}, Case{"empty", {}},
-                          Case{"name length", longName}}) {
+    // Each damaged record is kept beside the earlier ones: ".bak", ".bak2", ".bak3".
+    const std::vector<Case> cases = {Case{"short", std::vector<uint8_t>(50, 7)}, Case{"empty", {}},
+                                     Case{"name length", longName}};
+    for (size_t n = 0; n < cases.size(); ++n) {
+        const Case& c = cases[n];
         platform::dialog::ClearRecordedForTest();
         WriteBytes(model::UserDataPath, c.bytes);
         model::UserRecord record;
@@ -133,9 +136,11 @@ TEST_F(UserRecordTest, DamagedFileIsReportedKeptAsideAndReplacedByDefaults) {
         EXPECT_EQ(record.money, 100000) << c.what;
         EXPECT_EQ(record.userName, "太郎") << c.what;
         EXPECT_EQ(fs::file_size(model::UserDataPath), 132u) << c.what;
-        fs::path aside = model::UserDataPath;
-        aside += ".bak";
-        EXPECT_EQ(FileBytes(aside), c.bytes) << c.what;
+        for (size_t kept = 0; kept <= n; ++kept) {
+            fs::path aside = model::UserDataPath;
+            aside += kept == 0 ? std::string(".bak") : ".bak" + std::to_string(kept + 1);
+            EXPECT_EQ(FileBytes(aside), cases[kept].bytes) << c.what << " " << aside;
+        }
         const auto boxes = platform::dialog::RecordedForTest();
         ASSERT_EQ(boxes.size(), 1u) << c.what;
         EXPECT_EQ(boxes[0].caption, "ファイル読込みエラー");

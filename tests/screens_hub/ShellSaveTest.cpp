@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "model/shells/SorbelSoko.hpp"
+#include "model/user/UserFolders.hpp"
 #include "platform/core/BinIo.hpp"
 #include "platform/core/Fs.hpp"
 #include "platform/core/FsTestHooks.hpp"
@@ -116,13 +117,76 @@ TEST_F(ShellSaveTest, ANameInUseIsReplacedOnlyWhenThePlayerSaysSo) {
     EXPECT_FALSE(hub_->SaveWork());
     EXPECT_EQ(model::WorkTama, second);
     ASSERT_EQ(platform::dialog::RecordedForTest().size(), 1u);
-    EXPECT_EQ(platform::dialog::RecordedForTest()[0].text, "yozoraを上書きしますか？");
+    EXPECT_EQ(platform::dialog::RecordedForTest()[0].text,
+              "yozoraを上書きしますか？\n" +
+                  model::PathIn(model::RealFolder(Folder()), "yozora.srb").string());
     EXPECT_EQ(model::Asset->warehouse->Count(1), 1);
 
     platform::dialog::QueueAnswersForTest({Result::Yes});
     platform::forms::QueueFileDialogAnswersForTest({Folder() / "Yozora.SRB"});
     EXPECT_TRUE(hub_->SaveWork());
     EXPECT_EQ(model::Asset->warehouse->Count(1), 1);  // one entry of that name, never two
+}
+
+TEST_F(ShellSaveTest, AListedNameSavedIntoAnotherFolderRemovesTheListedFilesOnlyWhenAgreed) {
+    OpenFilledRoundShell();
+    platform::forms::QueueFileDialogAnswersForTest({Folder() / "Yozora.SRB"});
+    ASSERT_TRUE(hub_->SaveWork());
+    hub_->itemExitClick();
+    QApplication::processEvents();
+    const fs::path first = model::RealFolder(Folder());
+    const fs::path shellFile = model::PathIn(first, "Yozora.srb");
+    const fs::path thumbnail = model::PathIn(first, "Yozora.bmp");
+    const auto before = platform::fs::ReadFile(shellFile);
+    const fs::path other = Folder().parent_path().parent_path() / "別の倉庫";
+    fs::create_directories(other);
+
+    OpenFilledRoundShell();
+    model::TSorbelTama* second = model::WorkTama;
+    platform::dialog::ClearRecordedForTest();
+    platform::dialog::QueueAnswersForTest({Result::No});
+    platform::forms::QueueFileDialogAnswersForTest({other / "Yozora.SRB"});
+    EXPECT_FALSE(hub_->SaveWork());
+    const auto boxes = platform::dialog::RecordedForTest();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Yozoraを保存すると、次のファイルを削除します。\n" +
+                                 shellFile.string() + "\n" + thumbnail.string() +
+                                 "\nよろしいですか？");
+    EXPECT_EQ(boxes[0].caption, "上書きの確認");
+    // No keeps them, and the work stays open; nothing is written in the other folder.
+    EXPECT_EQ(model::WorkTama, second);
+    EXPECT_EQ(platform::fs::ReadFile(shellFile), before);
+    EXPECT_TRUE(fs::exists(thumbnail));
+    EXPECT_TRUE(fs::is_empty(other));
+    EXPECT_EQ(model::Asset->warehouse->FindByName(1, "Yozora")->sourceFile, shellFile);
+
+    // Yes: the shell goes to the other folder and the listed one's files go.
+    platform::dialog::QueueAnswersForTest({Result::Yes});
+    platform::forms::QueueFileDialogAnswersForTest({other / "Yozora.SRB"});
+    EXPECT_TRUE(hub_->SaveWork());
+    EXPECT_FALSE(fs::exists(shellFile));
+    EXPECT_FALSE(fs::exists(thumbnail));
+    EXPECT_TRUE(fs::exists(model::PathIn(other, "Yozora.srb")));
+    EXPECT_EQ(model::Asset->warehouse->Count(1), 1);
+}
+
+TEST_F(ShellSaveTest, ANameLongerThanAShellKeepsIsSaidBeforeAnythingIsWritten) {
+    OpenFilledRoundShell();
+    std::string kanji;
+    for (int i = 0; i < 53; ++i) kanji += "花";
+    const std::string kept = kanji.substr(0, 52 * 3);
+    platform::dialog::ClearRecordedForTest();
+    platform::dialog::QueueAnswersForTest({Result::No, Result::Yes});
+    platform::forms::QueueFileDialogAnswersForTest(
+        {Folder() / (kanji + ".srb"), Folder() / (kanji + ".srb")});
+    EXPECT_TRUE(hub_->SaveWork());
+    const auto boxes = platform::dialog::RecordedForTest();
+    ASSERT_EQ(boxes.size(), 2u) << "asked, back to the dialog, asked again";
+    EXPECT_EQ(boxes[0].caption, "名前の長さ");
+    EXPECT_NE(boxes[0].text.find("104バイト（全角52文字）"), std::string::npos) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find("「" + kept + "」として保存しますか？"), std::string::npos);
+    EXPECT_TRUE(model::Asset->warehouse->NameExists(kept));
+    EXPECT_TRUE(fs::exists(model::PathIn(Folder(), kept + ".srb")));
 }
 
 TEST_F(ShellSaveTest, ANameThatIsEmptyAfterItsCutSavesNothing) {

@@ -10,6 +10,7 @@
 #include "screens/shared/FolderDialog.hpp"
 #include "screens/shared/WorkshopState.hpp"
 #include "tests/screens_shellwarehouse/WarehouseFixture.hpp"
+#include "tests/support/ProgramSaveTime.hpp"
 #include "tests/support/RemoveErrorBox.hpp"
 
 namespace {
@@ -69,11 +70,21 @@ TEST_F(ProgrammeWarehouseTest, UnreadableAndSameNamedFilesAreNamedInOneBoxWhenTh
     const fs::path folder = model::FreeProgramFolder;
     SaveProgramme("Show", "a.prg");
     SaveProgramme("SHOW", "b.prg");  // names are matched without regard to case
+    SetProgramSaveTime(folder / "a.prg", 2.0);
+    SetProgramSaveTime(folder / "b.prg", 1.0);  // saved earlier: left out
     SaveProgramme("切れ", "c.prg");
     fs::resize_file(folder / "c.prg", fs::file_size(folder / "c.prg") - 10);
     std::ofstream(folder / "d.prg") << "not a programme";
     SaveProgramme("Other", "e.prg");
-    const std::string expected = "次のファイルは読み込めませんでした。\nb.prg\nc.prg\nd.prg";
+    fs::create_symlink("Loop.PRG", folder / "Loop.PRG");
+    const std::string expected =
+        "次のファイルは一覧に入れませんでした。"
+        "\nLoop.PRG：行き先のないリンクです。"
+        "\nb.prg：一覧にあるa.prgと同じプログラム名です。"
+        "\nc.prg：途中で切れています。"
+        "\nd.prg：読み込めません。"
+        "\n同じプログラム名のファイルが二つ以上あるときは、保存日時の新しいものを一覧に"
+        "入れます（同じ日時なら、プログラム名と同じ名前のファイルを）。";
 
     platform::dialog::ClearRecordedForTest();
     TFormB6* form = OpenWarehouse();
@@ -102,26 +113,22 @@ TEST_F(ProgrammeWarehouseTest, UnreadableAndSameNamedFilesAreNamedInOneBoxWhenTh
     for (const char* file : {"a.prg", "b.prg", "c.prg", "d.prg", "e.prg"}) {
         EXPECT_TRUE(fs::exists(folder / file)) << file;
     }
+    EXPECT_TRUE(fs::is_symlink(folder / "Loop.PRG"));
 }
 
 TEST_F(ProgrammeWarehouseTest, OpenOnAProgrammeWhoseFileIsCutOrGoneOpensNoWorkshop) {
     // A workshop an earlier test opened is gone.
     if (screens::FormB1) delete screens::FormB1.data();
     if (screens::FormB0) delete screens::FormB0.data();
-    const fs::path file = model::FreeProgramFolder / "a.prg";
-    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
-        {"cut inside its launches", [&] { fs::resize_file(file, fs::file_size(file) - 10); }},
-        {"removed after the warehouse listed it", [&] { fs::remove(file); }},
-    };
-    for (const auto& [what, damage] : cases) {
-        SCOPED_TRACE(what);
-        SaveProgramme("花火A", "a.prg");
+    for (const ListedFileFault& c : ListedFileFaults()) {
+        SCOPED_TRACE(c.what);
+        SaveListedProgramme(c);
         platform::dialog::ClearRecordedForTest();
-        WhenModal([&damage](QWidget* modal) {
+        WhenModal([&c](QWidget* modal) {
             auto* form = dynamic_cast<TFormB6*>(modal);
             ASSERT_NE(form, nullptr);
             QTest::mouseClick(form->Panel[0], Qt::LeftButton);
-            damage();
+            c.damage();
             // By the button and by a double click on the picture.
             QTest::mouseClick(form->btnModify, Qt::LeftButton);
             EXPECT_TRUE(form->isVisible());
@@ -134,11 +141,18 @@ TEST_F(ProgrammeWarehouseTest, OpenOnAProgrammeWhoseFileIsCutOrGoneOpensNoWorksh
         EXPECT_FALSE(screens::FormB1);
         EXPECT_FALSE(screens::CurrentProgram);
         EXPECT_EQ(model::ScreenState, model::kScreenHub);
-        const auto boxes = platform::dialog::RecordedForTest();
-        ASSERT_EQ(boxes.size(), 2u);
-        for (const auto& box : boxes) {
-            EXPECT_EQ(box.text, "プログラム「花火A」を読み込めませんでした。");
+        auto boxes = platform::dialog::RecordedForTest();
+        if (c.otherCaseBeside) {
+            // The folder's box named the other file when the warehouse opened; it stays.
+            ASSERT_FALSE(boxes.empty());
+            EXPECT_NE(boxes[0].text.find("花火A.PRG：一覧にある花火A.prgと同じプログラム名です。"),
+                      std::string::npos)
+                << boxes[0].text;
+            boxes.erase(boxes.begin());
+            EXPECT_TRUE(fs::exists(model::FreeProgramFolder / kOtherCaseFile));
         }
+        ASSERT_EQ(boxes.size(), 2u);
+        for (const auto& box : boxes) EXPECT_EQ(box.text, c.said);
     }
 }
 
@@ -241,7 +255,7 @@ TEST_F(ProgrammeWarehouseTest, AProgrammeWhoseFileCannotGoStaysListedAndThePlaye
     QTest::mouseClick(form->btnDelete, Qt::LeftButton);
     const auto boxes = platform::dialog::RecordedForTest();
     ASSERT_EQ(boxes.size(), 2u);
-    ExpectRemoveErrorBox(boxes[1], file.string() + "は削除できません");
+    ExpectRemoveErrorBox(boxes[1], file.string() + "は削除できません。");
     EXPECT_TRUE(fs::exists(file / "keep"));
     EXPECT_EQ(model::ProgramSokoGlobal->Count(), 2);
     EXPECT_EQ(form->Edit[1]->text(), QStringLiteral("Other"));

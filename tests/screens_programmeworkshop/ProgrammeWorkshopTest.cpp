@@ -391,7 +391,9 @@ TEST_F(ProgrammeWorkshopTest, PlayNamesAMusicTrackThatCannotBePlayed) {
         EXPECT_EQ(boxes[0].icon, platform::dialog::Icon::Warning);
         const std::string song = form->Edit1->text().toStdString();
         EXPECT_NE(boxes[0].text.find("「" + song + "」"), std::string::npos) << boxes[0].text;
-        EXPECT_NE(boxes[0].text.find((disc.folder() / "Track04.ogg").string()), std::string::npos)
+        // The file stands on a line of its own: a long path never breaks a sentence.
+        EXPECT_NE(boxes[0].text.find("\n" + (disc.folder() / "Track04.ogg").string() + "\n"),
+                  std::string::npos)
             << boxes[0].text;
         // The headless log holds the same box.
         const auto logged = platform::dialog::ReadDialogLog();
@@ -460,7 +462,7 @@ TEST_F(ProgrammeWorkshopTest, AProgrammeThatCannotBeWrittenStaysInTheWorkshopUnd
     EXPECT_EQ(model::FreeProgramFolder, folder);
     const auto boxes = platform::dialog::RecordedForTest();
     ASSERT_FALSE(boxes.empty());
-    ExpectSaveErrorBox(boxes.back(), (program_ / "plain" / "夜空.PRG").string() + "は開けません");
+    ExpectSaveErrorBox(boxes.back(), (program_ / "plain" / "夜空.PRG").string() + "は開けません。");
 
     // The warehouse folder takes it afterwards.
     platform::forms::QueueFileDialogAnswersForTest({folder / "夜空.PRG"});
@@ -513,7 +515,9 @@ TEST_F(ProgrammeWorkshopTest, AProgrammeFileThatCannotBeReadIsKeptAsBakBeforeItI
         ASSERT_FALSE(screens::FormB1) << "stored, the workshop closed";
         const auto boxes = platform::dialog::RecordedForTest();
         ASSERT_FALSE(boxes.empty());
-        EXPECT_EQ(boxes[0].text, "夜空を上書きしますか？");
+        EXPECT_EQ(boxes[0].text,
+                  "夜空を上書きしますか？\n" +
+                      model::PathIn(model::RealFolder(target.parent_path()), "夜空.PRG").string());
         std::string why;
         EXPECT_TRUE(model::IsWholeProgramFile(target, why)) << why;
         model::TProgram written;
@@ -532,39 +536,6 @@ TEST_F(ProgrammeWorkshopTest, AProgrammeFileThatCannotBeReadIsKeptAsBakBeforeItI
                                      "を読み込めませんでした。新しいプログラムを書き込みます。"
                                      "\n元のファイルは夜空.PRG.bakとして残しました。");
     }
-}
-
-TEST_F(ProgrammeWorkshopTest, AListedProgrammeOfTheSameNameThatNoLongerReadsIsKeptAsBak) {
-    // The warehouse listed "夜空" from x.prg; the file was cut afterwards.
-    const fs::path listed = model::FreeProgramFolder / "x.prg";
-    model::TProgram old;
-    old.name = "夜空";
-    old.AddEntry(
-        std::make_unique<model::TProgramSorbel>(programme_test::RoundShell("旧"), 0, 10, QImage()));
-    ASSERT_EQ(old.SaveToFile(listed), model::WriteResult::Written);
-    model::ProgramSokoGlobal = std::make_unique<model::TProgramSoko>();
-    ASSERT_TRUE(model::ProgramSokoGlobal->NameExists("夜空"));
-    fs::resize_file(listed, fs::file_size(listed) - 10);
-    const auto cut = platform::fs::ReadFile(listed);
-
-    TFormB1* form = OpenWorkshop();
-    ASSERT_NE(form, nullptr);
-    Drop(form, "新", 0, 10);
-    platform::dialog::ClearRecordedForTest();
-    platform::dialog::QueueAnswersForTest({platform::dialog::Result::Yes});
-    platform::forms::QueueFileDialogAnswersForTest({model::FreeProgramFolder / "夜空.PRG"});
-    QTest::mouseClick(form->btnKansei, Qt::LeftButton);
-    Settle();
-    ASSERT_FALSE(screens::FormB1);
-    EXPECT_FALSE(fs::exists(listed));
-    fs::path aside = listed;
-    aside += ".bak";
-    EXPECT_EQ(platform::fs::ReadFile(aside), cut);
-    const auto boxes = platform::dialog::RecordedForTest();
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[1].text, listed.string() +
-                                 "を読み込めませんでした。新しいプログラムで置き換えます。"
-                                 "\n元のファイルはx.prg.bakとして残しました。");
 }
 
 TEST_F(ProgrammeWorkshopTest, ClosingAnUnsavedProgrammeAsksAndNoKeepsNothing) {

@@ -131,10 +131,10 @@ TEST_P(RefusedDeleteTest, TheEntryStaysWithItsFilesAndThePlayerIsTold) {
 INSTANTIATE_TEST_SUITE_P(
     ShellWarehouse, RefusedDeleteTest,
     ::testing::Values(
-        RefusedCase{"ShellBehindAFolder", 1, "菊", ".srb", Block::Folder, "は削除できません"},
+        RefusedCase{"ShellBehindAFolder", 1, "菊", ".srb", Block::Folder, "は削除できません。"},
         RefusedCase{"ReadOnlyShell", 1, "牡丹", ".srb", Block::ReadOnly,
                     "は読取専用ファイルです。"},
-        RefusedCase{"SetPieceBehindAFolder", 5, "滝", ".sks", Block::Folder, "は削除できません"},
+        RefusedCase{"SetPieceBehindAFolder", 5, "滝", ".sks", Block::Folder, "は削除できません。"},
         RefusedCase{"ReadOnlySetPiece", 5, "滝", ".sks", Block::ReadOnly,
                     "は読取専用ファイルです。"}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return info.param.label; });

@@ -335,7 +335,9 @@ TEST_F(ShellWarehouseTest, FilesThatCannotBeReadAreNamedWhenAFolderIsRead) {
     EXPECT_EQ(form->SorbelName[2][0]->text(), QStringLiteral("柳"));
     const auto boxes = platform::dialog::RecordedForTest();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "次のファイルは読み込めませんでした。\n菊.srb\n壊れ.sks");
+    EXPECT_EQ(boxes[0].text,
+              "次のファイルは一覧に入れませんでした。\n菊.srb：途中で切れています。"
+              "\n壊れ.sks：読み込めません。");
     EXPECT_EQ(boxes[0].caption, "ファイル読込みエラー");
 }
 

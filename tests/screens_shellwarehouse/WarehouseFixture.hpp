@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/assets/Asset.hpp"
 #include "model/bridge/EngineBridge.hpp"
@@ -23,6 +24,7 @@
 #include "screens/palettes/CurrentProgram.hpp"
 #include "tests/model_bridge/BridgeFixtures.hpp"
 #include "tests/screens_shellworkshops/WorkshopFixture.hpp"
+#include "tests/support/ProgramSaveTime.hpp"
 #include "tests/support/ScriptedShows.hpp"
 
 namespace warehouse_test {
@@ -83,6 +85,42 @@ class WarehouseTest : public workshop_test::WorkshopTest {
         programme.AddEntry(std::move(launch));
         ASSERT_EQ(programme.SaveToFile(model::FreeProgramFolder / file),
                   model::WriteResult::Written);
+    }
+
+    // The file the programme "花火A" is listed from, and the file of its name spelt in another
+    // case that may stand beside it.
+    static constexpr const char* kListedFile = "花火A.prg";
+    static constexpr const char* kOtherCaseFile = "花火A.PRG";
+
+    // What can befall the file kListedFile, and the box that opening or launching "花火A" then
+    // shows.
+    struct ListedFileFault {
+        const char* what;
+        bool otherCaseBeside;  // kOtherCaseFile beside it, left out as the older one
+        std::function<void()> damage;
+        std::string said;
+    };
+    static std::vector<ListedFileFault> ListedFileFaults() {
+        const std::filesystem::path file = model::FreeProgramFolder / kListedFile;
+        const std::string gone = "プログラム「花火A」のファイル\n" + file.string() +
+                                 "\nがありません。一覧を読んだ後で移されたか、削除されました。";
+        const auto remove = [file] { std::filesystem::remove(file); };
+        return {
+            {"cut inside its launches", false,
+             [file] { std::filesystem::resize_file(file, std::filesystem::file_size(file) - 10); },
+             "プログラム「花火A」を読み込めませんでした。"},
+            {"removed after the warehouse listed it", false, remove, gone},
+            {"removed, another case of its name beside it", true, remove, gone},
+        };
+    }
+    // kListedFile saved whole, and for that fault kOtherCaseFile saved earlier beside it.
+    static void SaveListedProgramme(const ListedFileFault& fault) {
+        const std::filesystem::path otherCase = model::FreeProgramFolder / kOtherCaseFile;
+        std::filesystem::remove(otherCase);
+        SaveProgramme("花火A", kListedFile);
+        if (!fault.otherCaseBeside) return;
+        SaveProgramme("花火A", kOtherCaseFile);
+        SetProgramSaveTime(otherCase, 1.0);
     }
 
     // Shows run through the real engine under the virtual clock and end by an Esc at `frame`.

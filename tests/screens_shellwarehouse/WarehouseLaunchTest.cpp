@@ -163,20 +163,15 @@ TEST_F(WarehouseLaunchTest, TheInfoPaletteDescribesTheChosenProgrammeBeforeAndAf
 }
 
 TEST_F(WarehouseLaunchTest, AProgrammeWhoseFileIsGoneOrCutShortIsReportedAndNotLaunched) {
-    const fs::path file = model::FreeProgramFolder / "a.prg";
-    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
-        {"removed after the warehouse listed it", [&] { fs::remove(file); }},
-        {"cut inside its launches", [&] { fs::resize_file(file, fs::file_size(file) - 10); }},
-    };
-    for (const auto& [what, damage] : cases) {
-        SCOPED_TRACE(what);
-        SaveProgramme("花火A", "a.prg");
+    for (const ListedFileFault& c : ListedFileFaults()) {
+        SCOPED_TRACE(c.what);
+        SaveListedProgramme(c);
         platform::dialog::ClearRecordedForTest();
-        WhenModal([&damage](QWidget* modal) {
+        WhenModal([&c](QWidget* modal) {
             auto* form = dynamic_cast<screens::TFormB6*>(modal);
             ASSERT_NE(form, nullptr);
             QTest::mouseClick(form->Panel[0], Qt::LeftButton);
-            damage();
+            c.damage();
             QTest::mouseClick(form->btnTest, Qt::LeftButton);
             EXPECT_TRUE(form->isVisible());
             QTest::mouseClick(form->btnCancel, Qt::LeftButton);
@@ -184,10 +179,15 @@ TEST_F(WarehouseLaunchTest, AProgrammeWhoseFileIsGoneOrCutShortIsReportedAndNotL
         ClickHotspot(screens::HotspotCode::ProgramWarehouse);
         EXPECT_TRUE(shows.empty());
         const auto boxes = platform::dialog::RecordedForTest();
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, "プログラム「花火A」を読み込めませんでした。");
+        // The folder's box named the other file when the warehouse opened.
+        ASSERT_EQ(boxes.size(), c.otherCaseBeside ? 2u : 1u);
+        EXPECT_EQ(boxes.back().text, c.said);
         EXPECT_TRUE(hub->isVisible());
         EXPECT_EQ(model::ScreenState, model::kScreenHub);
+        if (c.otherCaseBeside) {
+            EXPECT_TRUE(fs::exists(model::FreeProgramFolder / kOtherCaseFile))
+                << "neither read nor touched";
+        }
     }
 }
 

@@ -231,7 +231,7 @@ TEST_F(NameFormDeleteTest, AUserWhoseRecordCannotGoStaysWithAllOfTheFolder) {
     form.show();
     const auto boxes = DeleteFirstUser(form);
     ASSERT_EQ(boxes.size(), 2u);
-    ExpectRemoveErrorBox(boxes[1], record.string() + "は削除できません");
+    ExpectRemoveErrorBox(boxes[1], record.string() + "は削除できません。");
     EXPECT_TRUE(fs::exists(record / "keep"));
     EXPECT_TRUE(fs::exists(user / "Star" / "StarSoko.str")) << "the rest waits for the record";
     ASSERT_EQ(form.lstUserName->count(), 1);

@@ -121,7 +121,7 @@ TEST_F(StarStoreTest, AStarWhoseFileCannotBeWrittenStaysInTheWorkshopAndOutOfThe
     EXPECT_FALSE(std::filesystem::exists(model::FreeStarPath));
     const auto boxes = platform::dialog::RecordedForTest();
     ASSERT_EQ(boxes.size(), 1u);
-    ExpectSaveErrorBox(boxes[0], model::FreeStarPath.string() + "は開けません");
+    ExpectSaveErrorBox(boxes[0], model::FreeStarPath.string() + "は開けません。");
 
     // The same star is stored by the next 完成.
     AnswerName(&screens::TForm11::btnOK);

@@ -252,7 +252,7 @@ TEST_F(StarWarehouseTest, AStarTheStockFileStillHoldsStaysListedWithItsPicture) 
     Click(form->btnDelete);
     const auto boxes = platform::dialog::RecordedForTest();
     ASSERT_EQ(boxes.size(), 2u);
-    ExpectRemoveErrorBox(boxes[1], model::FreeStarPath.string() + "は開けません");
+    ExpectRemoveErrorBox(boxes[1], model::FreeStarPath.string() + "は開けません。");
     EXPECT_EQ(asset_->Entries().size(), 2u);
     EXPECT_TRUE(std::filesystem::exists(picture)) << "the picture stays with its star";
     EXPECT_EQ(form->lblName[0][1]->text(), QStringLiteral("青星"));

@@ -58,8 +58,8 @@ std::string Marker(const std::string& fingerprint) {
 
 }  // namespace
 
-std::string Fingerprint(std::span<const float> samples, int rate) {
-    // FNV-1a over the encoder's settings and the samples' bytes.
+std::string Fingerprint(std::span<const uint8_t> recipe, int rate) {
+    // FNV-1a over the encoder's settings and the recipe.
     uint64_t hash = 14695981039346656037ull;
     const auto mix = [&](const void* data, size_t size) {
         const auto* bytes = static_cast<const uint8_t*>(data);
@@ -67,7 +67,7 @@ std::string Fingerprint(std::span<const float> samples, int rate) {
     };
     mix(&kVorbisQuality, sizeof kVorbisQuality);
     mix(&rate, sizeof rate);
-    mix(samples.data(), samples.size_bytes());
+    mix(recipe.data(), recipe.size());
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
     return text;

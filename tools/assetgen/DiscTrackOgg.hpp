@@ -10,8 +10,9 @@
 
 namespace assetgen::disc {
 
-// The fingerprint of mono samples as the encoder stores them: 16 hex digits.
-[[nodiscard]] std::string Fingerprint(std::span<const float> samples, int rate);
+// The fingerprint of what a track's music is made from (its recipe) as the encoder at `rate`
+// stores it: 16 hex digits.
+[[nodiscard]] std::string Fingerprint(std::span<const uint8_t> recipe, int rate);
 
 // The samples (mono, -1 to 1) as an Ogg Vorbis file carrying the fingerprint; empty when the
 // encoder refuses.
