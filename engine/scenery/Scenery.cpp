@@ -20,8 +20,6 @@ using platform::display::Rgb;
 constexpr int32_t kFirstBlackEntry = 10;
 constexpr int32_t kBlackEntries = 118;
 
-constexpr int32_t kMirrorBackgroundA = 16;
-constexpr int32_t kMirrorBackgroundB = 17;
 constexpr int32_t kTileCycleFrames = 300;  // the tile count steps every 300 frames
 
 constexpr const char* kFlashPaletteKey = "palette_newhaikei";
@@ -78,7 +76,7 @@ void Scenery::LoadCase(int32_t skyLevel, const SceneryContext& context) {
     (void)LoadPaletteFromBmp(context.crateon, lit_, names.File(kFlashPaletteKey, c.litPalette));
     (void)LoadPaletteFromBmp(context.crateon, dark_, names.File(kFlashPaletteKey, c.darkPalette));
 
-    if (background_ == kMirrorBackgroundA || background_ == kMirrorBackgroundB) {
+    if (IsMirrorBackground(background_)) {
         const uint32_t frames = static_cast<uint32_t>(frameCounter_);
         tileCount_ = 2 + static_cast<int32_t>(frames / kTileCycleFrames % 4);
     }
@@ -128,13 +126,8 @@ const platform::display::Surface* Scenery::AnimatedLayer(int32_t i) const {
 }
 
 std::string_view Scenery::BackgroundName(int32_t scene) {
-    static constexpr std::array<std::string_view, 13> kBackgroundNames = {
-        "   \u3000なし", "    隅田川", "   \u3000 城", "    遊園地", "     祭り",
-        "    富士山",    "     桜島",  "    錦帯橋",   "    江ノ島", "     大橋",
-        "    野球場",    "    万華鏡", "   万華鏡２",
-    };
-    if (scene < kFirstBackground || scene > kLastBackground) scene = kFirstBackground;
-    return kBackgroundNames[static_cast<size_t>(scene - kFirstBackground)];
+    const NightScene* found = FindNightScene(scene);
+    return (found != nullptr ? *found : kNightScenes.front()).name;
 }
 
 }  // namespace engine

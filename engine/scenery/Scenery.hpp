@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/base/EngineRandom.hpp"
+#include "engine/base/NightScenes.hpp"
 #include "engine/pictures/CrateonApi.hpp"
 #include "engine/pictures/SurfaceLoadReporter.hpp"
 #include "engine/pictures/SurfaceTypes.hpp"
@@ -21,8 +22,6 @@
 namespace engine {
 
 inline constexpr int32_t kNoBackground = -1;
-inline constexpr int32_t kFirstBackground = 5;
-inline constexpr int32_t kLastBackground = 17;
 inline constexpr int32_t kStoryBackground = 24;  // the story message: nothing loaded
 inline constexpr int32_t kMaxBackLayers = 2;
 inline constexpr int32_t kMaxAnimatedLayers = 15;

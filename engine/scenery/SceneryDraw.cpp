@@ -78,9 +78,11 @@ void Scenery::DrawBackLayer(platform::display::Surface& back, int32_t skyLevel) 
 void Scenery::DrawFrontLayers(platform::display::Surface& back, int32_t skyLevel,
                               EngineRandom& random) const {
     const int32_t c = frameCounter_;
-    if (background_ == 16 || background_ == 17) {
-        DrawMirrorTiles(back, tileCount_,
-                        background_ == 16 ? MirrorKind::Symmetric : MirrorKind::Random, random);
+    if (IsMirrorBackground(background_)) {
+        DrawMirrorTiles(
+            back, tileCount_,
+            background_ == kSymmetricMirrorBackground ? MirrorKind::Symmetric : MirrorKind::Random,
+            random);
         return;
     }
     if (skyLevel != 0 && skyLevel != 1) return;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/base/NightScenes.hpp"
 #include "platform/core/Registry.hpp"
 #include "platform/core/Text.hpp"
 
@@ -55,7 +56,9 @@ DefaultBackground ReadDefaultBackground() {
         result.backgroundIndex = static_cast<int32_t>(value & 0xFFFF);
     }
     if (result.skyLevel < 0 || result.skyLevel > 2) result.skyLevel = 1;
-    if (result.backgroundIndex < 5 || result.backgroundIndex > 17) result.backgroundIndex = 6;
+    if (engine::FindNightScene(result.backgroundIndex) == nullptr) {
+        result.backgroundIndex = engine::kDefaultBackground;
+    }
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/base/NightScenes.hpp"
 #include "engine/core/EngineGlobals.hpp"
 #include "engine/core/EngineScenery.hpp"
 #include "engine/core/SceneId.hpp"
@@ -22,12 +23,9 @@ constexpr int32_t kPressFrames = 7;
 constexpr int32_t kArrowPressFrames = 4;
 constexpr int32_t kWipeCounterOpen = 10;
 // The night scenes the background selector steps through.
-constexpr int32_t kFirstSelectableBackground = 5;
-constexpr int32_t kLastSelectableBackground = 8;
-// Night scenes with transition films between their sky levels, and the one whose film starts a
-// frame in.
-constexpr int32_t kFirstFilmBackground = 10;
-constexpr int32_t kLastFilmBackground = 13;
+constexpr int32_t kFirstSelectableBackground = engine::FirstSelectableBackground();
+constexpr int32_t kLastSelectableBackground = engine::LastSelectableBackground();
+// The night scene whose transition film starts a frame in.
 constexpr int32_t kFilmAheadBackground = 11;
 constexpr const char* kFilmListPrefix = "data\\sorbelt\\color12\\stream\\stream";
 constexpr const char* kFilmPaletteFile = "data\\sorbelt\\color12\\stream.bin";
@@ -124,7 +122,7 @@ void ControlPanel::ClickSkyButton(int32_t i) {
     if (v.SkyLevel != before) {
         // The night scene takes the new sky level's pictures at once.
         engine::ReloadSceneryBackground(v.BackgroundIndex);
-        if (v.BackgroundIndex >= kFirstFilmBackground && v.BackgroundIndex <= kLastFilmBackground) {
+        if (engine::HasFilm(v.BackgroundIndex)) {
             StartTransitionFilm(before, v.SkyLevel);
         }
     }
