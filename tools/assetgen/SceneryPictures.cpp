@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/scenery/SceneryCases.hpp"
 #include "tools/assetgen/AssetFiles.hpp"
 #include "tools/assetgen/AssetRegistry.hpp"
 #include "tools/assetgen/EngineAssetNames.hpp"
@@ -19,17 +20,30 @@ namespace {
 
 using Painter = std::vector<Canvas> (*)(int level, const Palette& p);
 
+// A scene's painter and colours; which lists it fills, how many pictures each holds and its flash
+// palettes are the engine's own scenery cases for that background.
 struct SceneRecipe {
-    const char* families[2];  // the lists for sky level 0 and 1
+    int32_t background;
     Painter paint;
     Tone tone;
-    int flash[2][2];   // lit and dark palette entries by sky level
-    size_t layers[2];  // pictures of each list (back layers, then animated layers)
 };
+
+engine::SceneryCase CaseOf(const SceneRecipe& scene, int level) {
+    return *engine::FindSceneryCase(scene.background, level);
+}
+
+std::string Family(const SceneRecipe& scene, int level) {
+    return std::string(CaseOf(scene, level).list);
+}
+
+size_t Layers(const SceneRecipe& scene, int level) {
+    const engine::SceneryCase c = CaseOf(scene, level);
+    return static_cast<size_t>(c.backLayers + c.animatedLayers);
+}
 
 // Colours by scene: zenith, horizon, far and near water, distant land, the mountain, lit faces.
 const std::array<SceneRecipe, 10> kScenes{{
-    {{"newhaikei10", "newhaikei11"},
+    {6,
      PaintRiver,
      {{4, 6, 22},
       {46, 40, 74},
@@ -37,10 +51,8 @@ const std::array<SceneRecipe, 10> kScenes{{
       {8, 10, 26},
       {30, 32, 50},
       {40, 44, 62},
-      {80, 70, 80}},
-     {{0, 1}, {2, 3}},
-     {2, 7}},
-    {{"newhaikei20", "newhaikei21"},
+      {80, 70, 80}}},
+    {7,
      PaintCastle,
      {{3, 5, 18},
       {30, 38, 64},
@@ -48,20 +60,26 @@ const std::array<SceneRecipe, 10> kScenes{{
       {6, 10, 22},
       {22, 32, 38},
       {40, 44, 60},
-      {150, 150, 162}},
-     {{4, 5}, {6, 7}},
-     {2, 2}},
-    {{"newhaikei30", "newhaikei31"},
+      {150, 150, 162}}},
+    {8,
      PaintPark,
-     {{6, 4, 18}, {60, 36, 70}, {30, 30, 50}, {8, 8, 20}, {30, 26, 40}, {40, 40, 50}, {90, 80, 90}},
-     {{8, 9}, {10, 11}},
-     {6, 16}},
-    {{"newhaikei40", "newhaikei41"},
+     {{6, 4, 18},
+      {60, 36, 70},
+      {30, 30, 50},
+      {8, 8, 20},
+      {30, 26, 40},
+      {40, 40, 50},
+      {90, 80, 90}}},
+    {9,
      PaintFestival,
-     {{5, 4, 14}, {70, 40, 40}, {30, 30, 50}, {8, 8, 20}, {30, 26, 30}, {40, 40, 50}, {90, 70, 60}},
-     {{12, 13}, {14, 15}},
-     {1, 1}},
-    {{"newhaikei50", "newhaikei51"},
+     {{5, 4, 14},
+      {70, 40, 40},
+      {30, 30, 50},
+      {8, 8, 20},
+      {30, 26, 30},
+      {40, 40, 50},
+      {90, 70, 60}}},
+    {10,
      PaintFuji,
      {{2, 6, 24},
       {36, 50, 86},
@@ -69,10 +87,8 @@ const std::array<SceneRecipe, 10> kScenes{{
       {6, 12, 30},
       {22, 30, 46},
       {44, 56, 88},
-      {96, 110, 150}},
-     {{16, 17}, {18, 19}},
-     {2, 6}},
-    {{"newhaikei60", "newhaikei61"},
+      {96, 110, 150}}},
+    {11,
      PaintVolcano,
      {{4, 5, 18},
       {54, 40, 62},
@@ -80,10 +96,8 @@ const std::array<SceneRecipe, 10> kScenes{{
       {8, 8, 22},
       {30, 28, 36},
       {50, 42, 48},
-      {120, 84, 72}},
-     {{22, 23}, {24, 25}},
-     {2, 2}},
-    {{"newhaikei70", "newhaikei71"},
+      {120, 84, 72}}},
+    {12,
      PaintArchBridge,
      {{3, 6, 16},
       {28, 44, 60},
@@ -91,10 +105,8 @@ const std::array<SceneRecipe, 10> kScenes{{
       {6, 14, 18},
       {20, 36, 30},
       {40, 44, 50},
-      {150, 70, 50}},
-     {{27, 28}, {29, 30}},
-     {2, 2}},
-    {{"newhaikei80", "newhaikei81"},
+      {150, 70, 50}}},
+    {13,
      PaintIsland,
      {{2, 6, 22},
       {30, 50, 82},
@@ -102,10 +114,8 @@ const std::array<SceneRecipe, 10> kScenes{{
       {6, 12, 28},
       {20, 36, 44},
       {40, 50, 60},
-      {90, 100, 120}},
-     {{31, 32}, {33, 34}},
-     {1, 2}},
-    {{"newhaikei90", "newhaikei91"},
+      {90, 100, 120}}},
+    {14,
      PaintBigBridge,
      {{3, 4, 20},
       {40, 42, 82},
@@ -113,10 +123,8 @@ const std::array<SceneRecipe, 10> kScenes{{
       {6, 8, 26},
       {24, 26, 44},
       {40, 44, 60},
-      {130, 134, 150}},
-     {{36, 37}, {38, 39}},
-     {2, 1}},
-    {{"newhaikeia0", "newhaikeia1"},
+      {130, 134, 150}}},
+    {15,
      PaintStadium,
      {{6, 8, 26},
       {56, 64, 96},
@@ -124,9 +132,7 @@ const std::array<SceneRecipe, 10> kScenes{{
       {8, 10, 24},
       {30, 34, 44},
       {40, 44, 60},
-      {120, 120, 130}},
-     {{40, 41}, {42, 43}},
-     {2, 2}},
+      {120, 120, 130}}},
 }};
 
 std::string Hex(int n) {
@@ -177,15 +183,16 @@ SceneSet PaintScenes() {
     for (const SceneRecipe& scene : kScenes) {
         const Palette dark = ScenePalette(scene.tone);
         for (int level = 0; level < 2; ++level) {
-            set.lists.push_back({scene.families[level], scene.paint(level, dark)});
-            if (set.lists.back().layers.size() != scene.layers[level]) {
+            const engine::SceneryCase c = CaseOf(scene, level);
+            set.lists.push_back({Family(scene, level), scene.paint(level, dark)});
+            if (set.lists.back().layers.size() != Layers(scene, level)) {
                 std::fprintf(stderr, "assetgen: %s has %zu pictures, not %zu\n",
-                             scene.families[level], set.lists.back().layers.size(),
-                             scene.layers[level]);
+                             Family(scene, level).c_str(), set.lists.back().layers.size(),
+                             Layers(scene, level));
                 set.complete = false;
             }
-            set.flashPalettes[scene.flash[level][0]] = LitPalette(dark);
-            set.flashPalettes[scene.flash[level][1]] = dark;
+            set.flashPalettes[c.litPalette] = LitPalette(dark);
+            set.flashPalettes[c.darkPalette] = dark;
         }
     }
     return set;
@@ -195,17 +202,19 @@ std::vector<std::string> SceneryParameterLines() {
     std::vector<std::string> lines;
     for (const SceneRecipe& scene : kScenes) {
         for (int level = 0; level < 2; ++level) {
-            const std::string family = scene.families[level];
-            const size_t count = scene.layers[level];
+            const std::string family = Family(scene, level);
+            const size_t count = Layers(scene, level);
             // Lists of the "fil" section up to newhaikei41, "bgf" after.
             const char* section = family < "newhaikei50" ? "fil " : "bgf ";
             for (size_t e = 0; e < count; ++e)
                 lines.push_back(section + family + Hex(static_cast<int>(e)) + "=" +
                                 LayerFile(family, e));
         }
-        for (const auto& levelFlash : scene.flash)
-            for (int entry : levelFlash)
+        for (int level = 0; level < 2; ++level) {
+            const engine::SceneryCase c = CaseOf(scene, level);
+            for (int32_t entry : {c.litPalette, c.darkPalette})
                 lines.push_back("fil palette_newhaikei" + Hex(entry) + "=" + FlashFile(entry));
+        }
     }
     return lines;
 }
