@@ -1,7 +1,8 @@
 #include "tools/assetgen/DiscTrackRecipe.hpp"
 
-#include <cstring>
 #include <string_view>
+
+#include "platform/core/BinIo.hpp"
 
 // The build names the make of the composer, the synthesiser, the mastering and the encoder (a
 // digest of their sources), so that a change to any of them makes every track again.
@@ -13,21 +14,15 @@ namespace assetgen::disc {
 
 namespace {
 
+// The plan's fields in order, little-endian: whole numbers as 64 bits, reals as IEEE doubles,
+// texts by their length.
 class Recipe {
   public:
-    void Int(int64_t v) {
-        for (int i = 0; i < 8; ++i)
-            bytes_.push_back(static_cast<uint8_t>(static_cast<uint64_t>(v) >> (8 * i)));
-    }
-    void Real(double v) {
-        int64_t bits = 0;
-        static_assert(sizeof bits == sizeof v);
-        std::memcpy(&bits, &v, sizeof v);
-        Int(bits);
-    }
+    void Int(int64_t v) { out_.I64(v); }
+    void Real(double v) { out_.F64(v); }
     void Text(std::string_view text) {
         Int(static_cast<int64_t>(text.size()));
-        bytes_.insert(bytes_.end(), text.begin(), text.end());
+        out_.Bytes({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
     }
     void Of(const Voice& v) {
         for (const float h : v.harmonics) Real(h);
@@ -41,10 +36,10 @@ class Recipe {
             Int(p.moves[i]);
         }
     }
-    std::vector<uint8_t> Take() { return std::move(bytes_); }
+    std::vector<uint8_t> Take() { return out_.take(); }
 
   private:
-    std::vector<uint8_t> bytes_;
+    platform::binio::Writer out_;
 };
 
 }  // namespace
